@@ -93,7 +93,8 @@ bool UsaBonoEnLinea(App &app, const Bono &bono, const QString &codigoTarjeta, co
 {
     db::Connection &s = SesionPrincipal(app);
     db::Transaction t(s);
-    if (!UsaBono(app, bono.Id, linea.Cantidad, UsoBono{linea.Codigo, codigoTarjeta}))
+    // The screen that pays table lines names no document in the history.
+    if (!UsaBono(app, bono.Id, linea.Cantidad, UsoBono{linea.Codigo, codigoTarjeta, QString()}))
         return false;
     CambiosLineaMesa cambios;
     cambios.Punitario = DeCentimos(linea.Punitario);

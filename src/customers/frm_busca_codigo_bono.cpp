@@ -19,6 +19,7 @@
 #include "ui/ventana_dialogo.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -37,6 +38,7 @@ FrmBuscaCodigoBono::FrmBuscaCodigoBono(App &app, QWidget *parent)
     ui::MarcaCajaTarjeta(Text1, 50);
     Text1->setGeometry(20, 40, 420, 45);
     Text1->setFont(ui::dialogFont(14, true));
+    Text1->installEventFilter(this);
     Command2 = ui::TeclaEn(this, "Command2", QStringLiteral("Consulta"), {460, 25, 160, 70});
     Check1 = new QCheckBox(QStringLiteral("Aplicar bono a todo el documento"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
@@ -68,6 +70,15 @@ FrmBuscaCodigoBono::FrmBuscaCodigoBono(App &app, QWidget *parent)
     });
     ui::ConectaPulsaciones(this, {{Command2, &FrmBuscaCodigoBono::Consulta},
                                   {SonicClickUltra1, &FrmBuscaCodigoBono::Aplicar}, {Command1, &QDialog::reject}});
+}
+
+bool FrmBuscaCodigoBono::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // The code box takes a new code over the old one whenever it gets the
+    // focus: after the click that gave it, too.
+    if (objeto == Text1 && evento->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, Text1, &QLineEdit::selectAll);
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void FrmBuscaCodigoBono::showEvent(QShowEvent *event)

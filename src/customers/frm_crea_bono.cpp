@@ -16,6 +16,7 @@
 #include "core/venta_abierta.h"
 #include "ui/caja_tarjeta.h"
 #include "ui/campo_fecha.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -144,6 +145,10 @@ FrmCreaBono::FrmCreaBono(App &app, QWidget *parent)
 
     Command1 = ui::TeclaEn(this, QStringLiteral("Command1"), QStringLiteral("Grabar"), {500, 560, 180, 70});
     cmdSalir = ui::TeclaEn(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"), {700, 560, 180, 70});
+    Command1->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(6));
+    cmdSalir->setPicture(ui::FrmDibujosMesas::ImageList128(1));
+    Command2->setPicture(ui::FrmDibujosMesas::ImageList128(6));
+    Command3->setPicture(ui::FrmDibujosMesas::ImageList128(6));
 
     Timer2 = new QTimer(this);
     Timer2->setSingleShot(true);

@@ -113,6 +113,7 @@ FRmCreaBonoVip::FRmCreaBonoVip(App &app, QWidget *parent)
     });
     connect(Check3, &QCheckBox::toggled, this, [this](bool marcada) {
         // The voucher stays a family voucher; only what the box shows changes.
+        Label6->setVisible(!marcada);
         try {
             const QString familia = DameDescripcionFamilia(m_app, m_familia);
             if (marcada) {
@@ -239,6 +240,7 @@ bool FRmCreaBonoVip::ValidaDatosBono()
         TxtCodigo[0]->setFocus();
     } else if (falla == CampoBono::Fecha) {
         CampoActual = 4;
+        TxtCodigo[4]->setFocus();
     }
     if (falla != CampoBono::Ninguno)
         return false;

@@ -126,7 +126,8 @@ void frmRecargaTEmpresa2::Aceptar()
             CanjeaPuntosPorSaldo(m_app, m_numero, [this](double p) { return DameValorPuntos(m_app, p); },
                                  m_app.state<ParametrosMoneda>().SimboloMoneda);
         else
-            RecargaSaldoTarjeta(m_app, m_numero, m_importe, QStringLiteral("Recarga ") + DescripcionArticulo);
+            // The sale's own line records the money taken: no card movement.
+            RecargaSaldoTarjeta(m_app, m_numero, m_importe, QString());
     } catch (const std::exception &e) {
         Aviso(m_app, QStringLiteral("Error en la recarga. Intentelo otra vez. ") + TextoError(e));
         return;

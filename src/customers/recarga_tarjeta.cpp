@@ -83,7 +83,8 @@ RecargaTarjeta RecargaSaldoTarjeta(App &app, const QString &tarjeta, Centimos im
     r.Importe = importe;
     r.SaldoNuevo += importe;
     c.execute(TPV_SQL("UPDATE Clientes SET SaldoActual = ? WHERE CodInterno = ?"), {DeCentimos(r.SaldoNuevo), r.CodInterno});
-    anotaMovimiento(app, c, r, descripcion);
+    if (!descripcion.isEmpty())
+        anotaMovimiento(app, c, r, descripcion);
     t.commit();
     return r;
 }

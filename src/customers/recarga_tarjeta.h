@@ -45,8 +45,9 @@ std::optional<RecargaTarjeta> BuscaClienteInterno(App &app, const QString &codIn
 // Credits `importe` to the balance of the card in one transaction: the row
 // is read again under a lock, so a change another till made meanwhile is
 // kept; the new balance is the old one plus the amount, and one Movimiento row records
-// the amount with `descripcion`. Throws TarjetaDesconocida or db::DbError,
-// leaving nothing changed.
+// the amount with `descripcion` (none when it is empty: a top-up sold as a
+// sale line is recorded by the line). Throws TarjetaDesconocida or
+// db::DbError, leaving nothing changed.
 RecargaTarjeta RecargaSaldoTarjeta(App &app, const QString &tarjeta, Centimos importe, const QString &descripcion);
 
 // Exchanges the card's points for balance in one transaction: the points

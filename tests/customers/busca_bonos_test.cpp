@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 
 namespace tpv {
 namespace {
@@ -314,6 +315,11 @@ TEST_P(BuscaBonosTest, TheWholeTableIsPaidLineByLineWhileUsesRemain)
         EXPECT_EQ(f.Label8->text(), QStringLiteral("Aplicable a familia"));
         EXPECT_EQ(f.Label11->text(), QStringLiteral("Ana Bono"));
         EXPECT_EQ(f.Label6->text(), QStringLiteral("Sin caducidad"));
+        // A touch back on the code box takes the whole code, for a new one.
+        f.Check1->setFocus();
+        QTest::mouseClick(f.Text1, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.Text1->selectedText(), QStringLiteral("CAFE"));
         // The delayed check leaves the key showing the last unpaid line's check.
         f.RevisaDiferido();
         EXPECT_TRUE(f.SonicClickUltra1->isVisibleTo(&f));
@@ -333,6 +339,10 @@ TEST_P(BuscaBonosTest, TheWholeTableIsPaidLineByLineWhileUsesRemain)
                                          QStringLiteral(".BONO. Cortado|1.2")}));
     EXPECT_EQ(numero(QStringLiteral("CAFE")), 9);
     EXPECT_EQ(historico(), 2);
+    // The history names no document for a use paying a table line.
+    db::Recordset h = db().query(QStringLiteral("SELECT Documento FROM HistoricoBonos"));
+    for (h.moveFirst(); !h.eof(); h.moveNext())
+        EXPECT_EQ(h.text(QStringLiteral("Documento")), QString());
 }
 
 TEST_P(BuscaBonosTest, OneLineIsRefusedWithItsReasonAndAConsultationAppliesNothing)

@@ -19,8 +19,10 @@
 #include "core/data_environment.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -120,6 +122,12 @@ TEST_P(CreaBonoTest, ANewVoucherIsStoredUnderTheTypedOrAGeneratedCodeAndItsRecei
 {
     crea([&](FrmCreaBono &f) {
         EXPECT_EQ(f.TxtCodigo[1]->text(), QStringLiteral("Bono cortados"));
+        namespace D = ui::FrmDibujosMesas;
+        const std::pair<ui::TouchButton *, QPixmap> dibujos[] = {
+            {f.Command1, D::NuevosimagenBotones48(6)}, {f.cmdSalir, D::ImageList128(1)},
+            {f.Command2, D::ImageList128(6)}, {f.Command3, D::ImageList128(6)}};
+        for (const auto &[boton, dibujo] : dibujos)
+            EXPECT_EQ(boton->picture().toImage(), dibujo.toImage()) << boton->objectName().toStdString();
         eligeCortado(f);
         EXPECT_EQ(f.TxtArticuloBono->text(), QStringLiteral("Cortado"));
         EXPECT_EQ(f.CodigoLabel6(), QStringLiteral("F1"));
@@ -313,7 +321,22 @@ TEST_P(CreaBonoTest, TheVipScreenAddsAFamilyVoucherForTheCardsCustomer)
     // the expiry box keeps its date on a voucher stored as not expiring.
     EXPECT_TRUE(vip([&](FRmCreaBonoVip &f) {
         f.TxtCodigo[0]->setText(QStringLiteral("NUEVA"));
+        // Unticking the family box shows what the family code names as an
+        // article, with its family under it; ticking it hides that line.
+        f.Check3->setChecked(false);
+        EXPECT_TRUE(f.Label6->isVisibleTo(&f));
+        f.Check3->setChecked(true);
+        EXPECT_FALSE(f.Label6->isVisibleTo(&f));
+        EXPECT_EQ(f.TxtArticuloBono->text(), QStringLiteral("Refrescos"));
         f.Check2->setChecked(true);
+        // A day the date group cannot make is refused, emptied and focused.
+        f.TxtCodigo[4]->setText(QStringLiteral("31"));
+        f.Combo1->setCurrentIndex(1);
+        tiempo(QStringLiteral("El campo Fecha caduca tiene que ser una de fecha valida   "));
+        f.Command1->click();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(f.TxtCodigo[4]->text().isEmpty());
+        EXPECT_EQ(f.focusWidget(), f.TxtCodigo[4]);
         f.TxtCodigo[4]->setText(QStringLiteral("09"));
         f.Combo1->setCurrentIndex(10);
         f.TxtCodigo[5]->setText(QStringLiteral("2031"));

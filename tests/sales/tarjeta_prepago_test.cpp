@@ -674,6 +674,8 @@ TEST_P(TarjetaPrepagoScreen, ASoldTopUpArticleCreditsTheCardWithItsSecondPriceOn
         screen->CmdF12->click();
         t.dialogs().verifyAllShown();
         EXPECT_EQ(saldo(), c.saldo);
+        // The balance alone records the top-up; the sale's line holds the money.
+        EXPECT_EQ(sesion().query(QStringLiteral("SELECT COUNT(*) AS n FROM Movimiento")).integer(QStringLiteral("n")), 0);
         // The sale is stored either way, with the line at its own price.
         db::Recordset v = venta();
         ASSERT_EQ(v.recordCount(), 1);
