@@ -127,14 +127,19 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
     const QString mesa = DameDescripcionMesaImpresion(app, doc.MesaDocumento, lugar);
     TextoEnTrozos r;
 
-    // The customer accounts' form sets the normal mode after its heading,
-    // and its rule stands also without a customer.
-    if (!doc.CuentaCliente)
-        r.linea(ModoImpresion(1));
-    CabeceraCopiaEstrecha(app, r, lugar);
+    // The customer accounts' form heads with the till's own rows alone (no
+    // place's rows), then sets the normal mode; its rule stands also
+    // without a customer.
     if (doc.CuentaCliente) {
+        const auto &tt = app.state<TextosTicket>();
+        for (int i = 0; i <= 5; ++i)
+            if (tt.DefinicionesTicket[size_t(i)].Mostrar)
+                r.linea(EstiloLineaPequena(tt.DefinicionesTicket[size_t(i)], true));
         r.linea(ModoImpresion(1));
         r.linea(reglaCopiaSpool());
+    } else {
+        r.linea(ModoImpresion(1));
+        CabeceraCopiaEstrecha(app, r, lugar);
     }
     if (doc.ClienteDocumento != u"0") {
         if (doc.CuentaCliente)
@@ -285,12 +290,10 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
                                     total));
         }
         r.linea();
-        // The customer accounts' form goes on with its closing lines.
+        // The customer accounts' form closes with the till's own rows.
         if (doc.CuentaCliente) {
             r.pausa();
             PieTicketCopiaEstrecha(app, r);
-            PieLugarClienteCopiaEstrecha(app, r, lugar);
-            ClaveWifiCopiaEstrecha(app, r);
             for (int k = 0; k < impresion.LineasFinTicket; ++k)
                 r.linea();
             return r.trozos();

@@ -221,11 +221,15 @@ TEST_P(FacturaAlbaranesImpresa, TheAccountsScreenHandsItsOwnJobToAPrintJobPrinte
 }
 
 // The accounts screen's narrow form and its print job print a weighed
-// quantity whole, and name no payment method but a payment in two.
+// quantity whole; the narrow form names no payment method but a payment in
+// two and closes with the till's own rows alone.
 TEST_P(FacturaAlbaranesImpresa, TheAccountsNarrowFormsPrintAWeighedQuantityWholeAndNoSingleMethod)
 {
     t->state<AjustesImpresion>().TicketCorto = true;
     t->state<AjustesImpresion>().ImprimirFcobro = true;
+    auto &tt = t->state<TextosTicket>();
+    tt.LineasCliente = {DefinicionTicket{QString(), QStringLiteral("Socio del club"), false, false, false}};
+    tt.HayLineasCliente = true;
     albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("13"), 3, {{"QUESO CURADO", 0.375, 3, 10}});
     const QString doc =
         FacturaAlbaranes(t.app(), QStringLiteral("1001"), {QStringLiteral("AA0000000000013")}, QStringLiteral("CRE")).Documento;
@@ -238,8 +242,11 @@ TEST_P(FacturaAlbaranesImpresa, TheAccountsNarrowFormsPrintAWeighedQuantityWhole
     ASSERT_TRUE(ImprimeFacturaImpresora(t.app(), doc, spool));
     const QByteArray bytes = lee(spool);
     EXPECT_TRUE(bytes.contains("\r\n" + linea)) << bytes.toStdString();
-    // After the rule under the lines come the totals straight away.
+    // After the rule under the lines come the totals straight away; the
+    // till's own closing rows end the form.
     EXPECT_TRUE(bytes.contains(QByteArray(40, '_') + "\r\n" + QByteArray(20, ' ') + "Base")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("Gracias por su confianza")) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains("Socio del club")) << bytes.toStdString();
 
     t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("CAJA OPOS");
     EstableceRutasOpos(t.app());
