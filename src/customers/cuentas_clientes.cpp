@@ -549,6 +549,9 @@ double LitrosGasoleoAlbaranes(App &app, const QStringList &documentos)
     db::Connection &c = BasePrincipal(app).session();
     double litros = 0;
     for (const QString &doc : documentos) {
+        // A note invoiced under its print modifier carries none of its lines.
+        if (const auto n = leeNota(c, doc); n && !n->codImpresion.isEmpty() && n->codImpresion != u"0")
+            continue;
         db::Recordset rs = c.query(
             TPV_SQL("SELECT Cantidad, TipoArticulo, Descripcion FROM LineasVentasSinZeta WHERE Documento = ?"), {doc});
         if (rs.isEmpty())

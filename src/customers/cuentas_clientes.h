@@ -106,8 +106,8 @@ struct DescuentoGasoleo {
 };
 
 // The litres of fuel in the notes' lines: quantities of kind "H" lines and
-// of kind "D" lines whose description says GASOLEO in any case. Throws
-// db::DbError.
+// of kind "D" lines whose description says GASOLEO in any case; a note
+// under a print modifier counts none. Throws db::DbError.
 double LitrosGasoleoAlbaranes(App &app, const QStringList &documentos);
 
 // The fuel discount for the litres: the discount per litre typed by the

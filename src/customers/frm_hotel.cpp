@@ -14,12 +14,39 @@
 #include "ui/touch_edit.h"
 #include "ui/touch_style.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QTimer>
 
 namespace tpv {
+
+namespace {
+
+// The services' list drops down as it gets the focus (not when the focus
+// comes back from the list itself), once the event that gave it is over.
+class ListaDesplegable : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void focusInEvent(QFocusEvent *evento) override
+    {
+        QComboBox::focusInEvent(evento);
+        if (evento->reason() == Qt::PopupFocusReason)
+            return;
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus() && isVisible() && count() > 0 && !view()->isVisible())
+                showPopup();
+        });
+    }
+};
+
+} // namespace
 
 FrmHotel::FrmHotel(App &app, QWidget *parent) : PantallaHotel(app, parent, 12)
 {
@@ -27,7 +54,7 @@ FrmHotel::FrmHotel(App &app, QWidget *parent) : PantallaHotel(app, parent, 12)
     setWindowTitle(QStringLiteral("Traspaso al Hotel"));
     resize(800, 580);
     creaHabitacion({180, 110, 140, 36}, 160, [this] { return BuscaReservaHabitacion(); });
-    Combo1 = new QComboBox(this);
+    Combo1 = new ListaDesplegable(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(330, 60, 300, 40);
     Combo1->setPlaceholderText(QStringLiteral("Concepto"));

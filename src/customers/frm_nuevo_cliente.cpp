@@ -172,11 +172,18 @@ void FrmNuevoCliente::MasDatos()
         Command1->setCaption(QStringLiteral("Atras"));
         FpGrabar->hide();
         FpSalir->hide();
-        // Editing, the panel shows the treatment as stored.
+        // Editing, the panel shows the treatment as stored. A record that
+        // cannot be read leaves the panel as filled so far: today's date and
+        // the parts as typed (the failure is written to the log).
         if (m_modo == ModoCliente::Edicion) {
             const QString codigo = m_app.state<EstadoVenta>().ClienteActual;
-            const std::optional<FichaCliente> f = leeClienteOLog(m_app, codigo);
-            muestraDatosPeluqueria(f ? f->FechaAlta : QString(), f ? f->fax : QString());
+            const auto leido = codigo == u"0" ? ResultadoPaso<std::optional<FichaCliente>>::correcto(std::nullopt)
+                                              : IntentaPaso(m_app, QStringLiteral("Error al leer el cliente "),
+                                                            [&] { return LeeCliente(m_app, codigo); });
+            if (leido) {
+                const std::optional<FichaCliente> &f = leido.valor();
+                muestraDatosPeluqueria(f ? f->FechaAlta : QString(), f ? f->fax : QString());
+            }
         }
         txtNombre[17]->setFocus();
     } else {

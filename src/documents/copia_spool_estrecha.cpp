@@ -127,14 +127,19 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
     const QString mesa = DameDescripcionMesaImpresion(app, doc.MesaDocumento, lugar);
     TextoEnTrozos r;
 
-    // The customer accounts' form sets the normal mode after its heading,
-    // and its rule stands also without a customer.
-    if (!doc.CuentaCliente)
-        r.linea(ModoImpresion(1));
-    CabeceraCopiaEstrecha(app, r, lugar);
+    // The customer accounts' form heads with the till's own rows alone (no
+    // place's rows), then sets the normal mode; its rule stands also
+    // without a customer.
     if (doc.CuentaCliente) {
+        const auto &tt = app.state<TextosTicket>();
+        for (int i = 0; i <= 5; ++i)
+            if (tt.DefinicionesTicket[size_t(i)].Mostrar)
+                r.linea(EstiloLineaPequena(tt.DefinicionesTicket[size_t(i)], true));
         r.linea(ModoImpresion(1));
         r.linea(reglaCopiaSpool());
+    } else {
+        r.linea(ModoImpresion(1));
+        CabeceraCopiaEstrecha(app, r, lugar);
     }
     if (doc.ClienteDocumento != u"0") {
         if (doc.CuentaCliente)
@@ -187,7 +192,8 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
             continue;
         // double{}: a read that stops compiling should the price be held in cents.
         const Centimos importe = sinValorar ? 0 : ACentimos(double{l.Precio});
-        const QString q = TextoNumeroComa(RedondeaDosDecimales(l.Cantidad));
+        // The customer accounts' form prints a weighed quantity whole.
+        const QString q = doc.CuentaCliente ? TextoNumero(l.Cantidad) : TextoNumeroComa(RedondeaDosDecimales(l.Cantidad));
         if (l.TipoArticulo == u"Z") {
             r.linea(u' ' + AlineaIzquierda(ConvierteAcentos(l.Descripcion.left(38)), 38));
         } else {
@@ -213,7 +219,9 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
 
     if (!sinValorar) {
         const QString forma = FormaPagoCopiaGuardada(app);
-        PagosCopiaEstrecha(app, r, DameDescripcionFormaPago(app, forma));
+        // The customer accounts' form names only a payment in two methods.
+        if (!doc.CuentaCliente || doc.DosFormasPago)
+            PagosCopiaEstrecha(app, r, DameDescripcionFormaPago(app, forma));
         // The stored breakdown of each rate; a document of no VAT prints its
         // total first and the short breakdown after it.
         Centimos iva = 0;
@@ -282,12 +290,10 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
                                     total));
         }
         r.linea();
-        // The customer accounts' form goes on with its closing lines.
+        // The customer accounts' form closes with the till's own rows.
         if (doc.CuentaCliente) {
             r.pausa();
             PieTicketCopiaEstrecha(app, r);
-            PieLugarClienteCopiaEstrecha(app, r, lugar);
-            ClaveWifiCopiaEstrecha(app, r);
             for (int k = 0; k < impresion.LineasFinTicket; ++k)
                 r.linea();
             return r.trozos();
@@ -379,8 +385,8 @@ QList<std::pair<int, QString>> ElementosCuentaClienteOpos(App &app, bool ivaIncl
     }
     el(reglaCopiaSpool());
 
-    // The lines: a note in 38 after a blank; any other in the quantity's 3,
-    // the description's 29 and the amount's 6.
+    // The lines: a note in 38 after a blank; any other in the quantity's 3
+    // (whole, a weighed one too), the description's 29 and the amount's 6.
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         const LineaTicket &l = lineas.at(i);
         if (l.TipoArticulo == u"Z") {
@@ -388,7 +394,7 @@ QList<std::pair<int, QString>> ElementosCuentaClienteOpos(App &app, bool ivaIncl
             continue;
         }
         const QString texto = l.TipoArticulo == u"A" && !pd.ConceptoTiempo.isEmpty() ? pd.ConceptoTiempo : l.Descripcion;
-        el(AlineaDerecha(TextoNumeroComa(RedondeaDosDecimales(l.Cantidad)), 3) + u' '
+        el(AlineaDerecha(TextoNumero(l.Cantidad), 3) + u' '
            + AlineaIzquierda(ConvierteAcentos(texto.left(29)), 29) + u' '
            + AlineaDerecha(FormateaCentimos(ACentimos(double{l.Precio})), 6));
     }

@@ -643,6 +643,11 @@ TEST_P(CuentasClientesTest, TheFuelDiscountFollowsTheLitresBandsOrTheTypedOne)
     linea("LineasVentas", "AA0000000000012", 1, 40, "D", "gasoleo A", 10);
     const QStringList docs{QStringLiteral("AA0000000000011"), QStringLiteral("AA0000000000012")};
     EXPECT_DOUBLE_EQ(LitrosGasoleoAlbaranes(t.app(), docs), 100);
+    // A note invoiced under its print modifier carries none of its litres.
+    db().execute(QStringLiteral("UPDATE Ventas SET CodImpresion = 'Varios', NumImpresion = '1' WHERE Documento = 'AA0000000000012'"));
+    EXPECT_DOUBLE_EQ(LitrosGasoleoAlbaranes(t.app(), docs), 60);
+    db().execute(QStringLiteral("UPDATE Ventas SET CodImpresion = '0' WHERE Documento = 'AA0000000000012'"));
+    EXPECT_DOUBLE_EQ(LitrosGasoleoAlbaranes(t.app(), docs), 100);
 
     auto &p = t->state<ParametrosCobro>();
     p.DtoLimite01 = 50;

@@ -220,6 +220,45 @@ TEST_P(FacturaAlbaranesImpresa, TheAccountsScreenHandsItsOwnJobToAPrintJobPrinte
     EXPECT_TRUE(job.endsWith("99#1#centrado#CORTE\r\n")) << job.toStdString();
 }
 
+// The accounts screen's narrow form and its print job print a weighed
+// quantity whole; the narrow form names no payment method but a payment in
+// two and closes with the till's own rows alone.
+TEST_P(FacturaAlbaranesImpresa, TheAccountsNarrowFormsPrintAWeighedQuantityWholeAndNoSingleMethod)
+{
+    t->state<AjustesImpresion>().TicketCorto = true;
+    t->state<AjustesImpresion>().ImprimirFcobro = true;
+    auto &tt = t->state<TextosTicket>();
+    tt.LineasCliente = {DefinicionTicket{QString(), QStringLiteral("Socio del club"), false, false, false}};
+    tt.HayLineasCliente = true;
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("13"), 3, {{"QUESO CURADO", 0.375, 3, 10}});
+    const QString doc =
+        FacturaAlbaranes(t.app(), QStringLiteral("1001"), {QStringLiteral("AA0000000000013")}, QStringLiteral("CRE")).Documento;
+    const QByteArray linea = "0,375 _QUESO CURADO";
+
+    const QString spool = t.folder().file(QStringLiteral("TICKET.prn"));
+    QFile f(spool);
+    f.open(QIODevice::WriteOnly);
+    f.close();
+    ASSERT_TRUE(ImprimeFacturaImpresora(t.app(), doc, spool));
+    const QByteArray bytes = lee(spool);
+    EXPECT_TRUE(bytes.contains("\r\n" + linea)) << bytes.toStdString();
+    // After the rule under the lines come the totals straight away; the
+    // till's own closing rows end the form.
+    EXPECT_TRUE(bytes.contains(QByteArray(40, '_') + "\r\n" + QByteArray(20, ' ') + "Base")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("Gracias por su confianza")) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains("Socio del club")) << bytes.toStdString();
+
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("CAJA OPOS");
+    EstableceRutasOpos(t.app());
+    const QString carpeta = t->state<RutasOpos>().RutaOposTicket;
+    QDir().mkpath(carpeta);
+    ASSERT_TRUE(ImprimeFacturaImpresora(t.app(), doc, QStringLiteral("CAJA OPOS")));
+    const QStringList trabajos = QDir(carpeta).entryList(QDir::Files);
+    ASSERT_EQ(trabajos.size(), 1);
+    const QByteArray job = lee(QDir(carpeta).filePath(trabajos[0]));
+    EXPECT_TRUE(job.contains("1#4#centrado#" + linea)) << job.toStdString();
+}
+
 // A ticket the accounts screen hands to a print-job printer: its totals
 // follow the VAT amount the ticket was stored with, not its breakdown (a
 // ticket with VAT-included prices still has VAT in each rate).

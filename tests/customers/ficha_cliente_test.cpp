@@ -747,6 +747,34 @@ TEST_P(FichaClienteScreen, TheHairdresserPanelKeepsTheLastColourTreatment)
     EXPECT_EQ(f.txtNombre[11]->text(), QStringLiteral("X#-#1+1#P"));
 }
 
+// Each opening of the panel reads the stored treatment again, replacing what
+// was typed; a record that cannot be read leaves what was typed.
+TEST_P(FichaClienteScreen, TheHairdresserPanelRereadsTheRecordOrKeepsWhatWasTyped)
+{
+    t->state<ParametrosPantallaVentas>().EsPeluqueria = true;
+    inserta(QStringLiteral("5"), QStringLiteral("Ana"));
+    db().execute(QStringLiteral("UPDATE Clientes SET fax = 'Y#10 vol' WHERE CodInterno = '5'"));
+    t->state<EstadoVenta>().PonClienteActual(QStringLiteral("5"));
+    FrmNuevoCliente f(t.app(), nullptr, ModoCliente::Edicion);
+    f.show();
+    f.Command1->click();
+    const auto reabre = [&f](const QString &producto) {
+        f.txtNombre[17]->setText(producto);
+        f.txtNombre[16]->clear();
+        f.Command1->click();
+        f.Command1->click();
+    };
+    reabre(QStringLiteral("Z"));
+    EXPECT_EQ(f.txtNombre[17]->text(), QStringLiteral("Y"));
+    db().execute(QStringLiteral("ALTER TABLE Clientes RENAME TO ClientesAparte"));
+    reabre(QStringLiteral("Z"));
+    db().execute(QStringLiteral("ALTER TABLE ClientesAparte RENAME TO Clientes"));
+    EXPECT_EQ(f.Command1->caption(), QStringLiteral("Atras"));
+    EXPECT_EQ(f.txtNombre[16]->text(), t.app().clock().today().toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(f.txtNombre[17]->text(), QStringLiteral("Z"));
+    EXPECT_EQ(f.txtNombre[18]->text(), QStringLiteral("10 vol"));
+}
+
 // With the currency "SOL" the fax box gives way to the kind of the identity
 // document, stored in fax ("RUC" when none is stored); a hairdresser's form
 // has no trade name; in orders mode the notes also take other phones.

@@ -33,6 +33,8 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -365,6 +367,11 @@ TEST_P(CargoHabitacionScreen, AHotelOfKindZeroGetsAnInvoiceDetailOfTheStay)
             auto &h = static_cast<FrmHotel &>(d);
             EXPECT_EQ(h.CmdCobrar->picture().toImage(), ui::FrmDibujosMesas::ImageList48(45).toImage());
             ASSERT_EQ(h.Combo1->count(), 2);
+            // The services' list drops down as it gets the focus.
+            h.Combo1->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            EXPECT_TRUE(h.Combo1->view()->isVisible());
+            h.Combo1->hidePopup();
             h.Combo1->setCurrentIndex(1);
             struct CasoHotel {
                 const char *habitacion;
