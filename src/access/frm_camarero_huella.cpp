@@ -218,6 +218,8 @@ FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent, bool conLector)
         ArrancaAnunciosVisor(m_app, IndiceLineaVisor, Timer3);
     }
     lblHora->setText(ahora);
+    // The support texts go on from the line the last opening showed.
+    IndiceLineaPubli = m_app.state<LineasPublicidad>().IndiceLineaPubliIdentificacion;
     SiguienteLineaPubli();
     Timer1->start();
     Timer4->start();
@@ -254,6 +256,7 @@ void FrmCamareroHuella::SiguienteLineaPubli()
         return;
     }
     IndiceLineaPubli = IndiceLineaPubli + 1 >= lineas.size() ? 1 : IndiceLineaPubli + 1;
+    m_app.state<LineasPublicidad>().IndiceLineaPubliIdentificacion = IndiceLineaPubli;
     const QString &linea = lineas.at(IndiceLineaPubli);
     Label2->setFont(ui::dialogFont(linea.size() < 26 ? 36 : 27, true));
     Label2->setText(linea);

@@ -260,6 +260,12 @@ TEST_P(FrmCamareroHuellaTest, SupportTextsComeFromTablePublicidad)
     EXPECT_EQ(f.Label2->text(), QStringLiteral("Tel. 900 000 000"));
     f.SiguienteLineaPubli();
     EXPECT_EQ(f.Label2->text(), QStringLiteral("Soporte 24 horas"));
+    f.reject();
+    // The next opening goes on from the line shown last.
+    FrmCamareroHuella g(app());
+    EXPECT_EQ(g.Label2->text(), QString()) << "the unreadable text comes next";
+    g.SiguienteLineaPubli();
+    EXPECT_EQ(g.Label2->text(), QStringLiteral("Tel. 900 000 000"));
 }
 
 // While it waits: the sales screen's big total gives way after 5 s, and
