@@ -23,11 +23,14 @@
 #include "state/identificacion_operador.h"
 #include "state/lineas_publicidad.h"
 #include "ui/colocados.h"
+#include "ui/pantalla_completa.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,10 +63,22 @@ FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent, bool conLector)
     Text1 = txtCodigo;
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFont(QFont(QStringLiteral("Comic Sans MS"), 18, QFont::Bold));
+    // One "*" per character, on a light grey ground (a reader's colour
+    // replaces it).
+    Text1->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    {
+        QPalette gris = Text1->palette();
+        gris.setColor(QPalette::Base, QColor(224, 224, 224));
+        Text1->setPalette(gris);
+    }
+    Text1->installEventFilter(this);
     Cancelar->hide();
     Aceptar->hide();
 
     auto *capa = static_cast<QBoxLayout *>(layout());
+    Label1 = new QLabel(QStringLiteral("Código de Operador:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    capa->insertWidget(capa->indexOf(Text1), Label1);
     auto *rejilla = new QGridLayout;
     static constexpr int kFila[10] = {3, 2, 2, 2, 1, 1, 1, 0, 0, 0};
     static constexpr int kColumna[10] = {0, 0, 1, 2, 0, 1, 2, 0, 1, 2};
@@ -82,11 +97,15 @@ FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent, bool conLector)
     fpBtn1 = tecla(this, QStringLiteral("fpBtn1"), QStringLiteral("Ventas pendientes operador"));
     fpBtn2 = tecla(this, QStringLiteral("fpBtn2"), QStringLiteral("Desactivar pulseras operador"));
     command4 = tecla(this, QStringLiteral("command4"), QString());
+    // The column on the right: the two listing keys, "Fichar" and the
+    // reload; the enrolment key under them.
+    capa->removeWidget(Command3);
     rejilla->addWidget(fpBtn1, 0, 4);
     rejilla->addWidget(fpBtn2, 1, 4);
+    rejilla->addWidget(Command3, 2, 4);
     rejilla->addWidget(command4, 3, 4);
     fpRegistra = tecla(this, QStringLiteral("fpRegistra"), QStringLiteral("Registrar huella"));
-    rejilla->addWidget(fpRegistra, 2, 4);
+    rejilla->addWidget(fpRegistra, 4, 4);
     fpRegistra->setVisible(m_conLector);
     connect(fpRegistra, &QAbstractButton::clicked, this, &FrmCamareroHuella::RegistraHuella);
     capa->addLayout(rejilla);
@@ -128,6 +147,30 @@ FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent, bool conLector)
     capa->addWidget(FpPedidosOnline);
     capa->addWidget(FpPedidosMesas);
     capa->addWidget(Label3);
+    // The content in the frame FrmCentrado, centred on the screen, and the
+    // clock outside it in the top right corner.
+    {
+        auto *centrado = new QFrame(this);
+        centrado->setObjectName(QStringLiteral("FrmCentrado"));
+        auto *interior = new QVBoxLayout(centrado);
+        interior->setContentsMargins(0, 0, 0, 0);
+        while (QLayoutItem *item = capa->takeAt(0)) {
+            if (QWidget *w = item->widget()) {
+                delete item;
+                if (w != lblHora)
+                    interior->addWidget(w);
+            } else if (QLayout *l = item->layout()) {
+                l->setParent(nullptr);
+                interior->addLayout(l);
+            } else {
+                interior->addItem(item);
+            }
+        }
+        delete capa;
+        auto *pantalla = new QGridLayout(this);
+        pantalla->addWidget(centrado, 0, 0, Qt::AlignCenter);
+        pantalla->addWidget(lblHora, 0, 0, Qt::AlignTop | Qt::AlignRight);
+    }
 
     Timer1 = TemporizadorOperador(this, "Timer1", 8000);
     Timer3 = TemporizadorOperador(this, "Timer3", 1000);
@@ -158,7 +201,8 @@ FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent, bool conLector)
     if (const auto &lector = m_app.state<EstadoLectorHuellas>().Lector; lector && m_conLector)
         connect(lector.get(), &LectorHuellas::capturaCompleta, this, &FrmCamareroHuella::HuellaCapturada);
 
-    // Opening.
+    // Opening: the whole screen.
+    ui::LlenaPantalla(*this);
     PidiendoDesactivar = false;
     LblUltimaVenta->setText(m_app.state<EstadoCierreVenta>().LblUltimaVenta);
     const QString ahora = QTime::currentTime().toString(QStringLiteral("HH:mm"));
@@ -174,6 +218,8 @@ FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent, bool conLector)
         ArrancaAnunciosVisor(m_app, IndiceLineaVisor, Timer3);
     }
     lblHora->setText(ahora);
+    // The support texts go on from the line the last opening showed.
+    IndiceLineaPubli = m_app.state<LineasPublicidad>().IndiceLineaPubliIdentificacion;
     SiguienteLineaPubli();
     Timer1->start();
     Timer4->start();
@@ -210,6 +256,7 @@ void FrmCamareroHuella::SiguienteLineaPubli()
         return;
     }
     IndiceLineaPubli = IndiceLineaPubli + 1 >= lineas.size() ? 1 : IndiceLineaPubli + 1;
+    m_app.state<LineasPublicidad>().IndiceLineaPubliIdentificacion = IndiceLineaPubli;
     const QString &linea = lineas.at(IndiceLineaPubli);
     Label2->setFont(ui::dialogFont(linea.size() < 26 ? 36 : 27, true));
     Label2->setText(linea);
@@ -224,6 +271,15 @@ void FrmCamareroHuella::RecargaOperadoresPresencia()
 }
 
 void FrmCamareroHuella::accept() { MarcaOperadorTarjetas(); }
+
+bool FrmCamareroHuella::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // The code box takes the focus with its whole text selected, so that
+    // the next key replaces it; selected once the box's own handling is done.
+    if (objeto == Text1 && evento->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(Text1, &QLineEdit::selectAll, Qt::QueuedConnection);
+    return FrmLoginCamarero::eventFilter(objeto, evento);
+}
 
 void FrmCamareroHuella::MarcaOperadorTarjetas()
 {

@@ -38,6 +38,7 @@ public:
     explicit FrmCamareroHuella(App &app, QWidget *parent = nullptr);
     ~FrmCamareroHuella() override;
 
+    QLabel *Label1 = nullptr;                    // "Código de Operador:"
     QLineEdit *Text1 = nullptr;                  // the code box (txtCodigo)
     std::array<ui::TouchButton *, 10> Numeros{};  // digit keys
     std::array<ui::TouchButton *, 2> Aceptarr{};  // 0 accepts, 1 empties the box
@@ -96,6 +97,7 @@ protected:
     // reading picture, captures not followed).
     FrmCamareroHuella(App &app, QWidget *parent, bool conLector);
     void done(int resultado) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void IdentificaOperador();

@@ -173,13 +173,15 @@ QStringList lineasVisorPubli(App &app)
     return lineas << QString();
 }
 
-void enviaAnuncioVisor(App &app, int indice)
+// The advert line `indice`; with `blanquea` an empty one blanks the
+// display, else it goes as stored (an empty text writes nothing).
+void enviaAnuncioVisor(App &app, int indice, bool blanquea)
 {
     const QStringList lineas = lineasVisorPubli(app);
     if (indice < 0 || indice >= lineas.size())
         return;
     QString texto = lineas.at(indice);
-    if (texto.trimmed().isEmpty())
+    if (blanquea && texto.trimmed().isEmpty())
         texto = kVisorEnBlanco;
     EscribeVisor(app, texto);
 }
@@ -189,8 +191,10 @@ void enviaAnuncioVisor(App &app, int indice)
 void ArrancaAnunciosVisor(App &app, int &indice, QTimer *timer)
 {
     indice = 1;
+    // The first line goes as stored: with a single advert line the empty
+    // element after it leaves the display as it was.
     try {
-        enviaAnuncioVisor(app, indice);
+        enviaAnuncioVisor(app, indice, false);
     } catch (const std::exception &) {
     }
     timer->setInterval(app.state<AjustesDispositivos>().VisorPubli * 1000);
@@ -202,7 +206,7 @@ void SiguienteAnuncioVisor(App &app, int &indice)
     const qsizetype ultimo = lineasVisorPubli(app).size() - 1;
     indice = ultimo == indice + 1 ? 1 : indice + 1;
     try {
-        enviaAnuncioVisor(app, indice);
+        enviaAnuncioVisor(app, indice, true);
     } catch (const std::exception &) {
     }
 }

@@ -150,8 +150,8 @@ void MuestraConsumosPendientes(App &app, QWidget *padre, const std::optional<QSt
 
 // The customer display's adverts while an operator screen waits: from
 // the second advert line on, one every VisorPubli seconds on `timer`; an
-// empty line blanks the display. ArrancaAnunciosVisor sends the first and
-// starts the timer; ApagaAnunciosVisor blanks the display when adverts
+// empty line blanks the display. ArrancaAnunciosVisor sends the first as
+// stored (an empty one writes nothing) and starts the timer; ApagaAnunciosVisor blanks the display when adverts
 // are set.
 void ArrancaAnunciosVisor(App &app, int &indice, QTimer *timer);
 void SiguienteAnuncioVisor(App &app, int &indice);

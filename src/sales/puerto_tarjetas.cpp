@@ -255,7 +255,7 @@ void TimerTarjetas2_Timer(App &app)
     for (const QString &texto : lectura.split(finLinea, Qt::SkipEmptyParts)) {
         if (texto.trimmed().isEmpty() || texto == descartada)
             continue;
-        IntentaPaso(app, QStringLiteral("TimerTarjetas2"), [&] { entregaLectura(app, texto); });
+        IntentaPaso(app, QStringLiteral("timertarjetas2"), [&] { entregaLectura(app, texto); });
     }
 }
 

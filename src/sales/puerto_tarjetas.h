@@ -51,7 +51,7 @@ void MSTarjetas_OnComm(App &app);
 // scale label or code, VerificaEtiquetaPeso and VerificaCodigoTactil, or
 // the notice "No se encuentro el articulo. " and the code when no article
 // is). A read with none of them in front is dropped. Errors are logged as
-// "TimerTarjetas2".
+// "timertarjetas2".
 void TimerTarjetas2_Timer(App &app);
 
 } // namespace tpv

@@ -192,6 +192,10 @@ void CancelaPedidoOnline(App &app, const QString &lista)
         const QString pedido = elemento.section(u'|', 0, 0);
         const QString motivo = elemento.section(u'|', 1);
         try {
+            // An entry is the order and its reason: one without the reason
+            // is no cancellation, and the list stops there.
+            if (!elemento.contains(u'|'))
+                throw std::runtime_error("cancelación sin motivo");
             EscribeLogFichero(app, logConectorPedidos(app), QStringLiteral("Cancelacion pedido online n") + pedido);
             EscribeLogFichero(app, logConectorPedidos(app), QStringLiteral("Comentario  ") + motivo);
             bool esNumero = false;

@@ -43,8 +43,8 @@ void PreparaPedidoOnline(App &app, const QString &pedido);
 QStringList ElementosListaPedidos(const QString &lista);
 
 // For each "#" + id + "|" + reason of the list: the log lines and the
-// order's parked lines deleted. Stops at the first failure, which is
-// written to "Log_pedidos.dat".
+// order's parked lines deleted. Stops at the first failure (an entry
+// without "|" is one), which is written to "Log_pedidos.dat".
 void CancelaPedidoOnline(App &app, const QString &lista);
 
 // An order the platform cancelled, removed for good: state "ELIMINADO" and

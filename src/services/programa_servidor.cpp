@@ -5,6 +5,7 @@
 #include "core/registro_diario.h"
 #include "core/rutas_ficheros.h"
 #include "core/errores.h"
+#include "core/puntero_raton.h"
 #include "core/sistema.h"
 #include "services/control_procesos.h"
 #include "state/ajustes_conexion.h"
@@ -42,6 +43,8 @@ void VigilaServidor(App &app)
     const auto r = AtrapaPaso([&] {
         if (EstaEnEjecucion(app, QStringLiteral("dozudarizir.exe")))
             return;
+        // The hourglass while the server starts again, the arrow after.
+        PunteroEsperaMientras espera;
         EscribeLog(app, QStringLiteral("Server apagado, se intenta volver a arrancar"));
         ArrancaProgramaServidor(app, QStringLiteral("servidor"), QStringLiteral("dozudarizir.exe"), QString(), true);
     });

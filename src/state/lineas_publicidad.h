@@ -10,6 +10,9 @@ namespace tpv {
 // per start by LeerPubli. Reached through app.state<LineasPublicidad>().
 struct LineasPublicidad {
     QStringList LineasPubli{QString()};
+    // The line the waiter identification screen showed last: the next
+    // opening goes on from it.
+    int IndiceLineaPubliIdentificacion = 0;
 };
 
 } // namespace tpv

@@ -7,6 +7,9 @@
 #include "core/operadores.h"
 #include "fiscal/encriptado.h"
 #include "permisos_fixture.h"
+#include "printing/definicion_ticket.h"
+#include "state/ajustes_dispositivos.h"
+#include "support/pseudo_terminal.h"
 #include "support/eventos_camaras_prueba.h"
 #include "rights/frm_clave.h"
 #include "rights/operadores_huella.h"
@@ -21,7 +24,12 @@
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QFrame>
 #include <QLabel>
+#include <QScreen>
+#include <QStyle>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -111,6 +119,45 @@ TEST_P(FrmCamareroHuellaTest, CardCodesAndFingersIdentify)
     EXPECT_EQ(f.LblNombre->text(), QStringLiteral("Operador no activo"));
     EXPECT_FALSE(f.Resultado());
     EXPECT_FALSE(f.TmrSalida->isActive());
+}
+
+// The screen fills the display with its content centred and the clock in
+// the top right corner; the code box shows "*" per character on grey and,
+// taking the focus, selects its text so the next key replaces it.
+TEST_P(FrmCamareroHuellaTest, TheScreenFillsTheDisplayAndTheCodeBoxIsMasked)
+{
+    FrmCamareroHuella f(app());
+    const QRect area = f.screen()->availableGeometry();
+    EXPECT_EQ(f.size(), area.size());
+    f.show();
+    QCoreApplication::processEvents();
+    auto *centrado = f.findChild<QFrame *>(QStringLiteral("FrmCentrado"));
+    ASSERT_NE(centrado, nullptr);
+    EXPECT_TRUE(centrado->isAncestorOf(f.Text1));
+    EXPECT_FALSE(centrado->isAncestorOf(f.lblHora));
+    EXPECT_LE(std::abs(centrado->geometry().center().x() - f.rect().center().x()), 1);
+    EXPECT_LE(std::abs(centrado->geometry().center().y() - f.rect().center().y()), 1);
+    EXPECT_LE(f.lblHora->geometry().top(), centrado->geometry().top());
+    EXPECT_GE(f.lblHora->geometry().right(), centrado->geometry().right());
+    EXPECT_EQ(f.Label1->text(), QStringLiteral("Código de Operador:"));
+    // "Fichar" stands in the key column, between the switch-off and the reload keys.
+    EXPECT_TRUE(centrado->isAncestorOf(f.Command3));
+    EXPECT_GT(f.Command3->y(), f.fpBtn2->y());
+    EXPECT_LT(f.Command3->y(), f.command4->y());
+    EXPECT_EQ(f.Command3->x(), f.command4->x());
+
+    EXPECT_EQ(f.Text1->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(f.Text1->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, f.Text1), int(u'*'));
+    EXPECT_EQ(f.Text1->palette().color(QPalette::Base), QColor(224, 224, 224));
+    f.Text1->setText(QStringLiteral("123"));
+    f.Text1->deselect();
+    QFocusEvent entra(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(f.Text1, &entra);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.Text1->selectedText(), QStringLiteral("123"));
+    f.Numeros[7]->click();
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("7"));
+    f.reject();
 }
 
 // The keypad carries the picture holder's digits, tick and back arrow.
@@ -213,6 +260,12 @@ TEST_P(FrmCamareroHuellaTest, SupportTextsComeFromTablePublicidad)
     EXPECT_EQ(f.Label2->text(), QStringLiteral("Tel. 900 000 000"));
     f.SiguienteLineaPubli();
     EXPECT_EQ(f.Label2->text(), QStringLiteral("Soporte 24 horas"));
+    f.reject();
+    // The next opening goes on from the line shown last.
+    FrmCamareroHuella g(app());
+    EXPECT_EQ(g.Label2->text(), QString()) << "the unreadable text comes next";
+    g.SiguienteLineaPubli();
+    EXPECT_EQ(g.Label2->text(), QStringLiteral("Tel. 900 000 000"));
 }
 
 // While it waits: the sales screen's big total gives way after 5 s, and
@@ -235,6 +288,51 @@ TEST_P(FrmCamareroHuellaTest, WhileWaitingTheTotalGivesWayAndTheNoticeStripsShow
     EXPECT_TRUE(f.FpPedidosOnline->isHidden());
     EXPECT_FALSE(f.FpPedidosMesas->isHidden());
     EXPECT_EQ(f.TmrPedido->interval(), 30000);
+}
+
+// The customer display while the screen waits: the first advert line goes
+// as stored when the screen opens (an empty one writes nothing, so with a
+// single advert line the display is left alone), the rotation blanks the
+// display for an empty line, and closing blanks it.
+TEST_P(FrmCamareroHuellaTest, TheCustomerDisplayAdvertsStartWithTheFirstLineAsStored)
+{
+    test::PseudoTerminal pty;
+    ASSERT_TRUE(pty.isValid());
+    auto &aj = t->state<AjustesDispositivos>();
+    aj.VisorActivo = true;
+    aj.PuertoVisor = pty.slavePath();
+    aj.TipoVisor = QStringLiteral("2");
+    aj.VisorPubli = 3;
+    const QByteArray blanco(40, ' ');
+    struct Caso {
+        QStringList lineas;
+        QList<QByteArray> vistos;  // at opening, then at two ticks
+    };
+    const Caso casos[] = {
+        {{"CERO", "UNO", "DOS"}, {"UNO", "DOS", "UNO"}},
+        {{"CERO"}, {"", "", ""}},
+        {{"CERO", "", "DOS"}, {"", "DOS", blanco}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.lineas.join(u'|').toStdString());
+        auto &lineas = t->state<TextosTicket>().LineasVisor;
+        lineas.clear();
+        for (const QString &texto : c.lineas) {
+            DefinicionTicket l;
+            l.Texto = texto;
+            lineas << l;
+        }
+        FrmCamareroHuella f(app());
+        EXPECT_EQ(f.Timer3->interval(), 3000);
+        for (int paso = 0; paso < 3; ++paso) {
+            if (paso > 0)
+                f.SiguienteLineaVisor();
+            const QByteArray visto = pty.readFromDevice(40, 200);
+            EXPECT_EQ(visto == blanco ? visto : visto.trimmed(), c.vistos.at(paso)) << paso;
+        }
+        f.reject();
+        EXPECT_EQ(pty.readFromDevice(40), blanco) << "closing blanks it";
+    }
 }
 
 // Enrolling a finger: an administrator's card lets it go into the typed

@@ -16,7 +16,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QImage>
+#include <QScreen>
 #include <QTableWidget>
 
 #include <ostream>
@@ -117,6 +119,9 @@ TEST_P(RecorridoDia, AtTheBarAWaiterIdentifiesByFinger)
              if (ModoHuella(*app)) {
                  espera(QStringLiteral("FrmCamareroHuella"), [&](QDialog &d) {
                      auto &pantalla = static_cast<FrmCamareroHuella &>(d);
+                     // The whole display, its content in the centred frame.
+                     EXPECT_EQ(pantalla.size(), pantalla.screen()->availableGeometry().size());
+                     EXPECT_NE(pantalla.findChild<QFrame *>(QStringLiteral("FrmCentrado")), nullptr);
                      // LUIS's finger enrolled, ANA's finger vouching for it
                      // as an administrator's.
                      lector->Registrable = QByteArray("DEDO-LUIS");

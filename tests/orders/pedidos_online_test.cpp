@@ -216,6 +216,28 @@ TEST_P(PedidosOnlineTest, CancellationsDeleteTheLinesAndMarkTheOrder)
     EXPECT_TRUE(hay(QStringLiteral("n pedido 50x1 Comentario")));
 }
 
+// Each entry of a cancellation list is logged and its parked lines go; an
+// entry without its reason stops the list there with the error lines.
+TEST_P(PedidosOnlineTest, ACancellationListStopsAtAnEntryWithoutItsReason)
+{
+    for (int id : {15, 16, 17, 18})
+        lineas(id, 1);
+    CancelaPedidoOnline(t.app(), QStringLiteral("#15|Cliente no contesta#16|Sin stock#17#18|Tarde"));
+    for (const auto &[id, quedan] : {std::pair{15, 0}, {16, 0}, {17, 1}, {18, 1}})
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM AparcadosPedidos WHERE PedidoOnline = ?"), {id}), quedan) << id;
+    QFile log(t.folder().file(QStringLiteral("Log_pedidos.dat")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    QStringList filas;
+    for (const QString &f : QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts))
+        filas << f.trimmed();
+    const QStringList esperadas{QStringLiteral("Cancelacion pedido online n15"), QStringLiteral("Comentario  Cliente no contesta"),
+                                QStringLiteral("Cancelacion pedido online n16"), QStringLiteral("Comentario  Sin stock"),
+                                QStringLiteral("Error cancelando pedidos online"), QStringLiteral("n pedido 17 Comentario")};
+    ASSERT_EQ(filas.size(), esperadas.size() + 1) << filas.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < esperadas.size(); ++i)
+        EXPECT_TRUE(filas.at(i).endsWith(esperadas.at(i))) << filas.at(i).toStdString();
+}
+
 TEST_P(PedidosOnlineTest, TheConnectorsAnswerDecidesTheResult)
 {
     pedido(QStringLiteral("5021"), QStringLiteral("NEW"));
