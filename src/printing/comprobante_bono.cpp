@@ -27,16 +27,22 @@ namespace tpv {
 
 namespace {
 
-int enteroRecibo(const QString &texto, int defecto)
+// A blank setting takes its default; any other text that is not a number
+// stops the receipt.
+int enteroRecibo(const QString &texto, int defecto, const char *clave)
 {
-    const auto n = fmt::parseNumber(texto);
-    return n ? int(*n) : defecto;
+    if (texto.trimmed().isEmpty())
+        return defecto;
+    const auto n = fmt::parseNumber(texto.trimmed());
+    if (!n)
+        throw std::runtime_error(std::string(clave) + " no es un número: " + texto.toStdString());
+    return int(fmt::roundHalfAway(*n, 0));
 }
 
 int anchoLineaBono(App &app)
 {
-    return qMax(0, enteroRecibo(app.state<AjustesImpresoras>().AnchoTicket, 42)
-                       - enteroRecibo(app.state<ParametrosDocumentos>().MargenTicket, 0));
+    return qMax(0, enteroRecibo(app.state<AjustesImpresoras>().AnchoTicket, 42, "PUERTOTICKET_W")
+                       - enteroRecibo(app.state<ParametrosDocumentos>().MargenTicket, 0, "MARGEN_TICKET"));
 }
 
 QString textoFecha(const QDate &d) { return fmt::formatDateTime(QDateTime(d, QTime(0, 0)), QStringLiteral("dd/mm/yyyy")); }
@@ -84,15 +90,18 @@ void ImprimeBono(App &app, const QString &codigoTarjeta, bool recarga, const QSt
     const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
     const auto fallo = [&](const QString &porque) { EscribeLog(app, QStringLiteral("Error al imprimir el bono") + porque); };
     try {
-        // A print-job printer takes no receipt.
-        if (nombre.trimmed().isEmpty() || EsImpresoraOpos(nombre))
-            return;
+        // The voucher and the width are read whatever the printer, so an
+        // unknown card or a bad width is told also where nothing prints.
         const QList<Bono> bonos = ExisteBono(app, codigoTarjeta);
         if (bonos.isEmpty())
             throw std::runtime_error((QStringLiteral("No existe el bono ") + codigoTarjeta).toStdString());
         const Bono &b = bonos.first();
         const QString familia = b.BonoFamilia ? DameDescripcionFamilia(app, b.CodArticuloBono) : QString();
         const int ancho = anchoLineaBono(app);
+        // A print-job printer takes no receipt; an empty name draws it on
+        // the current page printer.
+        if (EsImpresoraOpos(nombre))
+            return;
         const int finales = app.state<AjustesImpresion>().LineasFinTicket;
         SalidasImpresion s;
         s.aviso = AvisoImpresora::LogYAviso;
