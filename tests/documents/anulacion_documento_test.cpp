@@ -2606,18 +2606,26 @@ TEST_P(AnulacionDocumentoTest, TheCashOfAnAnnulmentIsPaidBackUnderTheTicketsShor
 // A number typed on the options key that names no document it may annul:
 // the keypad asks by the kind's name, proposing the last number of the
 // series, and the notice names the kind; a delivery note of a closed day
-// counts as none, with no earlier-day question.
+// counts as none, with no earlier-day question. The annulment checks come
+// first: one they refuse is told by them.
 TEST_P(AnulacionDocumentoTest, ANumberThatNamesNoDocumentIsToldByItsKind)
 {
     ticket(41);
     ticket(5, QStringLiteral("CON"), true, QStringLiteral("A"));
+    const QString anulada = ticket(6, QStringLiteral("CON"), true, QStringLiteral("A"));
+    c().execute(QStringLiteral("INSERT INTO Ventas (Documento, Caja, Z, Importe, DocumentoAnula) "
+                               "VALUES ('AA0000000000099', '1', 1, -5.5, ?)"),
+                {anulada});
     const auto &pd = t->state<ParametrosDocumentos>();
     const struct {
         bool albaran;
         const char *propuesto, *tecleado;
         QString pregunta, aviso;
-    } casos[] = {{false, "41", "77", QStringLiteral("¿Qué nº de Ticket desea Anular?"), pd.TextoDocT + QStringLiteral(" nº77.")},
-                 {true, "0", "5", QStringLiteral("¿Qué nº de Albaran desea Anular?"), pd.TextoDocA + QStringLiteral(" nº 5.")}};
+    } casos[] = {
+        {false, "41", "77", QStringLiteral("¿Qué nº de Ticket desea Anular?"), QStringLiteral("No existe ") + pd.TextoDocT + QStringLiteral(" nº77.")},
+        {true, "0", "5", QStringLiteral("¿Qué nº de Albaran desea Anular?"), QStringLiteral("No existe ") + pd.TextoDocA + QStringLiteral(" nº 5.")},
+        {true, "0", "6", QStringLiteral("¿Qué nº de Albaran desea Anular?"),
+         QStringLiteral("El documento ya esta anulado por el documento \rAA0000000000099")}};
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.tecleado);
         t.dialogs().expect(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).CmdAbono->click(); });
@@ -2639,7 +2647,7 @@ TEST_P(AnulacionDocumentoTest, ANumberThatNamesNoDocumentIsToldByItsKind)
             k.txtCantidad->setText(QString::fromLatin1(caso.tecleado));
             k.accept();
         });
-        aviso(QStringLiteral("No existe ") + caso.aviso);
+        aviso(caso.aviso);
         MuestraOpciones(t.app(), nullptr, QString());
         t.dialogs().verifyAllShown();
     }
