@@ -230,7 +230,7 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
 
 } // namespace
 
-ResultadoCierreCiego RealizaCierreCiego(App &app, const DatosCierreCiego &d)
+ResultadoCierreCiego RealizaCierreCiego(App &app, const DatosCierreCiego &d, bool *antesDeTransaccion)
 {
     // Where the currency is the sol the period's electronic invoices are
     // exported first (closing every till, or one whose session it ends);
@@ -238,8 +238,15 @@ ResultadoCierreCiego RealizaCierreCiego(App &app, const DatosCierreCiego &d)
     QString peru;
     ResultadoCierreCiego r;
     try {
-        if (d.TodasCajas || !d.CajaSesionCerrada.isEmpty())
+        if (d.TodasCajas || !d.CajaSesionCerrada.isEmpty()) {
+            // Closing every till the export counts as part of each till's
+            // transaction; for one till it runs ahead of it.
+            if (antesDeTransaccion && !d.TodasCajas)
+                *antesDeTransaccion = true;
             peru = ExportaFacturacionPeru(app, d.Caja);
+            if (antesDeTransaccion)
+                *antesDeTransaccion = false;
+        }
         r = ReintentaCierre([&] { return transaccionCierreCiego(app, d); });
     } catch (...) {
         if (!peru.isEmpty())

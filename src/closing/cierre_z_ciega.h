@@ -71,8 +71,10 @@ struct ResultadoCierreCiego {
 // Closes one till in one transaction on Connection1: its session, the cash
 // taken out and carried over, the stock by recipe, the cash count, the Z
 // summary, the Z stamps and the documents and lines moved to the history.
-// Throws (everything rolled back) when any step fails.
-ResultadoCierreCiego RealizaCierreCiego(App &app, const DatosCierreCiego &d);
+// Throws (everything rolled back) when any step fails; `antesDeTransaccion`,
+// when given, tells whether the failure came before the transaction began
+// (the export of the period's invoices of a one-till closing).
+ResultadoCierreCiego RealizaCierreCiego(App &app, const DatosCierreCiego &d, bool *antesDeTransaccion = nullptr);
 
 // The counted cash read from the grid cells, in cents: a cell that is no
 // amount throws ErrorPrograma, so the closing stops before it writes anything.

@@ -104,7 +104,7 @@ CierreCajaCiegaHecho CierraUnaCajaCiega(App &app, const DatosCierreCiego &datos)
                                       : QStringLiteral("Transaccion iniciada zCiega command1 "));
     auto r = IntentaPaso(app, QStringLiteral("Cierre de caja ciega "), [&] {
         try {
-            return RealizaCierreCiego(app, datos);
+            return RealizaCierreCiego(app, datos, &hecho.AntesDeTransaccion);
         } catch (const std::exception &e) {
             hecho.NumeroError = NumeroError(e);
             throw;

@@ -62,6 +62,7 @@ struct CierreCajaCiegaHecho {
     ResultadoCierreCiego Resultado;  // when done
     QString Error;                   // when not
     long NumeroError = 0;            // the failure's number (NumeroError), when not
+    bool AntesDeTransaccion = false; // the failure came before the till's transaction began
 };
 
 // Runs one till's blind closing in its own transaction (RealizaCierreCiego).

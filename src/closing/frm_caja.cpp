@@ -395,7 +395,6 @@ void FrmCaja::Label2_Click()
 
     if (!m_app.state<EstadoCajon>().ConCajonAuto) {
         if (!valido || !permisoMovimiento()) {
-            Label2->setCaption(QStringLiteral("0,00"));
             finImporte(false);
             return;
         }

@@ -434,12 +434,17 @@ bool FrmZetaCiega::TrasCierreCiega(const CierreCajaCiegaHecho &hecho)
         else
             Aviso(m_app, hecho.Error + QStringLiteral("\rTransación Cancelada.\rNo se ha Realizado el Cierre de Caja"));
         mensaje.EsImportante = false;
-        if (proveedor) {
+        if (proveedor)
             kAjusteUltimaCompactacion.guarda(m_app, QStringLiteral("YA"));
+        // Any other failure marks the session too, but inside the till's
+        // transaction the rollback takes the mark back: it stays only for a
+        // failure ahead of the transaction, and only on the session this
+        // closing ends (a till whose session it did not end is not opened).
+        const bool sesionPropia = !datos.TodasCajas && datos.Caja == datos.CajaSesionCerrada;
+        if (proveedor || (hecho.AntesDeTransaccion && sesionPropia))
             IntentaPaso(m_app, QStringLiteral("InicioSesion "), [&] {
                 InicioSesion(m_app, true, datos.FechaInicioSesion, QStringLiteral("FALLO"), datos.Caja);
             });
-        }
         if (m_app.state<EstadoCamaras>().ConCamaras)
             EnviaEventoCamaras(m_app, 22,
                                {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"),

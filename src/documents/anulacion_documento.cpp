@@ -413,17 +413,26 @@ QString textoTipo(App &app, const QString &tipo)
 
 // The whole annulment with its dialogs: checks, earlier-day question,
 // the document shown, the annulment.
-void anulaCompleta(App &app, QWidget *parent, const QString &codigo, bool preguntaDiaAnterior, bool porError = false)
+// The annulment checks of a whole document; a refusal is told.
+bool anulacionPermitida(App &app, const QString &codigo)
 {
     const auto motivo = IntentaPaso(app, QStringLiteral("AnulacionNoPermitida "), [&] { return AnulacionNoPermitida(app, codigo); });
     if (!motivo) {
         Aviso(app, QStringLiteral("No se puede comprobar el documento: ") + motivo.error());
-        return;
+        return false;
     }
     if (!motivo.valor().isEmpty()) {
         Aviso(app, motivo.valor());
-        return;
+        return false;
     }
+    return true;
+}
+
+void anulaCompleta(App &app, QWidget *parent, const QString &codigo, bool preguntaDiaAnterior, bool porError = false,
+                   bool comprobada = false)
+{
+    if (!comprobada && !anulacionPermitida(app, codigo))
+        return;
     if (cajonOcupado(app, codigo))
         return;
     const auto doc = IntentaPaso(app, QStringLiteral("CargaDocumento "), [&] { return CargaDocumentoEmitido(app, codigo); });
@@ -822,7 +831,9 @@ void CmdAbonoClick(App &app, QWidget *parent, const QString &codigo)
     if (!elegido)
         return;
     const QString tipo = *elegido;
-    // Found by its scanned receipt: the whole code.
+    // Found by its scanned receipt: the whole code. It still goes through
+    // the checks, the earlier-day question and the view, so that no issued
+    // document is annulled without the operator seeing which one it is.
     if (tipo.size() > 1) {
         anulaCompleta(app, parent, tipo, true, porError);
         return;
@@ -832,12 +843,19 @@ void CmdAbonoClick(App &app, QWidget *parent, const QString &codigo)
     const QString serie = app.state<AjustesCaja>().SerieTerminal;
     const QString prompt = QStringLiteral("¿Qué nº de ") + (tipo == u"T" ? QStringLiteral("Ticket") : tipo == u"F" ? QStringLiteral("Factura") : QStringLiteral("Albaran"))
                            + QStringLiteral(" desea Anular?");
+    // A cancelled keypad ends the command for every kind, before any check:
+    // a refusal of a number the operator did not confirm would be told for
+    // nothing.
     const auto numero = pideNumero(app, parent, tipo, serie, prompt);
     if (!numero)
         return;
     bool esNumero = false;
     numero->toLongLong(&esNumero);
     const QString completo = CodigoDocumentoEmitido(tipo, serie, *numero);
+    // The annulment checks before the search: what they refuse is told by
+    // them, whatever period holds the document.
+    if (esNumero && !anulacionPermitida(app, completo))
+        return;
     const auto donde = IntentaPaso(app, QStringLiteral("DondeEstaDocumento "), [&] { return DondeEstaDocumento(app, completo); });
     if (!donde)
         return;
@@ -846,7 +864,7 @@ void CmdAbonoClick(App &app, QWidget *parent, const QString &codigo)
                        + *numero + u'.');
         return;
     }
-    anulaCompleta(app, parent, completo, true, porError);
+    anulaCompleta(app, parent, completo, true, porError, true);
 }
 
 } // namespace tpv

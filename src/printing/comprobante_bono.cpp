@@ -92,15 +92,18 @@ void ImprimeBono(App &app, const QString &codigoTarjeta, bool recarga, const QSt
     const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
     const auto fallo = [&](const QString &porque) { EscribeLog(app, QStringLiteral("Error al imprimir el bono") + porque); };
     try {
-        // A print-job printer takes no receipt.
-        if (nombre.trimmed().isEmpty() || EsImpresoraOpos(nombre))
-            return;
+        // The voucher and the width are read whatever the printer, so an
+        // unknown card or a bad width is told also where nothing prints.
         const QList<Bono> bonos = ExisteBono(app, codigoTarjeta);
         if (bonos.isEmpty())
             throw std::runtime_error((QStringLiteral("No existe el bono ") + codigoTarjeta).toStdString());
         const Bono &b = bonos.first();
         const QString familia = b.BonoFamilia ? DameDescripcionFamilia(app, b.CodArticuloBono) : QString();
         const int ancho = anchoLineaBono(app);
+        // A print-job printer takes no receipt; an empty name draws it on
+        // the current page printer.
+        if (EsImpresoraOpos(nombre))
+            return;
         const int finales = app.state<AjustesImpresion>().LineasFinTicket;
         SalidasImpresion s;
         s.aviso = AvisoImpresora::LogYAviso;

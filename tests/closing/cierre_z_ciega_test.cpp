@@ -37,6 +37,7 @@
 #include "support/eventos_camaras_prueba.h"
 #include "support/golden.h"
 #include "support/sesion_cortada.h"
+#include "support/sesion_que_falla.h"
 #include "support/teclea_clave.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -580,6 +581,61 @@ TEST_P(ZetaCiegaTest, ABlindZThatLosesTheDatabaseAsksForACompaction)
     EXPECT_TRUE(s.Estado);
     EXPECT_EQ(s.UltimaApertura, QStringLiteral("FALLO"));
     EXPECT_EQ(s.FechaInicio, QDateTime(QDate(2024, 3, 5), QTime(8, 0)));
+}
+
+// Any other failure of a one-till closing that ends the session marks the
+// session open again as a failed closing; inside the till's transaction the
+// rollback takes the mark back, ahead of it (the invoices' export) it stays.
+TEST_P(ZetaCiegaTest, AFailureAheadOfTheTransactionLeavesTheSessionMarkedAsFailed)
+{
+    t->state<ParametrosMoneda>().TipoMoneda = QStringLiteral("SOL");
+    exec("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni) VALUES ('0', '0', 'Varios', '00000000')");
+    periodo();
+    exec("DELETE FROM Aparcados");
+    const struct {
+        const char *caso;
+        bool exportacion;  // the export fails; else the copy to the history
+        const char *marca;
+    } casos[] = {{"export", true, "FALLO"}, {"history", false, "0000"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        sesiones();
+        exec("DELETE FROM Ventas WHERE Documento = 'TA0000000000001'");
+        if (!c.exportacion)
+            exec("INSERT INTO Ventas (Documento, Caja, Z, Importe) VALUES ('TA0000000000001', '1', 1, 12.5)");
+        FrmZetaCiega z(t.app());
+        z.show();
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
+            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("80"));
+            d.accept();
+        });
+        z.Cuenta_Click();
+        auto &sesion = test::SesionQueFalla::envuelve(de().Connection1());
+        if (c.exportacion)
+            sesion.falla = [](const QString &sql) {
+                return sql.contains(QLatin1String("VentasSinZeta")) && sql.contains(QLatin1String("Tipo <> 'A'"));
+            };
+        QStringList avisos;
+        t.dialogs().setStandingAnswer([&](QDialog &d) {
+            avisos << t->state<EstadoDialogos>().TextoMensaje;
+            if (avisos.size() == 1)
+                ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);  // yes to closing the session
+            else
+                d.accept();
+        });
+        z.Command1->click();
+        t.dialogs().setStandingAnswer({});
+        sesion.falla = nullptr;
+        ASSERT_EQ(avisos.size(), 2) << avisos.join(u'|').toStdString();
+        EXPECT_TRUE(avisos[1].endsWith(QStringLiteral("\rTransación Cancelada.\rNo se ha Realizado el Cierre de Caja")))
+            << avisos[1].toStdString();
+        EXPECT_FALSE(z.Cerrado);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 0);
+        const FilaEstadoSesion s = LeeEstadoSesion(t.app(), QStringLiteral("1"));
+        EXPECT_TRUE(s.Estado);
+        EXPECT_EQ(s.UltimaApertura, QString::fromLatin1(c.marca));
+        EXPECT_EQ(s.FechaInicio, QDateTime(QDate(2024, 3, 5), QTime(8, 0)));
+    }
 }
 
 // Web-menu orders still open on the server refuse the blind closing: told,

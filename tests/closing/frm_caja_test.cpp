@@ -212,6 +212,22 @@ TEST_P(FrmCajaTest, SavingChecksTheTypeAndFillsTheObservations)
     EXPECT_FALSE(otra.ImprimirRecibo);
 }
 
+// Without the machine a refused password leaves the amount at the "0" the
+// type choice set.
+TEST_P(FrmCajaTest, ARefusedPasswordLeavesTheAmountAtZero)
+{
+    FrmCaja caja(t.app());
+    caja.show();
+    // An operator whose rights are not loaded is asked for the password.
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("999"));
+    caja.OpTipo_Click(0);
+    t.dialogs().expect(QStringLiteral("FrmClave"), ScriptedDialogs::reject());
+    eligeTipo(caja, QStringLiteral("Pago a proveedor"));
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(caja.Label2->caption(), QStringLiteral("0"));
+    EXPECT_TRUE(caja.Label2->isEnabled());
+}
+
 TEST_P(FrmCajaTest, TheConceptKeyboardFillsTheObservations)
 {
     FrmCaja caja(t.app());

@@ -9,6 +9,10 @@
 #include "printing/comprobante_bono.h"
 
 #include "core/mensajes.h"
+#include "platform/print_output.h"
+#include "printing/impresoras_sistema.h"
+#include "state/parametros_documentos.h"
+#include "support/texto_pdf.h"
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_documentos.h"
 #include "state/impresion_bonos.h"
@@ -532,6 +536,58 @@ TEST_P(CreaBonoTest, APrinterNamedLikeAPortButRawOrPrintJobIsNotThePort)
         EXPECT_EQ(QFileInfo(ruta).size(), 0) << nombre;
         if (c.aviso) {
             EXPECT_TRUE(aviso.startsWith(QStringLiteral("La impresora COMANDERA TICKET"))) << aviso.toStdString();
+        }
+    }
+}
+
+// The voucher and the width are read before the printer is chosen: on a
+// print-job printer an unknown card or a width that is no number is still
+// told; a printer with no name draws the receipt on the current page printer.
+TEST_P(CreaBonoTest, TheVoucherAndTheWidthAreReadBeforeThePrinterIsChosen)
+{
+    Bono b;
+    b.CodigoTarjeta = QStringLiteral("R4");
+    b.ArticuloBono = QStringLiteral("Café");
+    b.MaxBono = 10;
+    GrabaBono(t.app(), b);
+    auto &sistema = t->state<ImpresorasSistema>();
+    sistema.ImpresoraActual = QStringLiteral("LASER");
+    const QString pdf = t.folder().file(QStringLiteral("bono.pdf"));
+    QString usada;
+    sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+        usada = nombre;
+        return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+    };
+    const struct {
+        const char *impresora, *tarjeta, *ancho, *registro;
+        bool dibujado;
+    } casos[] = {
+        {"OPOS1", "NO9", "42", "Error al imprimir el bonoNo existe el bono NO9", false},
+        {"OPOS1", "R4", "4x", "Error al imprimir el bonoEl ancho del ticket no es un número entero: 4x", false},
+        {"OPOS1", "R4", "42", nullptr, false},
+        {"", "R4", "42", nullptr, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.impresora) + "/" + c.tarjeta + "/" + c.ancho);
+        QFile::remove(pdf);
+        usada.clear();
+        t->state<AjustesImpresoras>().PuertoTicket = QString::fromLatin1(c.impresora);
+        t->state<AjustesImpresoras>().AnchoTicket = QString::fromLatin1(c.ancho);
+        QString aviso;
+        if (c.registro)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                aviso = t->state<EstadoDialogos>().TextoMensaje;
+                d.accept();
+            });
+        ImprimeBono(t.app(), QString::fromLatin1(c.tarjeta), false, QString());
+        t.dialogs().verifyAllShown();
+        if (c.registro) {
+            EXPECT_EQ(aviso, QStringLiteral("Error al imprimir el bono"));
+            EXPECT_TRUE(t.dayLog().contains(QString::fromUtf8(c.registro))) << t.dayLog().toStdString();
+        }
+        EXPECT_EQ(usada, c.dibujado ? QStringLiteral("LASER") : QString());
+        if (c.dibujado) {
+            EXPECT_TRUE(test::TextoPdf(pdf).contains(QStringLiteral("Comprobante de Historial de Bonos")));
         }
     }
 }

@@ -96,7 +96,10 @@
 #include "payment/operaciones_pendientes.h"
 #include "state/ajustes_cajon_automatico.h"
 #include "state/estado_cajon.h"
+#include "printing/fichero_opos.h"
+#include "state/rutas_opos.h"
 #include <QFileInfo>
+#include <QDir>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -559,6 +562,63 @@ TEST_P(AnulacionDocumentoTest, ARawCopyEndsAsItsOwnDocumentWhateverTheSaleOnScre
         EXPECT_EQ(t->state<DocumentoImpreso>().ClienteHotel, QStringLiteral("Luis"));
     }
     t->state<AjustesConexion>().ConHotel = false;
+}
+
+// A copy asked on the repeat key prints the customer its stored document
+// holds and none other: a document without one prints no customer, whatever
+// customer the sale open on the screen has, on the port, the raw job and
+// the print job.
+TEST_P(AnulacionDocumentoTest, ACopyPrintsOnlyTheCustomerItsDocumentHolds)
+{
+    c().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre) VALUES ('C51', 'C51', 'Eva Abierta'), "
+                               "('C52', 'C52', 'Ana Guardada')"));
+    t->state<EstadoVenta>().PonClienteActual(QStringLiteral("C51"));
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("CAJA OPOS");
+    EstableceRutasOpos(t.app());
+    const QString trabajos = t->state<RutasOpos>().RutaOposTicket;
+    ASSERT_FALSE(trabajos.isEmpty());
+    QDir().mkpath(trabajos);
+    const auto salida = [&](const QString &ruta) -> QString {
+        if (ruta == u"COM1")
+            return QString::fromLatin1(impreso());
+        if (ruta == u"CAJA OPOS") {
+            QString todo;
+            for (const QString &f : QDir(trabajos).entryList(QDir::Files)) {
+                QFile job(QDir(trabajos).filePath(f));
+                job.open(QIODevice::ReadOnly);
+                todo += QString::fromLatin1(job.readAll());
+            }
+            return todo;
+        }
+        return QString::fromLatin1(impreso());  // the raw job written to its file
+    };
+    const QString rutas[] = {QStringLiteral("COM1"), t.folder().file(QStringLiteral("TICKET.prn")), QStringLiteral("CAJA OPOS")};
+    int numero = 50;
+    for (const QString &ruta : rutas) {
+        for (const char *cliente : {"", "C52"}) {
+            SCOPED_TRACE(ruta.toStdString() + " / " + cliente);
+            const QString codigo = ticket(++numero);
+            c().execute(QStringLiteral("UPDATE VentasSinZeta SET Cliente = ? WHERE Documento = ?"),
+                        {QString::fromLatin1(cliente), codigo});
+            t->state<AjustesImpresoras>().PuertoTicket = ruta;
+            t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+            for (const QString &f : QDir(trabajos).entryList(QDir::Files))
+                QFile::remove(QDir(trabajos).filePath(f));
+            if (DebePedirClave(t.app(), t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_REPITE")))
+                test::TecleaClave(t, QStringLiteral("1234"));
+            t.dialogs().expect(QStringLiteral("FrmTipo"), [](QDialog &d) { static_cast<FrmTipo &>(d).CmdTicket->click(); });
+            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad2"), [numero](QDialog &d) {
+                static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QString::number(numero));
+                d.accept();
+            });
+            CmdRepetirClick(t.app(), nullptr, QString());
+            t.dialogs().verifyAllShown();
+            const QString copia = salida(ruta);
+            EXPECT_TRUE(copia.contains(QStringLiteral("Tostada"))) << copia.toStdString();
+            EXPECT_FALSE(copia.contains(QStringLiteral("Eva Abierta"))) << copia.toStdString();
+            EXPECT_EQ(copia.contains(QStringLiteral("Ana Guardada")), *cliente != 0) << copia.toStdString();
+        }
+    }
 }
 
 // A raw copy without prices goes from the rule after its lines to the foot:
@@ -2646,18 +2706,26 @@ TEST_P(AnulacionDocumentoTest, TheCashOfAnAnnulmentIsPaidBackUnderTheTicketsShor
 // A number typed on the options key that names no document it may annul:
 // the keypad asks by the kind's name, proposing the last number of the
 // series, and the notice names the kind; a delivery note of a closed day
-// counts as none, with no earlier-day question.
+// counts as none, with no earlier-day question. The annulment checks come
+// first: one they refuse is told by them.
 TEST_P(AnulacionDocumentoTest, ANumberThatNamesNoDocumentIsToldByItsKind)
 {
     ticket(41);
     ticket(5, QStringLiteral("CON"), true, QStringLiteral("A"));
+    const QString anulada = ticket(6, QStringLiteral("CON"), true, QStringLiteral("A"));
+    c().execute(QStringLiteral("INSERT INTO Ventas (Documento, Caja, Z, Importe, DocumentoAnula) "
+                               "VALUES ('AA0000000000099', '1', 1, -5.5, ?)"),
+                {anulada});
     const auto &pd = t->state<ParametrosDocumentos>();
     const struct {
         bool albaran;
         const char *propuesto, *tecleado;
         QString pregunta, aviso;
-    } casos[] = {{false, "41", "77", QStringLiteral("¿Qué nº de Ticket desea Anular?"), pd.TextoDocT + QStringLiteral(" nº77.")},
-                 {true, "0", "5", QStringLiteral("¿Qué nº de Albaran desea Anular?"), pd.TextoDocA + QStringLiteral(" nº 5.")}};
+    } casos[] = {
+        {false, "41", "77", QStringLiteral("¿Qué nº de Ticket desea Anular?"), QStringLiteral("No existe ") + pd.TextoDocT + QStringLiteral(" nº77.")},
+        {true, "0", "5", QStringLiteral("¿Qué nº de Albaran desea Anular?"), QStringLiteral("No existe ") + pd.TextoDocA + QStringLiteral(" nº 5.")},
+        {true, "0", "6", QStringLiteral("¿Qué nº de Albaran desea Anular?"),
+         QStringLiteral("El documento ya esta anulado por el documento \rAA0000000000099")}};
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.tecleado);
         t.dialogs().expect(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).CmdAbono->click(); });
@@ -2679,7 +2747,7 @@ TEST_P(AnulacionDocumentoTest, ANumberThatNamesNoDocumentIsToldByItsKind)
             k.txtCantidad->setText(QString::fromLatin1(caso.tecleado));
             k.accept();
         });
-        aviso(QStringLiteral("No existe ") + caso.aviso);
+        aviso(caso.aviso);
         MuestraOpciones(t.app(), nullptr, QString());
         t.dialogs().verifyAllShown();
     }
