@@ -4,6 +4,7 @@
 #include "closing/detalle_x.h"
 #include "closing/impresion_x_otros.h"
 #include "closing/listados_cierre.h"
+#include "core/formato.h"
 #include "printing/superficie_pagina.h"
 #include "printing/impresoras_sistema.h"
 #include "services/buzon_email.h"
@@ -298,6 +299,58 @@ TEST_P(InformesXOtrosTest, TheFamilyListingOrdersEachFamilysArticlesByDescriptio
         EXPECT_EQ(l.mid(3), esperado)
             << c.caja << '\n' << l.join(u'\n').toStdString();
     }
+}
+
+// The Z report's block and the e-mailed block read the same family sales
+// in their own widths: 27 or 34 columns of description, the label in 30 or
+// 40, the Z report's with its titles, family totals and grand total.
+TEST_P(InformesXOtrosTest, TheClosingFamilyBlocksKeepTheirOwnTitlesAndWidths)
+{
+    periodo();
+    exec("UPDATE MaestroFamilia SET DesgloseZeta = ? WHERE Codigo = '01'", {true});
+    t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(9, 7)));
+    const auto linea = [](const char *cantidad, const char *descripcion, int ancho, const char *importe) {
+        return AlineaDerecha(QString::fromUtf8(cantidad), 4) + u' ' + AlineaIzquierda(QString::fromUtf8(descripcion), ancho)
+               + u' ' + AlineaDerecha(QString::fromUtf8(importe), 7);
+    };
+    const QString bebidas = QStringLiteral("     - Bebidas");
+    const struct {
+        const char *caja;
+        QStringList titulos;
+    } casos[] = {
+        {"1",
+         {QStringLiteral("Listado Ventas sin cierre de las familias seleccionadas "),
+          QStringLiteral("y de la caja TPV1 martes, 5 marzo 2024 a las 09:07"), QString()}},
+        {"9",
+         {QStringLiteral("Listado Ventas sin cierre de las familias seleccionadas "),
+          QStringLiteral("y de la caja  martes, 5 marzo 2024 a las 09:07"), QString()}},
+        {"T",
+         {QStringLiteral("Listado Ventas sin cierre de las familias seleccionadas"),
+          QStringLiteral("y de todas las cajas martes, 5 marzo 2024 a las 09:07"), QString()}},
+    };
+    for (const auto &c : casos) {
+        const QString caja = QString::fromUtf8(c.caja);
+        const QStringList z = ListadoVentasFamiliasSeleccionadas(t.app(), caja);
+        EXPECT_EQ(z.mid(0, 3), c.titulos) << c.caja;
+        EXPECT_EQ(z.at(z.size() - 2), QString()) << c.caja;
+        if (caja == QLatin1String("9")) {
+            // A till with no row and no sales: the titles, two empty lines
+            // and a zero grand total; nothing for the e-mailed block.
+            EXPECT_EQ(z.size(), 5) << z.join(u'\n').toStdString();
+            EXPECT_EQ(z.last(), QStringLiteral(" Total      0,00"));
+            EXPECT_TRUE(VentasFamiliasZeta(t.app(), caja).isEmpty());
+        }
+    }
+    const QStringList z = ListadoVentasFamiliasSeleccionadas(t.app(), QStringLiteral("1"));
+    EXPECT_EQ(z.mid(3, 4), (QStringList{AlineaIzquierda(bebidas, 30), linea("6", "CAFE", 27, "63,25"),
+                                        linea("6", "Invita. AGUA", 27, "0,00"), linea("12", "", 27, "63,25")}))
+        << z.join(u'\n').toStdString();
+    EXPECT_EQ(z.last(), QStringLiteral(" Total     63,25"));
+    const QStringList correo = VentasFamiliasZeta(t.app(), QStringLiteral("1"));
+    EXPECT_EQ(correo.mid(0, 3), (QStringList{AlineaIzquierda(bebidas, 40), linea("6", "CAFE", 34, "63,25"),
+                                             linea("6", "Invita. AGUA", 34, "0,00")}))
+        << correo.join(u'\n').toStdString();
+    EXPECT_FALSE(correo.join(u'\n').contains(QStringLiteral("Total")));
 }
 
 TEST_P(InformesXOtrosTest, TheOutboxWritesTheReportUnderItsSubjectInsideItsFolder)

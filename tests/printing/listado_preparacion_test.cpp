@@ -42,9 +42,11 @@ TEST(AgrupaLineasPreparacion, EqualLinesFoldIntoTheFirstAndTheRestStayApart)
                                      linea("6", "CAFE", 1, "", "1", 7),       // with a qualifier
                                      linea("7", "CAFE", 1, "", "1", 0, true), // already in the kitchen
                                      linea("8", "JAMON", 0.5, "W"),
-                                     linea("9", "JAMON", 0.5, "W")};
+                                     linea("9", "JAMON", 0.5, "W"),
+                                     linea("10", "PAN", 1),
+                                     linea("11", "PAN", 2)};
     const QList<LineaTicket> r = AgrupaLineasPreparacion(entrada);
-    ASSERT_EQ(r.size(), 8);
+    ASSERT_EQ(r.size(), 9);
     EXPECT_EQ(r[1].Descripcion, QStringLiteral("CAFE"));
     EXPECT_DOUBLE_EQ(r[1].Cantidad, 4);
     EXPECT_DOUBLE_EQ(r[1].Precio, 5);       // 1 + 3 + 1
@@ -58,6 +60,9 @@ TEST(AgrupaLineasPreparacion, EqualLinesFoldIntoTheFirstAndTheRestStayApart)
     EXPECT_TRUE(r[5].Cocina);
     EXPECT_EQ(r[6].Nlinea, QStringLiteral("8"));
     EXPECT_EQ(r[7].Nlinea, QStringLiteral("9"));
+    // Folded lines without course keep it empty: only a lone line gets "0".
+    EXPECT_EQ(r[8].Nlinea, QStringLiteral("10#11"));
+    EXPECT_TRUE(r[8].Grupo.isEmpty());
     EXPECT_EQ(AgrupaLineasPreparacion({LineaTicket{}}).size(), 1);
 }
 
