@@ -151,6 +151,7 @@ struct DocumentoEmitidoZeta {
     QString FormaPago;   // the method's description, "first/second" for two methods
     bool DosFormas = false;  // paid with two methods
     QString Cliente;     // the customer's name; empty for the walk-in customer
+    bool ConCliente = false;  // it names a customer (code not "0"), whatever the name
     QDate Fecha;         // the day it was issued
     QString Codigo;      // the stored code: type, series and the padded number
     // Its own stored totals (the VAT in an amount with VAT included taken

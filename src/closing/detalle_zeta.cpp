@@ -179,6 +179,7 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f, const Periodo
             if (it == clientes.end())
                 it = clientes.insert(cliente, DameNombreDniCliente(app, cliente).Nombre);
             d.Cliente = *it;
+            d.ConCliente = true;
         }
         f.DocumentosEmitidos.append(d);
     }

@@ -1274,9 +1274,9 @@ private:
             return;
         }
         for (const DocumentoEmitidoZeta &d : m_f.DocumentosEmitidos) {
-            celdas({d.Documento + (d.Cliente.isEmpty() ? QString() : QStringLiteral(" (*)")), M(d.Importe)});
+            celdas({d.Documento + (d.ConCliente ? QStringLiteral(" (*)") : QString()), M(d.Importe)});
             celdas({QStringLiteral("  ") + d.FormaPago});
-            if (!d.Cliente.isEmpty())
+            if (d.ConCliente)
                 celdas({QStringLiteral("  (*)") + d.Cliente});
         }
     }
@@ -1287,7 +1287,7 @@ private:
     {
         QString linea = (d.Documento + QString(19, u' ')).left(8) + AlineaDerecha(M(d.Base), 6) + u' '
                         + AlineaDerecha(M(d.Cuota), 6) + u' ' + AlineaDerecha(M(d.Total), 8);
-        if (!d.Cliente.isEmpty())
+        if (d.ConCliente)
             linea += QStringLiteral(" (") + d.Nif + u')';
         if (d.Recargo != 0)
             linea += QStringLiteral(" Recargo ") + M(d.Recargo);
@@ -1307,7 +1307,7 @@ private:
                 celdas(t);
         };
         for (const DocumentoEmitidoZeta &d : m_f.DocumentosEmitidos) {
-            const QString marca = d.Cliente.isEmpty() ? QString() : QStringLiteral(" (*)");
+            const QString marca = d.ConCliente ? QStringLiteral(" (*)") : QString();
             const QString importe = T(d.Importe);
             if (d.DosFormas)
                 linea({(d.Documento + QString(20, u' ')).left(8) + u' ' + AlineaDerecha(importe, 6) + u' ' + d.FormaPago
@@ -1315,7 +1315,7 @@ private:
                       "0");
             else
                 linea({d.Documento.left(8), importe + u' ', d.FormaPago + u' ' + marca}, "0#0#0");
-            if (!d.Cliente.isEmpty())
+            if (d.ConCliente)
                 linea({QStringLiteral("(*)") + d.Cliente}, "0");
         }
     }

@@ -1128,6 +1128,10 @@ TEST_P(ZetaCiegaTest, TheDocumentsListGivesEachDocumentItsOwnTotals)
     exec("UPDATE VentasSinZeta SET Cliente = 'C9', Fecha = ?, DocumentoAnula = 'TA0000000000001' "
          "WHERE Documento = 'TA0000000000003'",
          {QDate(2024, 3, 6)});
+    // A customer kept by tax id alone, with no name: still the document's customer.
+    documento("4", "1", "1", "4", "CON", 5);
+    exec("INSERT INTO Clientes (CodInterno, Nombre, Dni) VALUES ('C2', '', 'X77')");
+    exec("UPDATE VentasSinZeta SET Cliente = 'C2', Fecha = ? WHERE Documento = 'TA0000000000004'", {QDate(2024, 3, 6)});
     t->state<ParametrosFilasCreadas>().ZImpDocum = true;
     t->state<ParametrosCierre>().MostrarAnulaZeta = true;
     PeticionCierreCiego p;
@@ -1137,7 +1141,7 @@ TEST_P(ZetaCiegaTest, TheDocumentsListGivesEachDocumentItsOwnTotals)
     EXPECT_TRUE(texto.contains(QStringLiteral(
         "Documentos emitidos\n#                 Total     Cliente\n     martes, 05 marzo 2024\n"
         "TA1      11,36   1,14    12,50\nTA2       8,18   0,82     9,13 (B1234) Recargo 0,13\n"
-        "     miércoles, 06 marzo 2024\nTA3      10,00   1,00    11,00 (0)")))
+        "     miércoles, 06 marzo 2024\nTA3      10,00   1,00    11,00 (0)\nTA4       4,55   0,45     5,00 (X77)")))
         << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("N Documentos Anulados\nSe han anulado 1 documentos \nPor un importe de 11,00")))
         << texto.toStdString();

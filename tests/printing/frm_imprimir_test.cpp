@@ -506,6 +506,16 @@ TEST_F(ImprimeListadoTest, APrinterNameWithSmallLettersMatchesNoInstalledPrinter
         EXPECT_FALSE(ImprimeListadoImpresora(t.app(), QString::fromLatin1(nombre)));
         EXPECT_EQ(usadas, QStringList{QString::fromLatin1(usada)}) << nombre;
     }
+    // A receipt printer written "com2" is no port: the listing is drawn on
+    // the current printer and the port gets nothing.
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("COM2"), imp.ruta());
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("com2");
+    s.ImpresoraActual = QStringLiteral("DEFECTO");
+    usadas.clear();
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+    ImprimeListadoImprimir(t.app());
+    EXPECT_EQ(usadas, QStringList{QStringLiteral("DEFECTO")});
+    EXPECT_TRUE(imp.leida().isEmpty());
 }
 
 } // namespace
