@@ -27,7 +27,9 @@ struct AvisoZapper {
 };
 
 // The sum of the payments of the order not yet handled (Tratado 0), each to
-// the cent: what every reader of the paid total takes. Throws db::DbError.
+// the cent: what every reader of the paid total takes. A payment without an
+// amount adds nothing, rather than voiding the payments beside it (the sale
+// would be charged again for what the customer paid). Throws db::DbError.
 Centimos SumaPagadoZapper(App &app, const QString &orden);
 // The same, 0 when there are none or on an error (logged).
 Centimos DameImportePagadoZapper(App &app, const QString &orden);

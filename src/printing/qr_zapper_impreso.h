@@ -11,8 +11,9 @@ class SuperficiePagina;
 // printer `impresora` (the installed printer of that name in any case; the
 // current page printer when none has it): the logo "LogoZapper.bmp" of the
 // program folder first, when there is one, then the picture, each where
-// DimensionesQrZapper puts it. The picture is removed whatever happens, so
-// that no other document prints it; a failure is logged ("imprimeQR ").
+// DimensionesQrZapper puts it. A printed picture is removed, so that no
+// other document prints it; one that did not print stays, and the failure
+// is logged (" *** fallo imprimeQR ").
 void imprimeQR(App &app, const QString &impresora, const QString &imagen);
 
 // The drawing of that page: the logo at PosicionLogoZapper and the

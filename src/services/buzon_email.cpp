@@ -2,6 +2,7 @@
 
 #include "core/direccion_correo.h"
 #include "core/fichero_privado.h"
+#include "core/puntero_raton.h"
 #include "services/cola_correo.h"
 #include "services/internet.h"
 
@@ -213,6 +214,8 @@ FrmEmail::FrmEmail(App &app, const QStringList &lineas, QWidget *parent)
     txtStatus = new QListWidget(this);
     txtStatus->setObjectName(QStringLiteral("txtStatus"));
     txtStatus->setGeometry(10, 220, 460, 90);
+    // The busy pointer from the making of the screen until its mail is sent.
+    PonPunteroEspera();
     // The body as loaded: blank lines before the first text are dropped.
     qsizetype primera = 0;
     while (primera < lineas.size() && lineas.at(primera).trimmed().isEmpty())
@@ -220,6 +223,8 @@ FrmEmail::FrmEmail(App &app, const QStringList &lineas, QWidget *parent)
     m_lineas = lineas.mid(primera);
     txtMessageText->setPlainText(m_lineas.join(u'\n'));
 }
+
+FrmEmail::~FrmEmail() { PonPunteroNormal(); }
 
 void FrmEmail::showEvent(QShowEvent *event)
 {
@@ -235,6 +240,9 @@ void FrmEmail::showEvent(QShowEvent *event)
 
 void FrmEmail::EnviaEmail()
 {
+    // The default arrow comes back before anything is told, and however the
+    // send ends.
+    const PunteroEsperaMientras espera;
     txtStatus->clear();
     const QString direccion = m_app.state<DestinoEmail>().EmailDestinatario.trimmed();
     // One queue entry for this mail, with its own recipient: a mail that
@@ -245,6 +253,7 @@ void FrmEmail::EnviaEmail()
         const QString motivo = QStringLiteral("No se puede guardar el email pendiente");
         txtStatus->addItem(motivo);
         EscribeLog(m_app, QStringLiteral("Email ") + AsuntoEmail + QStringLiteral(" Fallo ") + motivo);
+        PonPunteroNormal();
         Aviso(m_app, motivo);
         return;
     }
@@ -252,6 +261,7 @@ void FrmEmail::EnviaEmail()
     const bool smtp = CorreoSmtpConfigurado(m_app);
     if (!smtp && (!m_app.state<DispositivosInicio>().EnvioEmailCarpeta || carpeta.trimmed().isEmpty())) {
         txtStatus->addItem(QStringLiteral("No hay carpeta de envio"));
+        PonPunteroNormal();
         Aviso(m_app, QStringLiteral("No hay carpeta de envío de email: el mensaje queda pendiente"));
         return;
     }
@@ -266,6 +276,7 @@ void FrmEmail::EnviaEmail()
             EscribeLog(m_app, QStringLiteral("Email ") + AsuntoEmail + QStringLiteral(" Fallo No hay internet"));
             ResultadoSmtp sinInternet;
             sinInternet.error = QStringLiteral("No hay internet");
+            PonPunteroNormal();
             AvisaEnvioCorreo(m_app, AsuntoEmail, sinInternet, QString());
             return;
         }
@@ -275,6 +286,7 @@ void FrmEmail::EnviaEmail()
                             : QStringLiteral("Dejando el correo en la carpeta de envio ..."));
     txtStatus->repaint();
     const ResultadoSmtp r = EnviaCorreoEnCola(m_app, id);
+    PonPunteroNormal();
     if (!r.enviado) {
         txtStatus->addItem(r.error);
         AvisaEnvioCorreo(m_app, AsuntoEmail, r, QString());

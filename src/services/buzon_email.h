@@ -88,13 +88,16 @@ QString DejaAdjuntoBuzon(App &app, const QString &direcciones, const QString &fi
 // enviado"; then the mails left waiting by earlier failures go too, each to
 // its own recipients. A failure is told as AvisaEnvioCorreo tells it (the
 // mail waits in the queue, or leaves it when refused for good) and logged;
-// with no way to send it waits and the user is told.
+// with no way to send it waits and the user is told. The busy pointer
+// shows from the making of the screen until the send returns; the default
+// arrow is back before anything is told, and when the screen goes.
 class FrmEmail : public QDialog
 {
     Q_OBJECT
 
 public:
     FrmEmail(App &app, const QStringList &lineas, QWidget *parent = nullptr);
+    ~FrmEmail() override;
 
     QString AsuntoEmail;
 

@@ -43,6 +43,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -160,18 +161,21 @@ TEST_P(RecorridoServiciosEnMotores, RemoteAssistanceAndAZListingMailedThroughThe
               QStringList{QStringLiteral("gerencia@bardemo.es")});
     EXPECT_TRUE(correo.value(QStringLiteral("data")).toString().contains(QStringLiteral("Subject: Cierre de caja")));
     EXPECT_TRUE(CorreosEnCola(*app).isEmpty());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the busy pointer goes with the send";
 
     // The mail server down: the listing is not said to be sent but to wait,
     // and the sales screen counts it; back up, the queue's own timer sends
     // it once its wait is over, and the count goes.
     smtp.para();
     QString dicho;
+    bool ocupadoEnAviso = true;
     zetaEnTest([&](FrmVisualizarListado &visor) {
         respondeTexto(QStringLiteral("gerencia@bardemo.es"));
         esperaMensaje(QStringLiteral("¿Enviar mensaje a gerencia@bardemo.es  ?"));
         espera(QStringLiteral("FrmEmail"), [](QDialog &) {});
         dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
             dicho = app->state<EstadoDialogos>().TextoMensaje;
+            ocupadoEnAviso = QGuiApplication::overrideCursor() != nullptr;
             d.accept();
         });
         pulsa(visor.Command7);
@@ -179,6 +183,7 @@ TEST_P(RecorridoServiciosEnMotores, RemoteAssistanceAndAZListingMailedThroughThe
     });
     dialogos->verifyAllShown();
     EXPECT_TRUE(dicho.startsWith(QStringLiteral("El email Cierre de caja queda pendiente de envío: "))) << dicho.toStdString();
+    EXPECT_FALSE(ocupadoEnAviso) << "the notice shows the default arrow";
     ventas().MuestraEstadoLinea();
     EXPECT_TRUE(ventas().Label8->text().contains(QStringLiteral("1 email pendiente"))) << ventas().Label8->text().toStdString();
     ASSERT_TRUE(smtp.reanuda()) << smtp.error().toStdString();

@@ -412,8 +412,14 @@ TEST_P(DocumentoGuardadoSpoolTest, TheReceiptQrPrintsUnderThePaymentLogo)
     imprimeQR(a, QStringLiteral("TICKET BARRA"), imagen);
     EXPECT_TRUE(QFile::exists(imagen));
     EXPECT_TRUE(p.t.dayLog().contains(QStringLiteral(" *** fallo imprimeQR sin papel")));
-    QFile::remove(imagen);
     sistema.Comienza = comienza;
+
+    // A name no installed printer has: the current page printer takes it.
+    sistema.ImpresoraActual = QStringLiteral("Oficina");
+    imprimeQR(a, QStringLiteral("COCINA"), imagen);
+    EXPECT_EQ(pedida, QStringLiteral("Oficina"));
+    EXPECT_FALSE(QFile::exists(imagen));
+    sistema.ImpresoraActual.clear();
 
     // A certified till (its document unsigned here) has made "qr/tbai" for
     // its own picture: without the QR program the receipt asks for nothing

@@ -15,7 +15,9 @@
 #include "state/destino_email.h"
 #include "support/test_app.h"
 
+#include <QCursor>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -174,16 +176,40 @@ TEST_F(BuzonEmailTest, AnOutboxThatCannotBeWrittenKeepsTheMailPending)
     EXPECT_EQ(CorreosEnCola(t.app()).first().intentos, 1);
 }
 
+// The screen shows the busy pointer from its making until the send ends;
+// the default arrow is back before a notice and after the screen.
 TEST_F(BuzonEmailTest, TheScreenShowsTheBodyAndClosesItself)
 {
-    FrmEmail pantalla(t.app(), {QString(), QStringLiteral("  "), QStringLiteral("Ventas"), QString(), QStringLiteral("fin")});
-    pantalla.AsuntoEmail = QStringLiteral("Cierre de caja");
-    EXPECT_EQ(pantalla.Label1->text(), QStringLiteral("Gestion de Envios"));
-    EXPECT_EQ(pantalla.txtMessageText->toPlainText(), QStringLiteral("Ventas\n\nfin"));
-    t.dialogs().expect(QStringLiteral("FrmEmail"), nullptr);
-    EXPECT_EQ(t->dialogs().show(pantalla), QDialog::Accepted);
-    EXPECT_TRUE(pantalla.Enviado());
+    const auto ocupado = [] { return QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor; };
+    {
+        FrmEmail pantalla(t.app(), {QString(), QStringLiteral("  "), QStringLiteral("Ventas"), QString(), QStringLiteral("fin")});
+        pantalla.AsuntoEmail = QStringLiteral("Cierre de caja");
+        EXPECT_TRUE(ocupado());
+        EXPECT_EQ(pantalla.Label1->text(), QStringLiteral("Gestion de Envios"));
+        EXPECT_EQ(pantalla.txtMessageText->toPlainText(), QStringLiteral("Ventas\n\nfin"));
+        t.dialogs().expect(QStringLiteral("FrmEmail"), nullptr);
+        EXPECT_EQ(t->dialogs().show(pantalla), QDialog::Accepted);
+        EXPECT_TRUE(pantalla.Enviado());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
     EXPECT_EQ(lee(QStringLiteral("Cierre de caja.txt")), QByteArray("BAR7\r\nVentas\r\n\r\nfin\r\n"));
+
+    // A mail that waits: the notice shows the default arrow.
+    t->state<AjustesCaja>().CarpetaEmail.clear();
+    bool ocupadoEnAviso = true;
+    t.dialogs().expect(QStringLiteral("FrmEmail"), nullptr);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        ocupadoEnAviso = ocupado();
+        d.accept();
+    });
+    EXPECT_FALSE(EnviaEmail(t.app(), {QStringLiteral("uno")}, QStringLiteral("Cierre de caja")));
+    t.dialogs().verifyAllShown();
+    EXPECT_FALSE(ocupadoEnAviso);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // A screen made and never shown leaves no busy pointer behind.
+    { FrmEmail sinMostrar(t.app(), {QStringLiteral("x")}); }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST(DameEmailValido, TheFirstWordWhenItHoldsADotAfterItsAt)

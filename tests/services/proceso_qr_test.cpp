@@ -4,6 +4,8 @@
 // program is installed; its stop requests written when the till closes.
 #include "services/programas_companeros.h"
 
+#include "payment/avisos_zapper.h"
+
 #include "core/sistema.h"
 #include "platform/statement_registry.h"
 #include "services/control_procesos.h"
@@ -93,6 +95,31 @@ TEST_P(ProcesoQrTest, TheProgramStartsOnceWatchedAndIsAskedToStopOnLeaving)
     QFile previa(t.folder().file(QStringLiteral("qr/muere.qr")));
     ASSERT_TRUE(previa.open(QIODevice::ReadOnly));
     EXPECT_EQ(previa.readAll(), QByteArray("antes"));
+}
+
+// The amount paid of an order: its payments not yet handled, to the cent; a
+// payment without an amount adds nothing; once the order is marked handled
+// it reads 0, and so does a till without the payments table.
+TEST_P(ProcesoQrTest, TheAmountPaidOfAnOrderCountsItsPaymentsUntilMarkedHandled)
+{
+    auto &conn = t->state<DataEnvironment>().Connection1().session();
+    ArrancaProcesoQr(t.app());
+    conn.execute(QStringLiteral("INSERT INTO Zapper (MerchantOrderId, PaidAmount, Tratado) VALUES "
+                                "('T1', 5, 0), ('T1', 7.5, 0), ('T1', NULL, 0), ('T1', 9, 1), ('T2', 3, 0)"));
+    const struct {
+        const char *orden;
+        Centimos antes, despues;
+    } casos[] = {{"T1", 1250, 0}, {"T2", 300, 300}, {"T3", 0, 0}};
+    for (const auto &c : casos)
+        EXPECT_EQ(DameImportePagadoZapper(t.app(), QString::fromLatin1(c.orden)), c.antes) << c.orden;
+    MarcaZapperTratado(t.app(), QStringLiteral("T1"));
+    for (const auto &c : casos)
+        EXPECT_EQ(DameImportePagadoZapper(t.app(), QString::fromLatin1(c.orden)), c.despues) << c.orden;
+    EXPECT_EQ(conn.query(QStringLiteral("SELECT COUNT(*) AS n FROM Zapper WHERE MerchantOrderId = 'T1' AND Tratado = 1"))
+                  .integer(QStringLiteral("n")),
+              4);
+    conn.execute(QStringLiteral("DROP TABLE Zapper"));
+    EXPECT_EQ(DameImportePagadoZapper(t.app(), QStringLiteral("T2")), 0);
 }
 
 // Without its program file, whether a program "qr.exe" runs is looked for
