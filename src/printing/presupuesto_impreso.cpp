@@ -544,17 +544,28 @@ bool ImprimePresupuesto(App &app, qint64 npre, bool logo, const QString &impreso
     if (EsImpresoraTicket(impresora) || EsImpresoraOpos(impresora)) {
         QStringList lineas = corto ? ImprimePresupuestoTextoCorto(app) : ImprimePresupuestoSpool(app);
         lineas.removeAll(PausaImpresionX());
+        // The short layout goes as it goes to a port, with the budget's logo
+        // kind "1"; the wide one takes the ticket's.
         const ResultadoSpool r = ImprimeTrabajoSpool(
-            app, impresora, [&] { EscribeLineasSpool(app, lineas, logo); }, AvisoImpresora::Ninguno);
+            app, impresora,
+            [&] {
+                if (logo && corto)
+                    ImprimeLogoSpool(app, QStringLiteral("1"));
+                EscribeLineasSpool(app, lineas, logo && !corto);
+            },
+            AvisoImpresora::Ninguno);
         error = r.error;
         return r.ok;
     }
     {
+        // The installed printer of that name becomes the current one; with
+        // none, the current one prints.
         auto &sistema = app.state<ImpresorasSistema>();
-        const QString pagina = sistema.EstaInstalada && sistema.EstaInstalada(impresora) ? impresora : sistema.ImpresoraActual;
+        if (sistema.EstaInstalada && sistema.EstaInstalada(impresora))
+            sistema.ImpresoraActual = impresora;
         platform::PageOutput salida;
         app.state<NombreImpresionPdf>().Nombre = QStringLiteral("Presupuesto");
-        const platform::PrintResult inicio = sistema.Comienza(salida, pagina);
+        const platform::PrintResult inicio = sistema.Comienza(salida, sistema.ImpresoraActual);
         if (!inicio) {
             error = inicio.error;
             return false;

@@ -100,8 +100,10 @@ void DibujaPresupuestoFactura(App &app, SuperficiePagina &sup, const Documento &
 // (the short one on a TicketCorto till),
 // with the ticket logo first when `logo`; a page printer of the ticket
 // size (with TicketDefWindows) the ticket-size layout; any other name the
-// invoice format, on the printer of that name when it is installed, else
-// on the current one.
+// invoice format, on the printer of that name when it is installed (it
+// becomes the current one), else on the current one. The short layout on a
+// raw printer takes the budget's logo, as on a port; the wide one the
+// ticket's.
 // False, with the reason in `error`, when nothing was printed.
 bool ImprimePresupuesto(App &app, qint64 npre, bool logo, const QString &impresora, QString &error);
 

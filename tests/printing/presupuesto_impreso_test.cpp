@@ -9,6 +9,8 @@
 #include "printing/lineas_impresora.h"
 #include "printing/presupuesto_impreso.h"
 #include "printing/bloques_documento.h"
+#include "printing/impresoras_sistema.h"
+#include "platform/print_output.h"
 #include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
 
@@ -480,6 +482,56 @@ TEST_P(PresupuestoImpresoTest, TheHeaderOfADrawnBudgetIsItsStoredValue)
     DibujaPresupuestoFactura(t.app(), otra.sup(), varias);
     EXPECT_EQ(otra.sup().textos(), (QStringList{QStringLiteral("Obs.: Recoger 12h"), QStringLiteral(" Sin gluten"),
                                                 QStringLiteral(" Pagado")}));
+}
+
+// The printer's name picks the route: a raw ticket printer (any case of
+// "ticket" or "opos") gets the text layout with the logo of that layout's
+// kind, the short one the budget's as on a port; a page printer that is
+// installed becomes the current one, and a name that matches none prints
+// on the current one.
+TEST_P(PresupuestoImpresoTest, ThePrinterNameChoosesTheRouteAndTheLogo)
+{
+    const qint64 n = grabaPresupuesto();
+    auto &aj = t->state<AjustesImpresion>();
+    aj.PausaImpresion = 0;
+    aj.LogoTicket = 3;
+    aj.LogoFacturas = 4;
+    aj.LogoAlbaran = 5;
+    const QString carpeta = t.folder().file(QString());
+    const struct {
+        const char *nombre;
+        bool corto;
+        int logo;
+    } crudas[] = {{"/Ticket.prn", true, 5}, {"/ticket.prn", false, 3}, {"/oPos.prn", true, 5}};
+    for (const auto &c : crudas) {
+        const QString ruta = carpeta + QLatin1String(c.nombre);
+        SCOPED_TRACE(ruta.toStdString());
+        aj.TicketCorto = c.corto;
+        QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        QString error;
+        ASSERT_TRUE(ImprimePresupuesto(t.app(), n, true, ruta, error)) << error.toStdString();
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString impreso = QString::fromLatin1(f.readAll());
+        EXPECT_TRUE(impreso.contains(QStringLiteral("Tinto de verano"))) << impreso.toStdString();
+        for (const int logo : {3, 5})
+            EXPECT_EQ(impreso.contains(escpos::storedLogoText(logo)), logo == c.logo) << logo;
+    }
+
+    auto &sistema = t->state<ImpresorasSistema>();
+    sistema.ImpresoraActual = QStringLiteral("ANTERIOR");
+    sistema.EstaInstalada = [](const QString &nombre) { return nombre.toUpper() == u"OFICINA"; };
+    QStringList usadas;
+    sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+        usadas << nombre;
+        return salida.beginPdf(t.folder().file(QStringLiteral("presupuesto.pdf")), QStringLiteral("TICKET"));
+    };
+    for (const char *nombre : {"Lpt1", "Oficina", "Otra"}) {
+        QString error;
+        EXPECT_TRUE(ImprimePresupuesto(t.app(), n, false, QString::fromLatin1(nombre), error)) << error.toStdString();
+    }
+    EXPECT_EQ(usadas, (QStringList{QStringLiteral("ANTERIOR"), QStringLiteral("Oficina"), QStringLiteral("Oficina")}));
+    EXPECT_EQ(sistema.ImpresoraActual, QStringLiteral("Oficina"));
 }
 
 TPV_ENGINE_TEST_SUITE(PresupuestoImpresoTest);
