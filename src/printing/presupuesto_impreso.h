@@ -82,7 +82,8 @@ void ImprimeLineasPresupuesto(App &app, SuperficiePagina &sup, const DisenoForma
 // under the lines (the highest 1 cm under them): "TEXTO", "TOTAL", one
 // "IVA" row ("cuota al tipo%") and one "BASE" row for each rate with a
 // base, 0.5 cm apart, "LINEA"; then the footer lines "PIE1" to "PIE6" that
-// the ticket definition's lines 1 to 6 switch on, centred. Clears
+// the ticket definition's lines 1 to 6 switch on, centred. An "IVA" field
+// narrower than a rate's row is widened in the loaded layout. Clears
 // SinValorar. Gives the lowest row reached.
 double ImprimeTotalesPresupuestoTicket(App &app, SuperficiePagina &sup);
 // The totals block of the invoice format: the same footer fields of the

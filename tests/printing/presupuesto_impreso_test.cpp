@@ -534,6 +534,31 @@ TEST_P(PresupuestoImpresoTest, ThePrinterNameChoosesTheRouteAndTheLogo)
     EXPECT_EQ(sistema.ImpresoraActual, QStringLiteral("Oficina"));
 }
 
+// A VAT field narrower than a rate's row ("  2,18 al 10%", measured with a
+// blank after the "%") is widened in the loaded layout, in either layout,
+// and stays widened for the next print.
+TEST_P(PresupuestoImpresoTest, ANarrowVatFieldStaysWidenedInTheLoadedLayout)
+{
+    const qint64 n = grabaPresupuesto();
+    auto &formatos = t->state<FormatoFactura>();
+    for (FormatoDocumento *f : {&formatos.Ticket, &formatos.Factura}) {
+        CampoFormato iva = campo("IVA", 3, 0.5);
+        iva.Alto = 5;
+        f->Cabecera = {};
+        f->Documento = {campo("DESCRIPCION", 0, 1)};
+        f->Pie = {campo("TOTAL", 2, 4), iva};
+    }
+    const std::optional<Documento> valor = CargaPresupuestoImprimir(t.app(), n);
+    ASSERT_TRUE(valor);
+    test::PaginaPrueba ticket, factura;
+    DibujaPresupuestoFormatoTicket(t.app(), ticket.sup(), *valor);
+    DibujaPresupuestoFactura(t.app(), factura.sup(), *valor);
+    for (test::PaginaPrueba *p : {&ticket, &factura})
+        EXPECT_TRUE(p->sup().textos().contains(QStringLiteral("  2,18 al 10%"))) << p->sup().textos().join(u'|').toStdString();
+    EXPECT_EQ(formatos.Ticket.Pie[1].Alto, 14);
+    EXPECT_EQ(formatos.Factura.Pie[1].Alto, 14);
+}
+
 TPV_ENGINE_TEST_SUITE(PresupuestoImpresoTest);
 
 } // namespace
