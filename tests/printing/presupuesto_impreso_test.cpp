@@ -559,6 +559,34 @@ TEST_P(PresupuestoImpresoTest, ANarrowVatFieldStaysWidenedInTheLoadedLayout)
     EXPECT_EQ(formatos.Factura.Pie[1].Alto, 14);
 }
 
+// A budget of a stored customer heads with the customer's record between
+// two rules: name and phone in bold, then the address lines that are not
+// empty (a postcode without a town alone on its line); a code with no
+// record leaves the two rules only.
+TEST_P(PresupuestoImpresoTest, TheWideLayoutHeadsWithTheStoredCustomer)
+{
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Direccion, CodigoPostal, provincia) "
+                                "VALUES ('C1', 'Iñigo', '  ', '48001', 'Bizkaia')"));
+    const qint64 n = grabaPresupuesto();
+    const QString esc = QString(QChar(27)) + QChar(33);
+    const QString raya(42, u'_');
+    const struct {
+        const char *codigo;
+        QStringList cabecera;
+    } casos[] = {{"C1", {raya, esc + QChar(8) + ConvierteAcentos(QStringLiteral("Iñigo")) + QStringLiteral(" 944") + esc + QChar(0),
+                         QStringLiteral("     48001"), QStringLiteral("   Bizkaia"), raya}},
+                 {"C9", {raya, raya}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        Presupuesto p = *LeePresupuesto(t.app(), n);
+        p.DniCliente = QString::fromLatin1(c.codigo);
+        ASSERT_EQ(GrabaPresupuesto(t.app(), p), GrabacionPresupuesto::Grabado);
+        ASSERT_TRUE(CargaPresupuestoImprimir(t.app(), n));
+        const QStringList l = ImprimePresupuestoSpool(t.app());
+        EXPECT_EQ(l.mid(0, c.cabecera.size()), c.cabecera) << l.join(u'|').toStdString();
+    }
+}
+
 TPV_ENGINE_TEST_SUITE(PresupuestoImpresoTest);
 
 } // namespace
