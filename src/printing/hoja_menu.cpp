@@ -22,6 +22,7 @@
 #include "core/error_programa.h"
 #include "core/errores.h"
 #include "core/formato.h"
+#include "core/numero_coma.h"
 #include "platform/db_error.h"
 #include "platform/print_output.h"
 #include "platform/recordset.h"
@@ -414,7 +415,9 @@ void ImprimePieMenu(App &app, SuperficiePagina &sup)
         if (c.TipoDato == u"TEXTO")
             ImprimeCampo(app, sup, c, c.Texto, c.Fila);
         else if (c.TipoDato == u"IMPORTE")
-            ImprimeCampo(app, sup, c, FormateaDosDecimalesSegunBase(app, doc.ImporteDocumento) + u' ' + c.Texto, c.Fila);
+            // The price in as few digits as it needs: the field's own number
+            // and decimals switches give it its two decimals.
+            ImprimeCampo(app, sup, c, TextoNumeroComa(DeCentimos(doc.ImporteDocumento)) + u' ' + c.Texto, c.Fila);
     }
 }
 

@@ -117,8 +117,10 @@ void ImprimeLineasPresupuesto(App &app, SuperficiePagina &sup, const DisenoForma
 namespace {
 
 // The footer fields of a budget, each at its own row or, `flotante`, as
-// one group floating under the lines; gives the lowest row reached.
-double camposPiePresupuesto(App &app, SuperficiePagina &sup, const DisenoFormato &pie, bool flotante)
+// one group floating under the lines; gives the lowest row reached. A VAT
+// field too narrow for a rate's row is widened in the loaded layout, and
+// stays so for later prints.
+double camposPiePresupuesto(App &app, SuperficiePagina &sup, DisenoFormato &pie, bool flotante)
 {
     auto &doc = app.state<DocumentoImpreso>();
     const double filaLineas = app.state<EstadoBloquesImpresion>().FilaImpresionActual;
@@ -132,7 +134,7 @@ double camposPiePresupuesto(App &app, SuperficiePagina &sup, const DisenoFormato
     const auto filaDe = [&](const CampoFormato &c) { return flotante ? c.Fila - (masAlta - 1) + filaLineas : c.Fila; };
     const QList<GrupoIva> &tipos = app.state<CatalogoCobros>().ListaTiposIva;
     double ultima = 0;
-    for (const CampoFormato &campo : pie) {
+    for (CampoFormato &campo : pie) {
         const QString &k = campo.TipoDato;
         if (esCierre(campo))
             continue;
@@ -148,11 +150,13 @@ double camposPiePresupuesto(App &app, SuperficiePagina &sup, const DisenoFormato
             c.FormatoDecimal = false;
             int n = 0;
             for (qsizetype i = 1; i < tipos.size(); ++i) {
-                const QString texto = AlineaDerecha(FormateaCentimos(tipos[i].Cuota), 6) + QStringLiteral(" al ")
-                                      + AlineaDerecha(numeroGeneral(tipos[i].CodigoIva) + u'%', 3);
-                // A VAT row wider than its field widens the field.
-                if (texto.size() > c.Alto)
-                    c.Alto = double(texto.size());
+                const QString cuota = AlineaDerecha(FormateaCentimos(tipos[i].Cuota), 6) + QStringLiteral(" al ");
+                const QString texto = cuota + AlineaDerecha(numeroGeneral(tipos[i].CodigoIva) + u'%', 3);
+                // Every rate, charged or not, measures the field with a blank
+                // after its "%"; a wider row widens the field.
+                const qsizetype ancho = (cuota + AlineaDerecha(numeroGeneral(tipos[i].CodigoIva) + QStringLiteral("% "), 3)).size();
+                if (ancho > c.Alto)
+                    c.Alto = campo.Alto = double(ancho);
                 if (tipos[i].Base <= 0)
                     continue;
                 ImprimeCampo(app, sup, c, texto, fila + 0.5 * n);
@@ -179,7 +183,7 @@ double camposPiePresupuesto(App &app, SuperficiePagina &sup, const DisenoFormato
 
 double ImprimeTotalesPresupuestoTicket(App &app, SuperficiePagina &sup)
 {
-    const DisenoFormato &pie = app.state<FormatoFactura>().Ticket.Pie;
+    DisenoFormato &pie = app.state<FormatoFactura>().Ticket.Pie;
     const double ultima = camposPiePresupuesto(app, sup, pie, true);
     // The closing lines, centred, from the row under the last field.
     const double fila = ImprimeLineasPieDefinicion(app, sup, pie, ultima + 0.5);
@@ -196,6 +200,9 @@ void ImprimeTotalesPresupuestoFactura(App &app, SuperficiePagina &sup)
 void DibujaPresupuestoFormatoTicket(App &app, SuperficiePagina &sup, const Documento &d)
 {
     ImprimeCabeceraFormatoTicket(app, sup, d, false);
+    // The lines start where this header ended and run on down the roll: the
+    // invoice format's header and body heights would lay them over a tall
+    // header and break a roll into pages under an invoice header.
     ImprimeLineasPresupuesto(app, sup, app.state<FormatoFactura>().Ticket.Documento,
                              app.state<EstadoBloquesImpresion>().AltoCabeceraFactura);
     ImprimeTotalesPresupuestoTicket(app, sup);
@@ -544,17 +551,28 @@ bool ImprimePresupuesto(App &app, qint64 npre, bool logo, const QString &impreso
     if (EsImpresoraTicket(impresora) || EsImpresoraOpos(impresora)) {
         QStringList lineas = corto ? ImprimePresupuestoTextoCorto(app) : ImprimePresupuestoSpool(app);
         lineas.removeAll(PausaImpresionX());
+        // The short layout goes as it goes to a port, with the budget's logo
+        // kind "1"; the wide one takes the ticket's.
         const ResultadoSpool r = ImprimeTrabajoSpool(
-            app, impresora, [&] { EscribeLineasSpool(app, lineas, logo); }, AvisoImpresora::Ninguno);
+            app, impresora,
+            [&] {
+                if (logo && corto)
+                    ImprimeLogoSpool(app, QStringLiteral("1"));
+                EscribeLineasSpool(app, lineas, logo && !corto);
+            },
+            AvisoImpresora::Ninguno);
         error = r.error;
         return r.ok;
     }
     {
+        // The installed printer of that name becomes the current one; with
+        // none, the current one prints.
         auto &sistema = app.state<ImpresorasSistema>();
-        const QString pagina = sistema.EstaInstalada && sistema.EstaInstalada(impresora) ? impresora : sistema.ImpresoraActual;
+        if (sistema.EstaInstalada && sistema.EstaInstalada(impresora))
+            sistema.ImpresoraActual = impresora;
         platform::PageOutput salida;
         app.state<NombreImpresionPdf>().Nombre = QStringLiteral("Presupuesto");
-        const platform::PrintResult inicio = sistema.Comienza(salida, pagina);
+        const platform::PrintResult inicio = sistema.Comienza(salida, sistema.ImpresoraActual);
         if (!inicio) {
             error = inicio.error;
             return false;

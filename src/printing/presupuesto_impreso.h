@@ -82,7 +82,8 @@ void ImprimeLineasPresupuesto(App &app, SuperficiePagina &sup, const DisenoForma
 // under the lines (the highest 1 cm under them): "TEXTO", "TOTAL", one
 // "IVA" row ("cuota al tipo%") and one "BASE" row for each rate with a
 // base, 0.5 cm apart, "LINEA"; then the footer lines "PIE1" to "PIE6" that
-// the ticket definition's lines 1 to 6 switch on, centred. Clears
+// the ticket definition's lines 1 to 6 switch on, centred. An "IVA" field
+// narrower than a rate's row is widened in the loaded layout. Clears
 // SinValorar. Gives the lowest row reached.
 double ImprimeTotalesPresupuestoTicket(App &app, SuperficiePagina &sup);
 // The totals block of the invoice format: the same footer fields of the
@@ -100,8 +101,10 @@ void DibujaPresupuestoFactura(App &app, SuperficiePagina &sup, const Documento &
 // (the short one on a TicketCorto till),
 // with the ticket logo first when `logo`; a page printer of the ticket
 // size (with TicketDefWindows) the ticket-size layout; any other name the
-// invoice format, on the printer of that name when it is installed, else
-// on the current one.
+// invoice format, on the printer of that name when it is installed (it
+// becomes the current one), else on the current one. The short layout on a
+// raw printer takes the budget's logo, as on a port; the wide one the
+// ticket's.
 // False, with the reason in `error`, when nothing was printed.
 bool ImprimePresupuesto(App &app, qint64 npre, bool logo, const QString &impresora, QString &error);
 

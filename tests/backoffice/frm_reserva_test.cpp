@@ -504,6 +504,36 @@ TEST_P(FrmReservaScreen, ReservationsNotYetDueOfferNoSeatingFromThePlan)
     EXPECT_FALSE(ofrece(tarde));
 }
 
+// The grid opens on the slot of the time: the one that began, until half a
+// slot has passed (8 of 15 minutes), then the next; the last slot of an
+// hour keeps its rest. A booking is found by its number within a cell's
+// text.
+TEST_P(FrmReservaScreen, TheGridScrollsToTheTimeAndToABooking)
+{
+    frmReserva f(t.app());
+    f.resize(1024, 700);
+    f.show();
+    QCoreApplication::processEvents();
+    const auto arriba = [&] { return f.etiquetaFila(f.MesasHorarios->rowAt(0)); };
+    const struct {
+        int hora, minuto;
+        const char *fila;
+    } casos[] = {{14, 0, "14:00"},  {14, 7, "14:00"},  {14, 8, "14:15"}, {14, 20, "14:15"},
+                 {14, 25, "14:30"}, {14, 50, "14:45"}, {14, 55, "14:45"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.fila);
+        f.MesasHorarios->scrollToTop();
+        t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(c.hora, c.minuto)));
+        f.SituaHoraActual();
+        EXPECT_EQ(arriba(), QString::fromLatin1(c.fila));
+    }
+    const qint64 n = guarda("12", QTime(12, 30), 30);
+    f.LugarServicio_Click(1);
+    f.MesasHorarios->scrollToTop();
+    f.irPrimeraReserva(QString::number(n));
+    EXPECT_EQ(arriba(), QStringLiteral("12:30"));
+}
+
 TPV_ENGINE_TEST_SUITE(FrmReservaScreen);
 
 // Another till cancels the reservation while this one has it open: this

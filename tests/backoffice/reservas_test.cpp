@@ -465,16 +465,19 @@ TEST_P(ReservasTest, TheOutsideServicesRowsAreCompletedFromTheirOwnStart)
     const auto conector = [&](int n, const char *mesa, QTime hora, int minutos, const char *cover) {
         db().execute(QStringLiteral("INSERT INTO Reservas (nReserva, mesa, fecha, hora, DuracionMin, nombre, status, "
                                     "avisado, reserva_cover, lugar) VALUES (?, ?, ?, ?, ?, 'Cover', 1, ?, ?, '')"),
-                     {n, QString::fromLatin1(mesa), QDate(2024, 5, 12), hora, minutos, true, QString::fromLatin1(cover)});
+                     {n, QString::fromLatin1(mesa), QDate(2024, 5, 12), hora, minutos, true,
+                      cover ? QVariant(QString::fromLatin1(cover)) : QVariant()});
     };
     conector(70, "12", QTime(13, 0), 90, "CM-1");
     conector(71, "14", QTime(23, 0), 1500, "CM-2");  // 25 hours
     conector(72, "-1", QTime(13, 0), 60, "CM-3");
     conector(73, "99", QTime(13, 0), 60, "CM-4");    // a table not in the cache
     conector(74, "12", QTime(13, 0), 60, "0");       // never completed
+    conector(75, "12", QTime(13, 0), 60, nullptr);   // nor without a key
+    conector(76, "12", QTime(13, 0), 60, "");        // the program's own: completed too
     // Every completed row counts (the sales screen's clock blinks for it),
     // the one whose table has no place too.
-    EXPECT_EQ(CompletaReservasExternas(t.app()), 4);
+    EXPECT_EQ(CompletaReservasExternas(t.app()), 5);
     const Reserva a = *LeeReserva(t.app(), 70);
     EXPECT_EQ(a.Lugar, QStringLiteral("SAL"));
     EXPECT_EQ(a.FechaContinuacion, QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
@@ -483,6 +486,8 @@ TEST_P(ReservasTest, TheOutsideServicesRowsAreCompletedFromTheirOwnStart)
     EXPECT_EQ(LeeReserva(t.app(), 72)->Lugar, QStringLiteral("Sin"));
     EXPECT_EQ(LeeReserva(t.app(), 73)->Lugar, QString());
     EXPECT_TRUE(LeeReserva(t.app(), 74)->Avisado);
+    EXPECT_TRUE(LeeReserva(t.app(), 75)->Lugar.isEmpty());
+    EXPECT_EQ(LeeReserva(t.app(), 76)->Lugar, QStringLiteral("SAL"));
     // The one without a place is completed again, and counts again; the
     // others stay as they are.
     EXPECT_EQ(CompletaReservasExternas(t.app()), 1);

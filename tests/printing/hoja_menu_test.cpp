@@ -118,7 +118,7 @@ TEST(HojaMenu, TheSheetFlowsTheCoursesAndDishesBelowTheHeader)
     EXPECT_EQ(pagina.sup().textos(),
               (QStringList{QStringLiteral("Menú: Menú del día"), QStringLiteral("Día 05/03/24"), QStringLiteral("Primeros"),
                            QStringLiteral("Sopa"), QStringLiteral("Paella"), QStringLiteral("3,00"),
-                           QStringLiteral("12,50 euros"), QStringLiteral("Gracias")}));
+                           QStringLiteral("12,5 euros"), QStringLiteral("Gracias")}));
     const auto *titulo = pagina.texto(QStringLiteral("Menú: Menú del día"));
     ASSERT_TRUE(titulo);
     EXPECT_EQ(titulo->color, QColor(4, 0, 0));  // header texts in colour 4
@@ -136,10 +136,34 @@ TEST(HojaMenu, TheSheetFlowsTheCoursesAndDishesBelowTheHeader)
     EXPECT_NEAR(paella->twips.top(), (4 + alto * 0.75 + 1) * 567, 0.01);
     EXPECT_DOUBLE_EQ(precio->twips.top(), paella->twips.top());
     EXPECT_EQ(precio->color, QColor(255, 0, 0));
-    EXPECT_DOUBLE_EQ(pagina.texto(QStringLiteral("12,50 euros"))->twips.top(), 25 * 567);
+    EXPECT_DOUBLE_EQ(pagina.texto(QStringLiteral("12,5 euros"))->twips.top(), 25 * 567);
     EXPECT_EQ(std::count_if(pagina.elementos().begin(), pagina.elementos().end(),
                             [](const auto &e) { return e.tipo == SuperficiePagina::Elemento::Linea; }),
               1);
+}
+
+// The footer's price is written in as few digits as it needs, a blank and
+// the field's text; a number field with decimals gives it two.
+TEST(HojaMenu, TheFooterPriceTakesTheFieldsOwnDecimals)
+{
+    test::TestApp t;
+    auto &f = t->state<FormatoMenu>();
+    f.Cargado = true;
+    t->state<DocumentoImpreso>().ImporteDocumento = 1250;
+    const struct {
+        bool numero;
+        const char *texto, *impreso;
+    } casos[] = {{false, "euros", "12,5 euros"}, {true, "", "12,50 "}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.impreso);
+        CampoFormato importe = campoHoja("IMPORTE", 25, 10, c.texto);
+        importe.EsNumero = importe.FormatoDecimal = c.numero;
+        importe.Alto = c.numero ? 8 : 0;
+        f.DisenoPieMenu = {importe};
+        test::PaginaPrueba pagina;
+        ImprimePieMenu(t.app(), pagina.sup());
+        EXPECT_EQ(pagina.sup().textos(), QStringList{QString::fromLatin1(c.impreso)});
+    }
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "printing/lineas_impresora.h"
 #include "printing/presupuesto_impreso.h"
 #include "printing/bloques_documento.h"
+#include "printing/impresoras_sistema.h"
+#include "platform/print_output.h"
 #include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
 
@@ -480,6 +482,109 @@ TEST_P(PresupuestoImpresoTest, TheHeaderOfADrawnBudgetIsItsStoredValue)
     DibujaPresupuestoFactura(t.app(), otra.sup(), varias);
     EXPECT_EQ(otra.sup().textos(), (QStringList{QStringLiteral("Obs.: Recoger 12h"), QStringLiteral(" Sin gluten"),
                                                 QStringLiteral(" Pagado")}));
+}
+
+// The printer's name picks the route: a raw ticket printer (any case of
+// "ticket" or "opos") gets the text layout with the logo of that layout's
+// kind, the short one the budget's as on a port; a page printer that is
+// installed becomes the current one, and a name that matches none prints
+// on the current one.
+TEST_P(PresupuestoImpresoTest, ThePrinterNameChoosesTheRouteAndTheLogo)
+{
+    const qint64 n = grabaPresupuesto();
+    auto &aj = t->state<AjustesImpresion>();
+    aj.PausaImpresion = 0;
+    aj.LogoTicket = 3;
+    aj.LogoFacturas = 4;
+    aj.LogoAlbaran = 5;
+    const QString carpeta = t.folder().file(QString());
+    const struct {
+        const char *nombre;
+        bool corto;
+        int logo;
+    } crudas[] = {{"/Ticket.prn", true, 5}, {"/ticket.prn", false, 3}, {"/oPos.prn", true, 5}};
+    for (const auto &c : crudas) {
+        const QString ruta = carpeta + QLatin1String(c.nombre);
+        SCOPED_TRACE(ruta.toStdString());
+        aj.TicketCorto = c.corto;
+        QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        QString error;
+        ASSERT_TRUE(ImprimePresupuesto(t.app(), n, true, ruta, error)) << error.toStdString();
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString impreso = QString::fromLatin1(f.readAll());
+        EXPECT_TRUE(impreso.contains(QStringLiteral("Tinto de verano"))) << impreso.toStdString();
+        for (const int logo : {3, 5})
+            EXPECT_EQ(impreso.contains(escpos::storedLogoText(logo)), logo == c.logo) << logo;
+    }
+
+    auto &sistema = t->state<ImpresorasSistema>();
+    sistema.ImpresoraActual = QStringLiteral("ANTERIOR");
+    sistema.EstaInstalada = [](const QString &nombre) { return nombre.toUpper() == u"OFICINA"; };
+    QStringList usadas;
+    sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+        usadas << nombre;
+        return salida.beginPdf(t.folder().file(QStringLiteral("presupuesto.pdf")), QStringLiteral("TICKET"));
+    };
+    for (const char *nombre : {"Lpt1", "Oficina", "Otra"}) {
+        QString error;
+        EXPECT_TRUE(ImprimePresupuesto(t.app(), n, false, QString::fromLatin1(nombre), error)) << error.toStdString();
+    }
+    EXPECT_EQ(usadas, (QStringList{QStringLiteral("ANTERIOR"), QStringLiteral("Oficina"), QStringLiteral("Oficina")}));
+    EXPECT_EQ(sistema.ImpresoraActual, QStringLiteral("Oficina"));
+}
+
+// A VAT field narrower than a rate's row ("  2,18 al 10%", measured with a
+// blank after the "%") is widened in the loaded layout, in either layout,
+// and stays widened for the next print.
+TEST_P(PresupuestoImpresoTest, ANarrowVatFieldStaysWidenedInTheLoadedLayout)
+{
+    const qint64 n = grabaPresupuesto();
+    auto &formatos = t->state<FormatoFactura>();
+    for (FormatoDocumento *f : {&formatos.Ticket, &formatos.Factura}) {
+        CampoFormato iva = campo("IVA", 3, 0.5);
+        iva.Alto = 5;
+        f->Cabecera = {};
+        f->Documento = {campo("DESCRIPCION", 0, 1)};
+        f->Pie = {campo("TOTAL", 2, 4), iva};
+    }
+    const std::optional<Documento> valor = CargaPresupuestoImprimir(t.app(), n);
+    ASSERT_TRUE(valor);
+    test::PaginaPrueba ticket, factura;
+    DibujaPresupuestoFormatoTicket(t.app(), ticket.sup(), *valor);
+    DibujaPresupuestoFactura(t.app(), factura.sup(), *valor);
+    for (test::PaginaPrueba *p : {&ticket, &factura})
+        EXPECT_TRUE(p->sup().textos().contains(QStringLiteral("  2,18 al 10%"))) << p->sup().textos().join(u'|').toStdString();
+    EXPECT_EQ(formatos.Ticket.Pie[1].Alto, 14);
+    EXPECT_EQ(formatos.Factura.Pie[1].Alto, 14);
+}
+
+// A budget of a stored customer heads with the customer's record between
+// two rules: name and phone in bold, then the address lines that are not
+// empty (a postcode without a town alone on its line); a code with no
+// record leaves the two rules only.
+TEST_P(PresupuestoImpresoTest, TheWideLayoutHeadsWithTheStoredCustomer)
+{
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Direccion, CodigoPostal, provincia) "
+                                "VALUES ('C1', 'Iñigo', '  ', '48001', 'Bizkaia')"));
+    const qint64 n = grabaPresupuesto();
+    const QString esc = QString(QChar(27)) + QChar(33);
+    const QString raya(42, u'_');
+    const struct {
+        const char *codigo;
+        QStringList cabecera;
+    } casos[] = {{"C1", {raya, esc + QChar(8) + ConvierteAcentos(QStringLiteral("Iñigo")) + QStringLiteral(" 944") + esc + QChar(0),
+                         QStringLiteral("     48001"), QStringLiteral("   Bizkaia"), raya}},
+                 {"C9", {raya, raya}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        Presupuesto p = *LeePresupuesto(t.app(), n);
+        p.DniCliente = QString::fromLatin1(c.codigo);
+        ASSERT_EQ(GrabaPresupuesto(t.app(), p), GrabacionPresupuesto::Grabado);
+        ASSERT_TRUE(CargaPresupuestoImprimir(t.app(), n));
+        const QStringList l = ImprimePresupuestoSpool(t.app());
+        EXPECT_EQ(l.mid(0, c.cabecera.size()), c.cabecera) << l.join(u'|').toStdString();
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(PresupuestoImpresoTest);
