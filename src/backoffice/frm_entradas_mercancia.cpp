@@ -263,10 +263,14 @@ QString FrmEntradasMercancia::celda(int fila, int col) const
 
 void FrmEntradasMercancia::ponCelda(int fila, int col, const QString &texto)
 {
-    if (QTableWidgetItem *i = MshEntrada->item(fila, col))
+    QTableWidgetItem *i = MshEntrada->item(fila, col);
+    if (i)
         i->setText(texto);
     else
-        MshEntrada->setItem(fila, col, new QTableWidgetItem(texto));
+        MshEntrada->setItem(fila, col, i = new QTableWidgetItem(texto));
+    // Quantity, unit price, discount and amount read right-aligned.
+    if (fila > 0 && col >= ColCantidad && col <= ColPvp)
+        i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void FrmEntradasMercancia::ponMarca(int fila, bool aceptada)

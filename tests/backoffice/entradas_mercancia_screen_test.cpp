@@ -94,6 +94,10 @@ TEST_P(EntradasMercanciaScreen, KeysFollowTheFieldAndTheTotalsFollowTheLines)
     teclea(e, Col::ColDto, "15");
     EXPECT_EQ(e.MshEntrada->item(1, Col::ColPvp)->text(), QStringLiteral("17,00"));
     EXPECT_EQ(e.MshEntrada->item(1, Col::ColIvaTotal)->text(), QStringLiteral("3,57"));
+    // The figures read right-aligned, the description as typed.
+    for (const int c : {Col::ColCantidad, Col::ColPrecio, Col::ColDto, Col::ColPvp})
+        EXPECT_EQ(e.MshEntrada->item(1, c)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter)) << c;
+    EXPECT_EQ(e.MshEntrada->item(1, Col::ColDescripcion)->textAlignment() & Qt::AlignRight, 0);
     e.fpBtn3->click();  // "1" left of the discount
     EXPECT_EQ(e.MshEntrada->item(1, Col::ColDto)->text(), QStringLiteral("1"));
     lineaEnEntrada(e, "B", "21,00");
