@@ -32,6 +32,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tpv {
 
 namespace {
@@ -263,10 +265,14 @@ QString FrmEntradasMercancia::celda(int fila, int col) const
 
 void FrmEntradasMercancia::ponCelda(int fila, int col, const QString &texto)
 {
-    if (QTableWidgetItem *i = MshEntrada->item(fila, col))
+    QTableWidgetItem *i = MshEntrada->item(fila, col);
+    if (i)
         i->setText(texto);
     else
-        MshEntrada->setItem(fila, col, new QTableWidgetItem(texto));
+        MshEntrada->setItem(fila, col, i = new QTableWidgetItem(texto));
+    // Quantity, unit price, discount and amount read right-aligned.
+    if (fila > 0 && col >= ColCantidad && col <= ColPvp)
+        i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void FrmEntradasMercancia::ponMarca(int fila, bool aceptada)
@@ -589,11 +595,11 @@ void FrmEntradasMercancia::RecalculaLinea()
 
 void FrmEntradasMercancia::RecalculaTotales()
 {
+    // A line counts once its amount has been worked out.
     QList<LineaEntrada> lineas;
     for (int r = 1; r < MshEntrada->rowCount(); ++r)
-        if (!celda(r, ColDescripcion).isEmpty())
+        if (!celda(r, ColDescripcion).isEmpty() && !celda(r, ColPvp).trimmed().isEmpty())
             lineas.append(LineaDeFila(r));
-    const bool habiaError = Totales.ErrorIvas;
     Totales = tpv::RecalculaTotales(lineas, SinIvaCanal);
     for (int s = 0; s < 5; ++s) {
         const SlotIva &slot = Totales.TablaIvas[std::size_t(s)];
@@ -605,9 +611,20 @@ void FrmEntradasMercancia::RecalculaTotales()
     MshTotales->item(1, 0)->setText(FormateaCentimos(Totales.Base));
     MshTotales->item(1, 1)->setText(FormateaCentimos(Totales.Iva));
     MshTotales->item(1, 2)->setText(FormateaCentimos(Totales.Total));
-    if (Totales.ErrorIvas && !habiaError)
-        CajaSistema(m_app, QMessageBox::Critical, QStringLiteral("Error en los IVAs"),
-                    QStringLiteral("Se han encontrado mas de 5 IVAs distintos."), this);
+    // Each accepted line whose rate finds no slot is told, at every
+    // recalculation, until every line fits again.
+    if (!Totales.ErrorIvas)
+        return;
+    for (const LineaEntrada &l : lineas) {
+        if (!l.Aceptada || l.CodigoProducto.isEmpty())
+            continue;
+        const bool conSitio = std::any_of(Totales.TablaIvas.cbegin(), Totales.TablaIvas.cend(), [&l](const SlotIva &s) {
+            return s.usado && s.Porcentaje == l.IvaAplicado;
+        });
+        if (!conSitio)
+            CajaSistema(m_app, QMessageBox::Critical, QStringLiteral("Error en los IVAs"),
+                        QStringLiteral("Se han encontrado mas de 5 IVAs distintos."), this);
+    }
 }
 
 void FrmEntradasMercancia::MarcaLineaAceptada()

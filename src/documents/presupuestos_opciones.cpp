@@ -25,11 +25,11 @@
 #include "printing/listado_preparacion.h"
 #include "printing/presupuesto_impreso.h"
 #include "core/correo_disponible.h"
+#include "core/data_environment.h"
 #include "services/buzon_email.h"
 #include "services/cola_correo.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
-#include "state/ajustes_impresoras.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/identificacion_operador.h"
 #include "state/estado_cliente_venta.h"
@@ -48,17 +48,25 @@ inline const QString kGruposPresupuestosAuto = QStringLiteral("ADMINISTRADORES#A
 inline const QString kAsuntoPresupuesto = QStringLiteral("Presupuesto ");
 
 // The printers a budget can go to: the till's receipt, invoice and
-// delivery-note printers, then the installed ones, each once.
+// delivery-note printers as its local settings file spells them (the
+// loaded settings are upper-cased, which would list an installed printer
+// twice), in the file's order, then the installed ones, each once.
 QStringList impresorasPresupuesto(App &app)
 {
-    const auto &ai = app.state<AjustesImpresoras>();
     QStringList lista;
     const auto anade = [&lista](const QString &n) {
         if (!n.trimmed().isEmpty() && !lista.contains(n))
             lista << n;
     };
-    for (const QString &n : {ai.PuertoTicket, ai.ImpresoraFactura, ai.ImpresoraAlbaranes})
-        anade(n);
+    if (DataConnection &local = app.state<DataEnvironment>().Connection2(); local.isOpen())
+        IntentaPaso(app, QStringLiteral("CargaImpresoras "), [&] {
+            for (db::Recordset rs = local.session().query(TPV_SQL_LOCAL("select Codigo, Valor from parametroslocales"));
+                 !rs.eof(); rs.moveNext()) {
+                const QString codigo = rs.text(QStringLiteral("Codigo")).trimmed().toUpper();
+                if (codigo == u"PUERTOTICKET" || codigo == u"IMPRESORAFACTURA" || codigo == u"IMPRESORAALBARANES")
+                    anade(rs.text(QStringLiteral("Valor")));
+            }
+        });
     const auto &instaladas = app.state<ImpresorasSistema>().Instaladas;
     if (instaladas)
         for (const QString &n : instaladas())

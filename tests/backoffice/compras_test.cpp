@@ -13,7 +13,9 @@
 
 #include "core/base_principal.h"
 #include "platform/connection.h"
+#include "printing/comprobante_pago_proveedor.h"
 #include "state/acciones_compras.h"
+#include "state/ajustes_impresion.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_cajon.h"
 #include "core/venta_abierta.h"
@@ -229,6 +231,21 @@ TEST_P(ComprasTest, AnInvoiceIsPaidFromTheTillAfterItIsStored)
     EXPECT_EQ(ImprimeComprobantePagoTexto(t.app(), 123450, QStringLiteral("SALIDA"), QStringLiteral("PROVEEDOR"),
                                           QStringLiteral("x"))[9],
               QStringLiteral("1.234,50"));
+    // The voucher for the receipt printer's port: the title emphasized, the
+    // amount in double width, then the rule and two blank lines of its own
+    // and the till's feed lines before the cut.
+    t->state<AjustesImpresion>().LineasFinTicket = 4;
+    const QString esc(QChar(27));
+    const QStringList puerto = LineasComprobantePagoProveedor(t.app(), QStringLiteral("OP1"), QStringLiteral("PROV1"),
+                                                              QStringLiteral("x"), 123450);
+    ASSERT_EQ(puerto.size(), 20);
+    EXPECT_EQ(puerto[0], QString(32, u'_'));
+    EXPECT_EQ(puerto[3], esc + u'!' + QChar(8) + QStringLiteral("Comprobante de movimientos de la caja") + esc + u'!' + QChar(0));
+    EXPECT_EQ(puerto.mid(8, 5), (QStringList{QStringLiteral("Pago a proveedor : "), QStringLiteral("PROV1 "),
+                                             esc + u'!' + QChar(32) + QStringLiteral("1.234,50") + esc + u'!' + QChar(0),
+                                             QStringLiteral("Operador actual OP1"), QStringLiteral("Observaciones : x")}));
+    EXPECT_EQ(puerto[13], QString(32, u'_'));
+    EXPECT_EQ(puerto.mid(14), QStringList(6, QString()));
 }
 
 // With the installation's mail server set and no outbox, the payout's cash

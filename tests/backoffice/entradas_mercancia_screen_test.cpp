@@ -94,6 +94,10 @@ TEST_P(EntradasMercanciaScreen, KeysFollowTheFieldAndTheTotalsFollowTheLines)
     teclea(e, Col::ColDto, "15");
     EXPECT_EQ(e.MshEntrada->item(1, Col::ColPvp)->text(), QStringLiteral("17,00"));
     EXPECT_EQ(e.MshEntrada->item(1, Col::ColIvaTotal)->text(), QStringLiteral("3,57"));
+    // The figures read right-aligned, the description as typed.
+    for (const int c : {Col::ColCantidad, Col::ColPrecio, Col::ColDto, Col::ColPvp})
+        EXPECT_EQ(e.MshEntrada->item(1, c)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter)) << c;
+    EXPECT_EQ(e.MshEntrada->item(1, Col::ColDescripcion)->textAlignment() & Qt::AlignRight, 0);
     e.fpBtn3->click();  // "1" left of the discount
     EXPECT_EQ(e.MshEntrada->item(1, Col::ColDto)->text(), QStringLiteral("1"));
     lineaEnEntrada(e, "B", "21,00");
@@ -146,6 +150,72 @@ TEST_P(EntradasMercanciaScreen, KeysFollowTheFieldAndTheTotalsFollowTheLines)
     }
     e.FpNumeros[4]->click();  // the description takes no digit
     EXPECT_EQ(e.MshEntrada->item(1, Col::ColDescripcion)->text(), QStringLiteral("A"));
+}
+
+// More than five rates: each accepted line whose rate finds no slot is
+// told at every recalculation and left out of the totals; a line chosen
+// but not yet worked out takes no slot.
+TEST_P(EntradasMercanciaScreen, EveryLineBeyondFiveRatesIsToldAtEachRecalculation)
+{
+    FrmEntradasMercancia e(t.app());
+    e.show();
+    e.TxtDocumento->setText(QStringLiteral("6"));
+    e.FpEnter->click();
+    e.CampoTeclado = 4;
+    for (const char *iva : {"0", "4", "5", "10", "21"}) {
+        lineaEnEntrada(e, "A", iva);
+        teclea(e, Col::ColCantidad, "1");
+        teclea(e, Col::ColPrecio, "1");
+    }
+    lineaEnEntrada(e, "B", "7");
+    e.RecalculaTotales();
+    EXPECT_FALSE(e.Totales.ErrorIvas);  // its amount not worked out yet
+    int avisos = 0;
+    const auto avisa = [&](int veces) {
+        for (int i = 0; i < veces; ++i)
+            t.dialogs().expect(QStringLiteral("QMessageBox"), [&avisos](QDialog &d) {
+                EXPECT_EQ(d.windowTitle(), QStringLiteral("Error en los IVAs"));
+                ++avisos;
+                d.accept();
+            });
+    };
+    struct Paso {
+        const char *que;
+        int avisos;
+        std::function<void()> hace;
+    };
+    const Paso pasos[] = {
+        {"the sixth rate worked out", 1, [&] {
+             teclea(e, Col::ColCantidad, "2");
+             teclea(e, Col::ColPrecio, "3");
+         }},
+        {"its price typed again", 1, [&] { teclea(e, Col::ColPrecio, "0"); }},
+        {"a second line of that rate", 2, [&] {
+             lineaEnEntrada(e, "B", "7");
+             teclea(e, Col::ColCantidad, "1");
+             teclea(e, Col::ColPrecio, "1");
+         }},
+        {"that line unticked", 1, [&] {
+             e.MshEntrada->setCurrentCell(7, Col::ColAceptar);
+             e.MarcaLineaAceptada();
+         }},
+    };
+    for (const Paso &p : pasos) {
+        SCOPED_TRACE(p.que);
+        avisos = 0;
+        avisa(p.avisos);
+        p.hace();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(avisos, p.avisos);
+        EXPECT_TRUE(e.Totales.ErrorIvas);
+        EXPECT_EQ(e.MshTotales->item(1, 0)->text(), QStringLiteral("5,00"));  // the five lines that fit
+    }
+    // The sixth rate's lines gone, nothing is told and the error clears.
+    avisa(1);
+    e.BorraLinea(7);
+    e.BorraLinea(6);
+    t.dialogs().verifyAllShown();
+    EXPECT_FALSE(e.Totales.ErrorIvas);
 }
 
 TEST_P(EntradasMercanciaScreen, ARefusedSaveKeepsTheScreenAndItsLines)

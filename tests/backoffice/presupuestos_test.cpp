@@ -27,6 +27,10 @@
 #include "core/venta_abierta.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "support/test_app.h"
+#include "core/data_environment.h"
+#include "printing/impresoras_sistema.h"
+#include "startup/parametros_locales.h"
+#include "state/ajustes_impresoras.h"
 #include "support/test_database.h"
 #include "support/comma_locale.h"
 #include "support/linea_presupuesto.h"
@@ -317,6 +321,12 @@ TEST_P(PresupuestosTest, ProductionGroupsArticlesByParentAndCustomer)
     b.lineas = {lineaPrueba("PAN1A", 6, 100, 10)};
     b.lineas[0].Producto = QStringLiteral("Pan A");
     graba(b);
+    // A budget repeating on Tuesdays but dated another day is not counted.
+    Presupuesto fijo = nuevo(QStringLiteral("Fijo martes"), QDate(2024, 3, 4));
+    fijo.SeRepite = QStringLiteral("0#1#0#0#0#0#0");
+    fijo.lineas = {lineaPrueba("PAN1A", 50, 100, 10)};
+    fijo.lineas[0].Producto = QStringLiteral("Pan A");
+    graba(fijo);
     const QList<GrupoProduccion> g = ProduccionPresupuestos(t.app(), QDate(2024, 3, 5), QDate(2024, 3, 5));
     ASSERT_EQ(g.size(), 2);
     EXPECT_EQ(g[0].padre, QStringLiteral("Pan"));
@@ -1186,6 +1196,43 @@ TEST_P(PresupuestosTest, TheHeaderFieldsAreTypedOnTheirPrompts)
     QTest::mouseClick(editor.Text3, Qt::LeftButton);
     t.dialogs().verifyAllShown();
     EXPECT_EQ(editor.Text3->text(), QStringLiteral("09:05"));
+}
+
+// The printers offered to print a budget: the receipt, invoice and
+// delivery-note printers as the till's local settings file spells them, in
+// its order, then the installed ones, each listed once; the first chosen.
+TEST_P(PresupuestosTest, TheBudgetPrintersAreTheLocalOnesAsWrittenThenTheInstalled)
+{
+    CreaParametrosLocales(t.app());
+    AbreConexionLocal(t.app());
+    const std::pair<const char *, const char *> filas[] = {
+        {"IMPRESORAFACTURA", "Oficina"}, {"PUERTOTICKET_E", "Emergencia"}, {"PUERTOTICKET", "Epson_Barra"},
+        {"IMPRESORAALBARANES", " "}};
+    for (const auto &[codigo, valor] : filas)
+        t->state<DataEnvironment>().Connection2().execute(
+            QStringLiteral("INSERT INTO ParametrosLocales (Codigo, Valor, Descripcion) VALUES (?, ?, 'prueba')"),
+            {QString::fromLatin1(codigo), QString::fromLatin1(valor)});
+    // The loaded settings hold the names upper-cased.
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("EPSON_BARRA");
+    t->state<AjustesImpresoras>().ImpresoraFactura = QStringLiteral("OFICINA");
+    t->state<ImpresorasSistema>().Instaladas = [] { return QStringList{"Epson_Barra", "PDF", "Oficina"}; };
+    QStringList listadas;
+    QString elegida;
+    t.dialogs().expect(QStringLiteral("FrmBuscaPresupuesto"), [&](QDialog &dlg) {
+        static_cast<FrmBuscaPresupuesto &>(dlg).Command2->click();
+        dlg.reject();
+    });
+    t.dialogs().expect(QStringLiteral("FrmPresupuestos"), [&](QDialog &dlg) {
+        const QComboBox &lista = *static_cast<FrmPresupuestos &>(dlg).Cmbimpresoras;
+        for (int i = 0; i < lista.count(); ++i)
+            listadas << lista.itemText(i);
+        elegida = lista.currentText();
+        dlg.reject();
+    });
+    AbrePresupuestos(t.app(), nullptr);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(listadas, (QStringList{"Oficina", "Epson_Barra", "PDF"}));
+    EXPECT_EQ(elegida, QStringLiteral("Oficina"));
 }
 
 // The operator in charge: from the picture grid, the logged-in operator
