@@ -416,12 +416,9 @@ QList<GrupoProduccion> ProduccionPresupuestos(App &app, const QDate &desde, cons
 {
     db::Connection &c = SesionPrincipal(app);
     // Per article (code and description as written on the line), the
-    // quantities of each customer, from the open budgets dated in the days:
-    // a repeating budget counts on its own date only.
+    // quantities of each customer, from the budgets of the days.
     QList<ProductoProduccion> productos;
     for (const Presupuesto &p : PresupuestosDelDia(app, desde, hasta)) {
-        if (p.Fecha < desde || p.Fecha > hasta)
-            continue;
         for (const LineaPresupuesto &l : p.lineas) {
             auto it = std::find_if(productos.begin(), productos.end(), [&](const ProductoProduccion &x) {
                 return x.codigo == l.Codigo && x.descripcion == l.Producto;

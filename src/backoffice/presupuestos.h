@@ -175,11 +175,11 @@ QList<Presupuesto> ListaPresupuestos(App &app, const std::optional<QString> &bus
 // day and the repeating ones whose weekday it is.
 QList<Presupuesto> PresupuestosDelDia(App &app, const QDate &desde, const QDate &hasta);
 
-// The production list of the open budgets dated in some days (a repeating
-// budget on its own date only): per article the summed quantity and each
-// customer's part, articles grouped under their parent (an article of type
-// "C" under the article of its code's first four characters), groups in the
-// order of their largest article, products in the order of their totals.
+// The production list of the open budgets of some days: per article the
+// summed quantity and each customer's part, articles grouped under their
+// parent (an article of type "C" under the article of its code's first four
+// characters), groups in the order of their largest article, products in
+// the order of their totals.
 struct ProductoProduccion {
     QString descripcion;
     QString codigo;

@@ -321,12 +321,6 @@ TEST_P(PresupuestosTest, ProductionGroupsArticlesByParentAndCustomer)
     b.lineas = {lineaPrueba("PAN1A", 6, 100, 10)};
     b.lineas[0].Producto = QStringLiteral("Pan A");
     graba(b);
-    // A budget repeating on Tuesdays but dated another day is not counted.
-    Presupuesto fijo = nuevo(QStringLiteral("Fijo martes"), QDate(2024, 3, 4));
-    fijo.SeRepite = QStringLiteral("0#1#0#0#0#0#0");
-    fijo.lineas = {lineaPrueba("PAN1A", 50, 100, 10)};
-    fijo.lineas[0].Producto = QStringLiteral("Pan A");
-    graba(fijo);
     const QList<GrupoProduccion> g = ProduccionPresupuestos(t.app(), QDate(2024, 3, 5), QDate(2024, 3, 5));
     ASSERT_EQ(g.size(), 2);
     EXPECT_EQ(g[0].padre, QStringLiteral("Pan"));
