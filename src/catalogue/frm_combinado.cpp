@@ -12,6 +12,7 @@
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -168,6 +169,7 @@ FrmCombinado::FrmCombinado(App &app, QWidget *parent)
         lbltexto[size_t(n)] = new QLabel(b);
         lbltexto[size_t(n)]->hide();
         LblPrecio[size_t(n)] = new QLabel(QStringLiteral("0,00"), b);
+        b->installEventFilter(this);
         rejilla->addWidget(b, n / 8, n % 8);
         connect(b, &QAbstractButton::clicked, this, [this, n] { pulsaBoton(n); });
     }
@@ -416,12 +418,27 @@ void FrmCombinado::colocaPrecioOpcion(int i)
     precio->move(FpCombinaB[size_t(i)]->width() - precio->width(), 0);
 }
 
+void FrmCombinado::colocaRotulosBoton(int n)
+{
+    const QWidget *b = FpCombina[size_t(n)];
+    QLabel *texto = lbltexto[size_t(n)];
+    texto->adjustSize();
+    texto->setGeometry(ui::twips(30), b->height() - texto->height(), b->width() - ui::twips(60), texto->height());
+    QLabel *precio = LblPrecio[size_t(n)];
+    precio->adjustSize();
+    precio->move(b->width() - precio->width(), ui::twips(10));
+}
+
 bool FrmCombinado::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (evento->type() == QEvent::Resize)
+    if (evento->type() == QEvent::Resize) {
         for (int i = 0; i < kOpciones; ++i)
             if (objeto == FpCombinaB[size_t(i)])
                 colocaPrecioOpcion(i);
+        for (int n = 0; n < kBotones; ++n)
+            if (objeto == FpCombina[size_t(n)])
+                colocaRotulosBoton(n);
+    }
     return DialogoConstructor::eventFilter(objeto, evento);
 }
 
@@ -450,6 +467,7 @@ void FrmCombinado::MuestraPaginaBotones()
         }
         FpCombina[size_t(k)]->show();
         pinta(FpCombina[size_t(k)], r, lbltexto[size_t(k)]);
+        colocaRotulosBoton(k);
     }
     Frame1->show();
 }

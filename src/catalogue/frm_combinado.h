@@ -95,6 +95,9 @@ private:
     void pintaOpcion(int i, const BotonCombinado &b);
     // An option's price in the top right-hand corner of its button.
     void colocaPrecioOpcion(int i);
+    // Grid button n's text label along its bottom edge, a little in from
+    // both sides, and its price label in its top right corner.
+    void colocaRotulosBoton(int n);
     void anotaCodigo(const QString &codigo);
     int cantidad() const;
     void siguienteUnidad();

@@ -14,6 +14,7 @@
 #include "state/parametros_filas_creadas.h"
 #include "ui/pulsaciones.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -80,6 +81,8 @@ FrmFastFood::FrmFastFood(App &app, QWidget *parent)
         Option1[size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         connect(Option1[size_t(i)], &QAbstractButton::clicked, this, [this, i] { pulsaLista(i); });
     }
+    // "Básicos" stands a little in from the row's left edge.
+    pestanas->addSpacing(ui::twips(3000));
     pestanas->addWidget(Option1[0]);
     pestanas->addWidget(Label1, 1);
     pestanas->addWidget(Option1[1]);
@@ -106,7 +109,9 @@ FrmFastFood::FrmFastFood(App &app, QWidget *parent)
         LblCantidades[size_t(k)]->setStyleSheet(estilo(kFondo, QColor(185, 160, 93)));
         LblCantidades[size_t(k)]->setAlignment(Qt::AlignCenter);
         LblPrecio[size_t(k)] = new QLabel(QStringLiteral("0,00"), b);
-        LblPrecio[size_t(k)]->setStyleSheet(estilo(kFondo, QColor(185, 160, 93)));
+        // A few buttons of the panel carry their price in white.
+        const bool precioBlanco = k == 11 || k == 34 || k == 38 || k == 40;
+        LblPrecio[size_t(k)]->setStyleSheet(estilo(precioBlanco ? kBlanco : kFondo, QColor(185, 160, 93)));
         LblPrecio[size_t(k)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         LblCantidades[size_t(k)]->hide();
         LblTexto[size_t(k)]->hide();
@@ -154,9 +159,9 @@ FrmFastFood::FrmFastFood(App &app, QWidget *parent)
         cajaPorciones->addWidget(Option2[size_t(i)]);
     }
     derecha->addWidget(Frame1);
-    derecha->addStretch();
     derecha->addWidget(Command3);
     derecha->addWidget(LblMenos);
+    derecha->addStretch();
     principal->addLayout(derecha);
 
     ui::ConectaPulsaciones(this, {{Command1, &FrmFastFood::aceptar}, {Command2, &FrmFastFood::reject},
@@ -202,9 +207,13 @@ bool FrmFastFood::eventFilter(QObject *objeto, QEvent *evento)
             if (objeto != BtArticulo[size_t(k)])
                 continue;
             const QSize s = BtArticulo[size_t(k)]->size();
-            LblTexto[size_t(k)]->setGeometry(2, s.height() - 18, s.width() - 4, 17);
-            LblCantidades[size_t(k)]->setGeometry(0, 0, 22, 17);
-            LblPrecio[size_t(k)]->setGeometry(s.width() - 44, 0, 44, 17);
+            // The name line on the bottom edge, the count badge top left and
+            // the price top right, all one line high.
+            const int alto = ui::twips(255);
+            LblTexto[size_t(k)]->setGeometry(ui::twips(30), s.height() - alto, s.width() - ui::twips(45), alto);
+            LblCantidades[size_t(k)]->setGeometry(0, 0, ui::twips(255), alto);
+            const int anchoPrecio = ui::twips(495);
+            LblPrecio[size_t(k)]->setGeometry(s.width() - anchoPrecio, 0, anchoPrecio, alto);
         }
     }
     return QDialog::eventFilter(objeto, evento);

@@ -56,14 +56,19 @@ int siguienteAparcado(db::Connection &c)
 
 int HayAlgoEnParking(App &app)
 {
-    auto &de = app.state<DataEnvironment>();
-    const bool porCaja = app.state<ParametrosCocina>().ParkingPorCaja;
-    const QString comando = porCaja ? QStringLiteral("CuentaAparcadosCaja") : QStringLiteral("CuentaAparcados");
-    de.run(comando, porCaja ? QVariantList{app.state<AjustesCaja>().CajaDefecto} : QVariantList{});
-    db::Recordset &rs = de.rs(comando);
-    const int cuantos = rs.isEmpty() ? 0 : int(rs.integer(QStringLiteral("Cuantos")));
-    rs.close();
-    return cuantos;
+    // A count that cannot be read counts none, so the counter hides rather
+    // than keep a number that may no longer hold.
+    return IntentaPaso(app, QStringLiteral("HayAlgoEnParking "), [&] {
+               auto &de = app.state<DataEnvironment>();
+               const bool porCaja = app.state<ParametrosCocina>().ParkingPorCaja;
+               const QString comando = porCaja ? QStringLiteral("CuentaAparcadosCaja") : QStringLiteral("CuentaAparcados");
+               de.run(comando, porCaja ? QVariantList{app.state<AjustesCaja>().CajaDefecto} : QVariantList{});
+               db::Recordset &rs = de.rs(comando);
+               const int cuantos = rs.isEmpty() ? 0 : int(rs.integer(QStringLiteral("Cuantos")));
+               rs.close();
+               return cuantos;
+           })
+        .valorO(0);
 }
 
 int FilasAparcadas(App &app)

@@ -44,6 +44,7 @@ bool EsFalloAparcadoOtraCaja(const std::exception &e);
 
 // The number of parked tickets in Aparcados (distinct parking numbers);
 // only this till's when parked tickets are kept per till (ParkingPorCaja).
+// A failed count is written to the day log and counts 0.
 int HayAlgoEnParking(App &app);
 
 // The number of parked rows of every till (whether anything is parked at

@@ -5,6 +5,7 @@
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
+#include "core/puntero_raton.h"
 #include "core/registro_diario.h"
 #include "orders/copia_imagenes.h"
 #include "orders/frm_codigo_qr.h"
@@ -78,7 +79,14 @@ void FrmTabletsWeb::conecta()
                   EnlaceTablet(Text2->text(), Text3->text(), iphone));
     });
     connect(SonicClickUltra4, &QAbstractButton::clicked, this, [this] {
-        const QString enlace = DameUrlMesa(eligeMesa());
+        // Busy until the plan, opening, gives the default arrow back; the
+        // arrow again however the choice ends.
+        QString mesa;
+        {
+            const PunteroEsperaMientras ocupado;
+            mesa = eligeMesa();
+        }
+        const QString enlace = DameUrlMesa(mesa);
         if (enlace.isEmpty()) {
             Aviso(m_app, QStringLiteral("Seleccione una mesa"));
             return;

@@ -281,6 +281,15 @@ TEST_P(CombinadoTest, FixedButtonsByComponentCode)
         EXPECT_FALSE(f.FpCombina[5]->isVisible());
         EXPECT_EQ(f.FpCombina[6]->caption(), QStringLiteral("0027"));
         EXPECT_EQ(f.FpCombina[31]->caption(), QStringLiteral("0052"));
+        // The price in the top right corner, the text along the bottom.
+        for (int n : {0, 31}) {
+            const QWidget *b = f.FpCombina[size_t(n)];
+            EXPECT_EQ(f.LblPrecio[size_t(n)]->y(), 1) << n;
+            EXPECT_EQ(f.LblPrecio[size_t(n)]->geometry().right(), b->width() - 1) << n;
+            EXPECT_EQ(f.lbltexto[size_t(n)]->geometry(),
+                      QRect(2, b->height() - f.lbltexto[size_t(n)]->height(), b->width() - 4, f.lbltexto[size_t(n)]->height()))
+                << n;
+        }
         for (const BotonCombinado &b : f.ArticulosBotones)
             EXPECT_NE(b.Codigo, QStringLiteral("0026"));
         f.FpCombina[6]->click();

@@ -12,6 +12,8 @@
 #include "ui/frm_dibujos_mesas.h"
 
 #include <QLabel>
+#include <QLayout>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -264,6 +266,26 @@ TEST_P(FrmFastFoodScreen, ChoicesShowTheirAmountsAndComeBackAsRows)
             EXPECT_EQ(b->parentWidget(), f.Frame1);
         EXPECT_TRUE(f.Option2[0]->isChecked());
         EXPECT_TRUE(f.Command1->isVisible());
+        // "Básicos" stands 200 px in; "Extra" and "Eliminar selección" sit
+        // right under the portions, also on a tall screen.
+        d.resize(1280, 1400);
+        d.layout()->activate();
+        EXPECT_GE(f.Option1[0]->x(), 200);
+        EXPECT_LT(f.Command3->y() - f.Frame1->geometry().bottom(), 20);
+        EXPECT_LT(f.LblMenos->y() - f.Command3->geometry().bottom(), 20);
+        // The name line on the bottom edge, the badges in the top corners;
+        // four buttons show their price in white.
+        const QWidget *b = f.BtArticulo[0];
+        EXPECT_EQ(f.LblTexto[0]->geometry(), QRect(2, b->height() - 17, b->width() - 3, 17));
+        EXPECT_EQ(f.LblCantidades[0]->geometry(), QRect(0, 0, 17, 17));
+        EXPECT_EQ(f.LblPrecio[0]->geometry(), QRect(b->width() - 33, 0, 33, 17));
+        for (int k : {0, 11, 34, 38, 40, 41}) {
+            f.LblPrecio[size_t(k)]->ensurePolished();
+            const bool blanco = k == 11 || k == 34 || k == 38 || k == 40;
+            EXPECT_EQ(f.LblPrecio[size_t(k)]->palette().color(QPalette::WindowText),
+                      blanco ? QColor(255, 255, 255) : QColor(28, 28, 28))
+                << k;
+        }
         // The keys and the list tabs carry their pictures.
         const std::pair<ui::TouchButton *, QPixmap> dibujos[] = {
             {f.Command1, ui::FrmDibujosMesas::ImageList48(45)},

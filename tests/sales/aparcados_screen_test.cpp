@@ -129,6 +129,19 @@ TEST_P(AparcadosScreen, ATicketParkedAloneIsCountedAndComesBackWithTheKey)
     EXPECT_TRUE(screen->Label4->isVisible());
     EXPECT_EQ(screen->Label4->text(), QStringLiteral("1"));
 
+    // A count that fails hides the counter and is logged.
+    {
+        const qsizetype antes = t.dayLog().size();
+        auto &conexion = t->state<DataEnvironment>().Connection1();
+        conexion.execute(QStringLiteral("ALTER TABLE Aparcados RENAME TO AparcadosFuera"));
+        screen->ActualizaAparcados();
+        conexion.execute(QStringLiteral("ALTER TABLE AparcadosFuera RENAME TO Aparcados"));
+        EXPECT_FALSE(screen->Label4->isVisible());
+        EXPECT_TRUE(t.dayLog().mid(antes).contains(QStringLiteral("HayAlgoEnParking ")));
+        screen->ActualizaAparcados();
+        EXPECT_EQ(screen->Label4->text(), QStringLiteral("1"));
+    }
+
     // The empty table: the window, and the ticket chosen comes back.
     esperaVentana([](FrmAparcados &f) {
         ASSERT_EQ(f.Aparcados->rowCount(), 3);
