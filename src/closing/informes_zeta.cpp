@@ -2488,7 +2488,10 @@ QList<QStringList> TextosCamarasZeta(App &app, const FigurasZeta &f, RutaZeta ru
 
 void EventosCamarasZeta(App &app, const FigurasZeta &f, RutaZeta ruta)
 {
-    if (!app.state<EstadoCamaras>().ConCamaras || app.state<ParametrosCobro>().CamaraSegurTipo == 2)
+    // The full page sends its events on every camera link, the camera
+    // printer's too; the other forms leave that link out.
+    if (!app.state<EstadoCamaras>().ConCamaras
+        || (ruta != RutaZeta::Impresora && app.state<ParametrosCobro>().CamaraSegurTipo == 2))
         return;
     for (const QStringList &e : TextosCamarasZeta(app, f, ruta))
         EnviaEventoCamaras(app, short(e.first().toInt()), e.mid(1));

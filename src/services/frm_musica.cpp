@@ -251,8 +251,10 @@ void FrmMusica::carga()
     m_unidadActual = unidad;
     UltimaUnidad = unidad;
     VolumenInicial = Volumen->value();
+    // A stored folder that is gone gives way to the root of the program
+    // folder's own drive, whatever drive the list shows.
     const QString carpeta = kMusicaDir.lee(m_app);
-    cambiaCarpeta(!carpeta.isEmpty() && QFileInfo(carpeta).isDir() ? carpeta : unidad);
+    cambiaCarpeta(!carpeta.isEmpty() && QFileInfo(carpeta).isDir() ? carpeta : raizPrograma);
     if (numeroEntradas() == 0)
         CargaUltimaLista();
     CargaListasGuardadas();

@@ -1488,6 +1488,32 @@ TEST_P(InformesZetaTest, ARunShowsItsProgress)
     EXPECT_EQ(pasos, (QList<int>{20, 30, 40, 50, 60, 65}));
 }
 
+// On the camera printer's link the full page sends its nine events, the
+// receipt port none; with no camera printer here each text sent is told.
+TEST_P(InformesZetaTest, TheCameraPrinterLinkTakesTheFullPagesEvents)
+{
+    periodo();
+    const FigurasZeta f = RealizaCierreCaja(t.app(), datos()).Figuras;
+    t->state<EstadoCamaras>().ConCamaras = true;
+    t->state<ParametrosCobro>().CamaraSegurTipo = 2;
+    const struct {
+        RutaZeta ruta;
+        int enviados;
+    } casos[] = {{RutaZeta::Impresora, 9}, {RutaZeta::Puerto, 0}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(int(c.ruta));
+        int avisos = 0;
+        for (int i = 0; i < c.enviados; ++i)
+            t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
+                ++avisos;
+                d.accept();
+            });
+        EventosCamarasZeta(t.app(), f, c.ruta);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(avisos, c.enviados);
+    }
+}
+
 // The nine camera events of a closing, a test closing's too, from its own
 // figures; the balance's labels as the screen's grid holds them, blanks
 // kept: the port's as the grid of every till pads them, the full page's as

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSlider>
+#include <QStorageInfo>
+#include <QDir>
 #include <QTest>
 #include <QTimer>
 
@@ -390,6 +392,43 @@ TEST_F(Musica, HidingKeepsTheScreenAndSwitchingOffEndsIt)
     pantalla->apagar();
     EXPECT_TRUE(pantalla->apagado());
     EXPECT_TRUE(ultimoFichero().isEmpty());
+}
+
+// The folder the screen opens on, told by the location it writes back on
+// hiding: a stored folder that is gone falls back to the program's own drive.
+TEST(MusicaUbicacion, TheScreenOpensOnTheStoredFolderOrTheProgramDriveRoot)
+{
+    struct Caso {
+        const char *nombre;
+        bool disco;          // a drive is stored (a folder of the test)
+        const char *carpeta; // the stored folder, under the test folder; null: none
+        bool existe;         // the stored folder is made
+    };
+    const Caso casos[] = {
+        {"nothing stored", false, nullptr, false},
+        {"another drive, folder gone", true, "se_fue", false},
+        {"stored folder", true, "musica", true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        test::TestApp t;
+        const QString raiz = QDir(QStorageInfo(t.folder().path()).rootPath()).absolutePath();
+        if (c.disco) {
+            QDir().mkpath(t.folder().file(QStringLiteral("otro")));
+            GuardaAjuste(t.app(), "ValoresDefecto", QStringLiteral("MusicaDisco"), t.folder().file(QStringLiteral("otro")));
+        }
+        QString carpeta;
+        if (c.carpeta) {
+            carpeta = QDir(t.folder().file(QLatin1String(c.carpeta))).absolutePath();
+            if (c.existe)
+                QDir().mkpath(carpeta);
+            GuardaAjuste(t.app(), "ValoresDefecto", QStringLiteral("MusicaDir"), carpeta);
+        }
+        EstadoReproductor reproductor;
+        FrmMusica pantalla(t.app(), std::make_unique<ReproductorFalso>(reproductor));
+        pantalla.ocultar();
+        EXPECT_EQ(LeeAjuste(t.app(), "ValoresDefecto", QStringLiteral("MusicaDir")), c.existe ? carpeta : raiz);
+    }
 }
 
 TEST(ReproductorMediosTest, TheModuleLoadsAndPlaysAWaveToItsEnd)
