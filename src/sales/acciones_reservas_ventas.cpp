@@ -165,6 +165,7 @@ public:
                     if (cabecera)
                         cabeceraTicketSpool(app);
                     EscribeLineasSpool(app, todas);
+                    CortaPapelSpool(app);
                 },
                 AvisoImpresora::Aviso);
             ok = r.ok;

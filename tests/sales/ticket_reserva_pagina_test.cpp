@@ -6,6 +6,7 @@
 #include "platform/print_output.h"
 #include "printing/impresoras_sistema.h"
 #include "state/acciones_reservas.h"
+#include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cobro.h"
 #include "support/texto_pdf.h"
@@ -46,6 +47,27 @@ TEST_P(TicketReservaPagina, APagePrinterGetsTheTicketDrawn)
         EXPECT_TRUE(texto.contains(QStringLiteral("Reserva n 7"))) << texto.toStdString();
         EXPECT_LT(texto.indexOf(QStringLiteral("Reserva n 7")), texto.indexOf(QStringLiteral("Familia Soto")))
             << texto.toStdString();
+    }
+}
+
+// On a raw ticket printer the text, then the feed lines, then the cut;
+// the search's copy (no header) and the editor's alike.
+TEST_P(TicketReservaPagina, ARawTicketPrinterCutsAfterTheFeedLines)
+{
+    const QString impresora = t.folder().file(QStringLiteral("TICKET.prn"));
+    t->state<AjustesImpresoras>().PuertoTicket = impresora;
+    t->state<AjustesImpresoras>().ModeloImpresora = QStringLiteral("EPSON");
+    t->state<AjustesImpresion>().LineasFinTicket = 2;
+    const QStringList lineas{QString(), QStringLiteral("Reserva n 7")};
+    for (const bool cabecera : {false, true}) {
+        SCOPED_TRACE(cabecera);
+        QFile(impresora).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        Servicio<AccionesReservas>(t.app()).ImprimeTicket(t.app(), lineas, cabecera);
+        QFile f(impresora);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        EXPECT_TRUE(bytes.contains("Reserva n 7\r\n\r\n\r\n\x1bi")) << bytes.toHex(' ').toStdString();
+        EXPECT_TRUE(bytes.endsWith("\x1bi\r\n")) << bytes.toHex(' ').toStdString();
     }
 }
 
