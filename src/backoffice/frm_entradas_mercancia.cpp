@@ -655,6 +655,9 @@ void FrmEntradasMercancia::buscaArticuloEnFila(bool soloCompras)
     const auto &res = m_app.state<ResultadosBusqueda>();
     ponCelda(r, ColDescripcion, res.DescripcionBuscada);
     ponCelda(r, ColCodigo, res.CodigoBuscado);
+    // A purchase line carries the article's purchase VAT rate on both
+    // screens and from every search: the sale rate may differ (a drink
+    // bought at the general rate is sold at the hospitality one).
     ponCelda(r, ColIva, textoCantidadEntrada(res.IvaCompraBuscado));
     if (r == UltimaLinea) {
         MshEntrada->insertRow(MshEntrada->rowCount());
@@ -665,6 +668,7 @@ void FrmEntradasMercancia::buscaArticuloEnFila(bool soloCompras)
         ponMarca(r, true);
         ponMarca(UltimaLinea, true);
         MshEntrada->setCurrentCell(r, ColFactor);
+        MshEntrada->scrollToItem(MshEntrada->item(r, ColFactor), QAbstractItemView::PositionAtTop);
     }
     if (!celda(r, ColPrecio).isEmpty() && !celda(r, ColCantidad).isEmpty())
         RecalculaLinea();
@@ -728,7 +732,7 @@ void FrmEntradasMercancia::MshEntrada_KeyDown(int tecla)
         if (c < ColDto)
             MshEntrada->setCurrentCell(r, c + 1);
         else
-            MshEntrada->setCurrentCell(r == UltimaLinea ? r : r + 1, ColDescripcion);
+            MshEntrada->setCurrentCell(r == UltimaLinea || r + 1 >= MshEntrada->rowCount() ? r : r + 1, ColDescripcion);
     } else if (tecla == 32 && c == ColAceptar) {
         MarcaLineaAceptada();
     } else if (tecla == 46) {
@@ -779,10 +783,11 @@ bool FrmEntradasMercancia::eventFilter(QObject *obj, QEvent *ev)
         }
     } else if (ev->type() == QEvent::FocusOut && obj == MshEntrada) {
         Label9->hide();
-    } else if (ev->type() == QEvent::FocusOut && obj == TxtDocumento) {
+    } else if (ev->type() == QEvent::FocusOut && obj == TxtDocumento && !EsPedido) {
         // Leaving the number for another field confirms it, as ENTER does;
         // once its lines are shown, only ENTER loads it again, so that
-        // moving between the fields never drops the lines entered.
+        // moving between the fields never drops the lines entered. The
+        // order screen loads its number from the keypad's ENTER only.
         const auto r = static_cast<QFocusEvent *>(ev)->reason();
         const bool aOtroCampo = r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason
                                 || r == Qt::OtherFocusReason;
@@ -830,7 +835,7 @@ bool FrmEntradasMercancia::eventFilter(QObject *obj, QEvent *ev)
             focusNextChild();
             return true;
         } else if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && qobject_cast<QLineEdit *>(obj)) {
-            if (obj == TxtDocumento && !TxtDocumento->text().trimmed().isEmpty())
+            if (obj == TxtDocumento && !EsPedido && !TxtDocumento->text().trimmed().isEmpty())
                 ConfirmaDocumento();
             else
                 focusNextChild();
@@ -870,6 +875,7 @@ void FrmEntradasMercancia::CargaEntrada(const QString &documento, const QString 
         return;
     }
     const EntradaCargada &e = leido.valor();
+    Totales = {};
     EntradaExistente = e.Existente;
     EntradaNueva = !e.Existente;
     MshEntrada->setRowCount(int(e.Lineas.size()) + (e.Existente ? 1 : 2));
@@ -885,7 +891,8 @@ void FrmEntradasMercancia::CargaEntrada(const QString &documento, const QString 
         ponMarca(i + 1, !e.Existente);
     }
     if (e.Existente) {
-        UltimaLinea = int(e.Lineas.size());
+        // One past the last row: a stored document has no entry line.
+        UltimaLinea = int(e.Lineas.size()) + 1;
         FpBuscar->setEnabled(false);
         MshEntrada->setStyleSheet(QStringLiteral("QTableWidget { background-color: rgb(255, 255, 128); }"));
         ponLabel9(QStringLiteral("Albaran ya existente"));
@@ -898,7 +905,9 @@ void FrmEntradasMercancia::CargaEntrada(const QString &documento, const QString 
         MshEntrada->setStyleSheet(QStringLiteral("QTableWidget { background-color: rgb(255, 255, 255); }"));
         ponLabel9(QStringLiteral("Nuevo Albaran de Entrada"));
     }
-    RecalculaTotales();
+    // With nothing loaded the totals grids stay empty until a line is computed.
+    if (e.Existente || !e.Lineas.isEmpty())
+        RecalculaTotales();
 }
 
 void FrmEntradasMercancia::SituaLineaEntrada()
