@@ -403,7 +403,11 @@ void FrmEntradasMercancia::FpNumeros_Click(int digito)
     const int c = MshEntrada->currentColumn();
     switch (CampoTeclado) {
     case 1:
+        // The lines follow the channel the save stores: a "1" set from the
+        // keypad gives them no VAT, as typed on a keyboard does.
         TxtCanal->setText(TxtCanal->text() != QStringLiteral("0") ? QStringLiteral("0") : QStringLiteral("1"));
+        SinIvaCanal = TxtCanal->text() == QStringLiteral("1");
+        RecalculaTotales();
         break;
     case 2:
     case 3:

@@ -332,6 +332,25 @@ TEST_P(EntradasMercanciaScreen, TheOrderNumberLoadsAStoredOrderOrANewOneWithEmpt
     e.MshEntrada_KeyDown(13);
     EXPECT_EQ(e.MshEntrada->currentRow(), 2);
     EXPECT_EQ(e.MshEntrada->currentColumn(), Col::ColDescripcion);
+
+    // The channel set from the keypad is the one the save stores: the
+    // lines computed after it carry no VAT, as the stored ones will.
+    e.CmbProveedor_Click();
+    e.TxtDocumento->setText(QStringLiteral("52"));
+    e.CampoTeclado = 3;
+    e.FpEnter->click();
+    lineaEnEntrada(e, "A", "21");
+    e.CampoTeclado = 1;
+    e.FpNumeros[1]->click();
+    EXPECT_EQ(e.TxtCanal->text(), QStringLiteral("1"));
+    EXPECT_TRUE(e.SinIvaCanal);
+    e.CampoTeclado = 4;
+    teclea(e, Col::ColCantidad, "2");
+    teclea(e, Col::ColPrecio, "5");
+    EXPECT_EQ(e.MshTotales->item(1, 2)->text(), QStringLiteral("10,00"));
+    ASSERT_TRUE(e.GrabaSiSePermite());
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Total FROM EntradaMercancia WHERE NFactura = '52'")).value(0).toLongLong(),
+              1000);
 }
 
 // "Pago caja" asks before it switches on, makes the receipt an invoice when
