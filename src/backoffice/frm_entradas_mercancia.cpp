@@ -409,7 +409,11 @@ void FrmEntradasMercancia::FpNumeros_Click(int digito)
     const int c = MshEntrada->currentColumn();
     switch (CampoTeclado) {
     case 1:
+        // The lines follow the channel the save stores: a "1" set from the
+        // keypad gives them no VAT, as typed on a keyboard does.
         TxtCanal->setText(TxtCanal->text() != QStringLiteral("0") ? QStringLiteral("0") : QStringLiteral("1"));
+        SinIvaCanal = TxtCanal->text() == QStringLiteral("1");
+        RecalculaTotales();
         break;
     case 2:
     case 3:
@@ -672,6 +676,9 @@ void FrmEntradasMercancia::buscaArticuloEnFila(bool soloCompras)
     const auto &res = m_app.state<ResultadosBusqueda>();
     ponCelda(r, ColDescripcion, res.DescripcionBuscada);
     ponCelda(r, ColCodigo, res.CodigoBuscado);
+    // A purchase line carries the article's purchase VAT rate on both
+    // screens and from every search: the sale rate may differ (a drink
+    // bought at the general rate is sold at the hospitality one).
     ponCelda(r, ColIva, textoCantidadEntrada(res.IvaCompraBuscado));
     if (r == UltimaLinea) {
         MshEntrada->insertRow(MshEntrada->rowCount());
@@ -682,6 +689,7 @@ void FrmEntradasMercancia::buscaArticuloEnFila(bool soloCompras)
         ponMarca(r, true);
         ponMarca(UltimaLinea, true);
         MshEntrada->setCurrentCell(r, ColFactor);
+        MshEntrada->scrollToItem(MshEntrada->item(r, ColFactor), QAbstractItemView::PositionAtTop);
     }
     if (!celda(r, ColPrecio).isEmpty() && !celda(r, ColCantidad).isEmpty())
         RecalculaLinea();
@@ -745,7 +753,7 @@ void FrmEntradasMercancia::MshEntrada_KeyDown(int tecla)
         if (c < ColDto)
             MshEntrada->setCurrentCell(r, c + 1);
         else
-            MshEntrada->setCurrentCell(r == UltimaLinea ? r : r + 1, ColDescripcion);
+            MshEntrada->setCurrentCell(r == UltimaLinea || r + 1 >= MshEntrada->rowCount() ? r : r + 1, ColDescripcion);
     } else if (tecla == 32 && c == ColAceptar) {
         MarcaLineaAceptada();
     } else if (tecla == 46) {
@@ -796,10 +804,11 @@ bool FrmEntradasMercancia::eventFilter(QObject *obj, QEvent *ev)
         }
     } else if (ev->type() == QEvent::FocusOut && obj == MshEntrada) {
         Label9->hide();
-    } else if (ev->type() == QEvent::FocusOut && obj == TxtDocumento) {
+    } else if (ev->type() == QEvent::FocusOut && obj == TxtDocumento && !EsPedido) {
         // Leaving the number for another field confirms it, as ENTER does;
         // once its lines are shown, only ENTER loads it again, so that
-        // moving between the fields never drops the lines entered.
+        // moving between the fields never drops the lines entered. The
+        // order screen loads its number from the keypad's ENTER only.
         const auto r = static_cast<QFocusEvent *>(ev)->reason();
         const bool aOtroCampo = r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason
                                 || r == Qt::OtherFocusReason;
@@ -847,7 +856,7 @@ bool FrmEntradasMercancia::eventFilter(QObject *obj, QEvent *ev)
             focusNextChild();
             return true;
         } else if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && qobject_cast<QLineEdit *>(obj)) {
-            if (obj == TxtDocumento && !TxtDocumento->text().trimmed().isEmpty())
+            if (obj == TxtDocumento && !EsPedido && !TxtDocumento->text().trimmed().isEmpty())
                 ConfirmaDocumento();
             else
                 focusNextChild();
@@ -887,6 +896,7 @@ void FrmEntradasMercancia::CargaEntrada(const QString &documento, const QString 
         return;
     }
     const EntradaCargada &e = leido.valor();
+    Totales = {};
     EntradaExistente = e.Existente;
     EntradaNueva = !e.Existente;
     MshEntrada->setRowCount(int(e.Lineas.size()) + (e.Existente ? 1 : 2));
@@ -902,7 +912,8 @@ void FrmEntradasMercancia::CargaEntrada(const QString &documento, const QString 
         ponMarca(i + 1, !e.Existente);
     }
     if (e.Existente) {
-        UltimaLinea = int(e.Lineas.size());
+        // One past the last row: a stored document has no entry line.
+        UltimaLinea = int(e.Lineas.size()) + 1;
         FpBuscar->setEnabled(false);
         MshEntrada->setStyleSheet(QStringLiteral("QTableWidget { background-color: rgb(255, 255, 128); }"));
         ponLabel9(QStringLiteral("Albaran ya existente"));
@@ -915,7 +926,9 @@ void FrmEntradasMercancia::CargaEntrada(const QString &documento, const QString 
         MshEntrada->setStyleSheet(QStringLiteral("QTableWidget { background-color: rgb(255, 255, 255); }"));
         ponLabel9(QStringLiteral("Nuevo Albaran de Entrada"));
     }
-    RecalculaTotales();
+    // With nothing loaded the totals grids stay empty until a line is computed.
+    if (e.Existente || !e.Lineas.isEmpty())
+        RecalculaTotales();
 }
 
 void FrmEntradasMercancia::SituaLineaEntrada()

@@ -45,9 +45,9 @@ void GrabaEventoCamaras(App &app, const QString &Aux1, const QString &IP, const 
                         const QString &puerto, const QString &texto, const QString &TPV, const QString &camara);
 // Writes the text, trimmed, as one CR LF line to the port or file named by
 // `destino` (a file is replaced), or prints it on the camera print queue
-// when `destino` is "PALVOCAMARAS". A missing queue is logged once per run;
-// other failures go to the day log while fewer than ten device errors were
-// logged. Never throws.
+// when `destino` is "PALVOCAMARAS". A missing queue is told in a message
+// box for every text it loses; other failures go to the day log while
+// fewer than ten device errors were logged. Never throws.
 void ImprimeTextoCamaras(App &app, const QString &destino, const QString &texto);
 
 // Queue a recorded-video or live-video request for the camera program:

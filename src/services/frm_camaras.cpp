@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/mensajes.h"
+#include "core/puntero_raton.h"
 #include "platform/vb_format.h"
 #include "services/enlace_camaras.h"
 #include "state/ajustes_dispositivos.h"
@@ -153,6 +154,8 @@ void FrmCamaras::pulsaCamara(int indice)
 {
     if (indice < 0 || indice >= int(Command1.size()))
         return;
+    // The busy pointer while the request is queued; the notice puts the arrow back.
+    PonPunteroEspera();
     const QString camara = Command1[size_t(indice)]->property("tag").toString();
     const QString ip = m_app.state<AjustesDispositivos>().CamarasIp;
     QString mensaje;

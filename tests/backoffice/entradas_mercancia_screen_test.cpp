@@ -322,23 +322,105 @@ TEST_P(EntradasMercanciaScreen, EnterOnTheSupplierAndWarehouseListsMovesToTheNex
 
 // Leaving the typed number for another field opens its lines, as ENTER does;
 // once they are shown, moving between the fields keeps the lines entered.
+// On the order screen leaving the number, or Enter on it, only moves on:
+// the keypad's ENTER loads it.
 TEST_P(EntradasMercanciaScreen, LeavingTheNumberForAnotherFieldConfirmsIt)
 {
-    FrmEntradasMercancia e(t.app());
+    for (const bool pedido : {false, true}) {
+        SCOPED_TRACE(pedido ? "order" : "receipt");
+        FrmEntradasMercancia e(t.app(), nullptr, pedido);
+        e.show();
+        e.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+        e.TxtDocumento->setFocus();
+        e.TxtDocumento->setText(QStringLiteral("9"));
+        e.TxtREf->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(e.MshEntrada->isVisible(), !pedido);
+        e.TxtDocumento->setFocus();
+        QTest::keyClick(e.TxtDocumento, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(e.MshEntrada->isVisible(), !pedido);
+        if (pedido) {
+            EXPECT_NE(e.focusWidget(), e.TxtDocumento);
+            e.CampoTeclado = 3;
+            e.FpEnter->click();
+            ASSERT_TRUE(e.MshEntrada->isVisible());
+        }
+        EXPECT_TRUE(e.EntradaNueva);
+        lineaEnEntrada(e, "A", "10");
+        e.TxtDocumento->setFocus(Qt::MouseFocusReason);
+        e.TxtREf->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(e.MshEntrada->item(1, Col::ColCodigo)->text(), QStringLiteral("A"));
+    }
+}
+
+// A new order without a last purchase shows its entry line and empty totals;
+// a stored one its lines and no entry line, the cursor staying on its last
+// line at the end of a row.
+TEST_P(EntradasMercanciaScreen, TheOrderNumberLoadsAStoredOrderOrANewOneWithEmptyTotals)
+{
+    LineaEntrada l;
+    l.CodigoProducto = QStringLiteral("A");
+    l.Descripcion = QStringLiteral("Agua");
+    l.CantidadEntrada = 2;
+    l.PrecioEntrada = ADiezmilesimas(5);
+    l.IvaAplicado = 21;
+    RecalculaLinea(l, false);
+    EntradaMercancia guardada;
+    guardada.CifProveedor = QStringLiteral("A1");
+    guardada.CodigoAlmacen = QStringLiteral("CENTRAL");
+    guardada.NFactura = QStringLiteral("50");
+    guardada.EsPedido = true;
+    guardada.Lineas = {l, l};
+    GrabaEntradaMercancia(t.app(), guardada);
+    db().execute(QStringLiteral("DELETE FROM UltimaCompraProveedor"));
+
+    FrmEntradasMercancia e(t.app(), nullptr, true);
     e.show();
-    e.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
-    e.TxtDocumento->setFocus();
-    e.TxtDocumento->setText(QStringLiteral("9"));
-    e.TxtREf->setFocus(Qt::MouseFocusReason);
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(e.MshEntrada->isVisible());
-    EXPECT_TRUE(e.EntradaNueva);
-    lineaEnEntrada(e, "A", "10");
-    e.TxtDocumento->setFocus(Qt::MouseFocusReason);
-    e.TxtREf->setFocus(Qt::MouseFocusReason);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(e.MshEntrada->item(1, Col::ColCodigo)->text(), QStringLiteral("A"));
+    e.TxtDocumento->setText(QStringLiteral("51"));
+    e.CampoTeclado = 3;
+    e.FpEnter->click();
+    EXPECT_TRUE(e.FpBuscar->isEnabled());
+    EXPECT_EQ(e.MshEntrada->rowCount(), 2);
+    EXPECT_EQ(e.UltimaLinea, 1);
+    EXPECT_EQ(e.MshEntrada->currentRow(), 1);
+    EXPECT_TRUE(e.MshTotales->item(1, 2)->text().isEmpty());
+    EXPECT_TRUE(e.MshSubTotales->item(1, 1)->text().isEmpty());
+
+    e.CmbProveedor_Click();
+    e.TxtDocumento->setText(QStringLiteral("50"));
+    e.CampoTeclado = 3;
+    e.FpEnter->click();
+    EXPECT_EQ(e.Label9->text(), QStringLiteral("Albaran ya existente"));
+    EXPECT_FALSE(e.FpBuscar->isEnabled());
+    EXPECT_EQ(e.MshEntrada->rowCount(), 3);
+    EXPECT_EQ(e.UltimaLinea, 3);
+    EXPECT_EQ(e.MshTotales->item(1, 2)->text(), QStringLiteral("24,20"));
+    e.MshEntrada->setCurrentCell(2, Col::ColDto);
+    e.MshEntrada_KeyDown(13);
+    EXPECT_EQ(e.MshEntrada->currentRow(), 2);
+    EXPECT_EQ(e.MshEntrada->currentColumn(), Col::ColDescripcion);
+
+    // The channel set from the keypad is the one the save stores: the
+    // lines computed after it carry no VAT, as the stored ones will.
+    e.CmbProveedor_Click();
+    e.TxtDocumento->setText(QStringLiteral("52"));
+    e.CampoTeclado = 3;
+    e.FpEnter->click();
+    lineaEnEntrada(e, "A", "21");
+    e.CampoTeclado = 1;
+    e.FpNumeros[1]->click();
+    EXPECT_EQ(e.TxtCanal->text(), QStringLiteral("1"));
+    EXPECT_TRUE(e.SinIvaCanal);
+    e.CampoTeclado = 4;
+    teclea(e, Col::ColCantidad, "2");
+    teclea(e, Col::ColPrecio, "5");
+    EXPECT_EQ(e.MshTotales->item(1, 2)->text(), QStringLiteral("10,00"));
+    ASSERT_TRUE(e.GrabaSiSePermite());
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Total FROM EntradaMercancia WHERE NFactura = '52'")).value(0).toLongLong(),
+              1000);
 }
 
 // "Pago caja" asks before it switches on, makes the receipt an invoice when

@@ -438,25 +438,36 @@ TEST(ReproductorMediosTest, TheModuleLoadsAndPlaysAWaveToItsEnd)
     std::unique_ptr<ReproductorMedios> r = CreaReproductorMedios(&error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     // Half a second of silence, 8 kHz mono.
-    const QString wav = t.folder().file(QStringLiteral("silencio.wav"));
-    QByteArray datos(4000, '\x80');
-    QByteArray cabecera("RIFF");
-    auto u32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
-    auto u16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
-    cabecera += u32(36 + quint32(datos.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(8000) + u32(8000) + u16(1) + u16(8)
-                + "data" + u32(quint32(datos.size()));
-    QFile f(wav);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(cabecera + datos);
-    f.close();
-    bool abierto = false, fin = false;
-    r->OpenStateChange = [&](int, int nuevo) { abierto = abierto || nuevo != 0; };
+    // Silence of the given bytes at 8 kHz mono, 8 bits.
+    const auto escribeWav = [&](const QString &nombre, int bytes) {
+        const QString wav = t.folder().file(nombre);
+        QByteArray datos(bytes, '\x80');
+        QByteArray cabecera("RIFF");
+        auto u32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
+        auto u16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
+        cabecera += u32(36 + quint32(datos.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(8000) + u32(8000) + u16(1)
+                    + u16(8) + "data" + u32(quint32(datos.size()));
+        QFile f(wav);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(cabecera + datos);
+        return wav;
+    };
+    const QString wav = escribeWav(QStringLiteral("silencio.wav"), 4000);
+    const QString largo = escribeWav(QStringLiteral("largo.wav"), 16000);
+    int abiertos = 0;
+    bool fin = false;
+    r->OpenStateChange = [&](int, int nuevo) { abiertos += nuevo != 0; };
     r->EndOfStream = [&] { fin = true; };
     r->setVolume(-9640);
     r->setFileName(wav);
-    if (!QTest::qWaitFor([&] { return abierto; }, 5000))
+    if (!QTest::qWaitFor([&] { return abiertos > 0; }, 5000))
         GTEST_SKIP() << "no media back end on this machine";
     EXPECT_NEAR(r->Duration(), 0.5, 0.1);
+    // A file loaded over the one playing is told as opened too, with its
+    // own length: the screen's total time and fade-out follow it.
+    r->setFileName(largo);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return abiertos > 1; }, 5000));
+    EXPECT_NEAR(r->Duration(), 2.0, 0.1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return fin; }, 5000));
 }
 
