@@ -173,6 +173,15 @@ void FrmOpcionesCajon::showEvent(QShowEvent *event)
     ColocaBotones();
 }
 
+// The keys are laid out again each time the menu becomes the active window,
+// so also when a message screen closes over it.
+bool FrmOpcionesCajon::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        ColocaBotones();
+    return QDialog::event(event);
+}
+
 void FrmOpcionesCajon::ColocaBotones()
 {
     BotonesVisibles.clear();
@@ -214,6 +223,8 @@ void FrmOpcionesCajon::ocultaSiempre(ui::TouchButton *b)
     auto &ocultos = m_app.state<EstadoCajon>().BotonesOcultosCajon;
     if (!ocultos.contains(b->objectName()))
         ocultos.append(b->objectName());
+    // The menu may stay open (the command failed): the other keys close up.
+    ColocaBotones();
 }
 
 Centimos FrmOpcionesCajon::DameSaldoCajon()

@@ -63,6 +63,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     bool permitido(const QString &permiso, const QString &texto);

@@ -202,6 +202,39 @@ TEST_F(OpcionesCajonScreen, TheTypeThreeRelaunchKeyBecomesRelaunchAndLeave)
     }
 }
 
+// A confirmed hopper withdrawal hides its key for the rest of the run; when
+// the machine refuses it the menu stays open and the other keys close up.
+TEST_F(OpcionesCajonScreen, AHiddenHopperKeyLeavesNoGapWhenTheMenuStaysOpen)
+{
+    tipo("4");
+    t->state<AjustesCajonAutomatico>().CajonRutaResult = QStringLiteral("cash/result");
+    test::MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
+    maquina.responde(u'H', QStringLiteral(".KO"));
+    OperadorHuella luis;
+    luis.Codigo = 2;
+    luis.Permisos = {PermisoGrupo{QStringLiteral("C_CAJON"), QString(), true, false}};
+    t->state<EstadoOperadoresHuella>().ListaOperadoresHuella = {luis};
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("2"));
+    QStringList avisos;
+    t.dialogs().setStandingAnswer([&](QDialog &d) {
+        avisos << t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    FrmOpcionesCajon menu(t.app());
+    menu.show();
+    const QPoint hueco = menu.SonicClickUltra4->pos();
+    menu.SonicClickUltra4->click();
+    ASSERT_TRUE(avisos.contains(QStringLiteral("¿Desea sacar el hopper mixto de monedas?")))
+        << avisos.join(u'|').toStdString();
+    EXPECT_FALSE(maquina.tomados.isEmpty()) << "the withdrawal was sent";
+    EXPECT_TRUE(menu.isVisible()) << "a refused withdrawal leaves the menu open";
+    EXPECT_TRUE(menu.SonicClickUltra4->isHidden());
+    EXPECT_FALSE(menu.BotonesVisibles.contains(menu.SonicClickUltra4));
+    EXPECT_EQ(menu.SonicClickUltra6->pos(), hueco) << "the next key takes the hidden key's place";
+    FrmOpcionesCajon luego(t.app());
+    EXPECT_TRUE(luego.SonicClickUltra4->isHidden()) << "gone until the program starts again";
+}
+
 TEST_F(OpcionesCajonScreen, TheBanknotePickerHandsBackTheChoiceOrTheCancel)
 {
     using Tecla = ui::TouchButton *FrmOpcionesCajonStaker::*;
