@@ -87,6 +87,33 @@ TEST_P(FrmBuscarScreen, TypingSearchesAfterThePauseAndAChoiceTakesThePendingSear
 
 // Enter in the search box searches at once and chooses nothing: the
 // operator sees the rows found. Enter in the list chooses its current row.
+TEST_P(FrmBuscarScreen, TheListsWithoutTextHoldTheArticlesForSaleAndTypingFindsEveryOne)
+{
+    // Anis is not for sale; Ananas is not for sale but bought.
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Vendible = 0 WHERE Codigo IN ('01', '04')"));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET EsCompra = -1 WHERE Codigo IN ('01', '03')"));
+    FrmBuscar b(t.app());
+    b.show();
+    const QStringList vendibles{QStringLiteral("02"), QStringLiteral("03")};
+    EXPECT_EQ(codigos(b), vendibles);  // the opening
+    // "Solo Compras" on lists what is bought, for sale or not; off, what is for sale.
+    b.Command2->click();
+    EXPECT_EQ(codigos(b), (QStringList{QStringLiteral("01"), QStringLiteral("03")}));
+    b.CmbOrdenar->setCurrentIndex(0);  // the order box keeps the list
+    EXPECT_EQ(codigos(b), (QStringList{QStringLiteral("01"), QStringLiteral("03")}));
+    b.Command2->click();
+    EXPECT_EQ(codigos(b), vendibles);
+    // A caller's purchase list as it opens: bought and for sale.
+    b.EstamosCompras = true;
+    b.Busca();
+    EXPECT_EQ(codigos(b), QStringList{QStringLiteral("03")});
+    b.EstamosCompras = false;
+    // The typed search finds an article not for sale.
+    b.TxtBuscar->setText(QStringLiteral("anis"));
+    b.Command7->click();
+    EXPECT_EQ(codigos(b), QStringList{QStringLiteral("04")});
+}
+
 TEST_P(FrmBuscarScreen, EnterInTheBoxSearchesAndEnterInTheListChooses)
 {
     FrmBuscar b(t.app());
