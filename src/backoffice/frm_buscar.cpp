@@ -755,6 +755,9 @@ void FrmBuscar::Editar()
 void FrmBuscar::reject()
 {
     m_elegido.reset();
+    // Left without a choice: a shop's kept search comes back with an empty
+    // box (emptied, it arms no search).
+    TxtBuscar->clear();
     QDialog::reject();
 }
 

@@ -21,8 +21,8 @@ struct ArticuloEnMemoria;
 // description, family or first price, VAT rates, prices, type) and makes
 // the chosen code its Resultado() (a row without a code chooses nothing
 // and the dialog stays open);
-// Salir, or Aceptar with nothing chosen, hands nothing back and leaves the
-// code box as it was. A search that cannot be read says so
+// Salir, or Aceptar with nothing chosen, hands nothing back, leaves the
+// code box as it was and empties the search box. A search that cannot be read says so
 // ("No se pueden buscar los artículos: " and the error) and lists nothing.
 //
 // Typing does not search on every key: Timer1 searches 1 s after the last

@@ -510,7 +510,8 @@ TEST_P(FrmBuscarScreen, TheInMemorySearchMatchesBarcodesAndDescriptions)
 
 // A shop keeps one search for every caller, hidden between uses: the next
 // caller, even under another screen once the first has closed, finds it as
-// it was left, with the modes the last caller gave it.
+// it was left, with the modes the last caller gave it; "Salir" empties the
+// search box.
 TEST_P(FrmBuscarScreen, AShopKeepsOneSearchForEveryCaller)
 {
     db().execute(QStringLiteral("UPDATE MaestroArticulos SET EsCompra = 1 WHERE Codigo = '02'"));
@@ -545,6 +546,16 @@ TEST_P(FrmBuscarScreen, AShopKeepsOneSearchForEveryCaller)
     });
     EXPECT_EQ(MuestraBuscar(t.app(), &otro, [](FrmBuscar &b) { b.EstamosBuscarArticulos = true; }), std::nullopt);
     EXPECT_TRUE(t.dialogs().pending().isEmpty());
+    // Left with "Salir", it comes back with an empty search box and its list.
+    t.dialogs().expect(QStringLiteral("FrmBuscar"), [&](QDialog &d) {
+        auto &b = static_cast<FrmBuscar &>(d);
+        EXPECT_TRUE(b.TxtBuscar->text().isEmpty());
+        EXPECT_FALSE(b.Timer1->isActive());
+        EXPECT_EQ(b.CodigoFila(b.Buscar->currentRow()), QStringLiteral("02"));
+        b.fpSalir->click();
+    });
+    MuestraBuscar(t.app(), &otro, [](FrmBuscar &b) { b.EstamosBuscarArticulos = true; });
+    t.dialogs().verifyAllShown();
 }
 
 // The shop's kept search shows the stock less the open period's sales, and
