@@ -24,7 +24,8 @@ QString patronLiteral(const QString &t)
 
 } // namespace
 
-db::Recordset BuscaArticulos(App &app, const QString &texto, bool soloCompras, const QString &familia, bool soloNombre)
+db::Recordset BuscaArticulos(App &app, const QString &texto, bool soloCompras, const QString &familia, bool soloNombre,
+                             bool soloVendibles)
 {
     static_assert(kMaximoArticulosBuscados == 200, "the statements below list 200 rows");
     auto &c = BasePrincipal(app);
@@ -36,8 +37,9 @@ db::Recordset BuscaArticulos(App &app, const QString &texto, bool soloCompras, c
                                  "(SELECT f.Descripcion FROM MaestroFamilia f WHERE f.Codigo = MaestroArticulos.CodigoFamilia) "
                                  "AS Familia FROM MaestroArticulos "
                                  "WHERE COALESCE(TipoArticulo, '') NOT IN ('C', 'X') AND (? = 0 OR EsCompra <> 0) "
-                                 "AND (? = '' OR CodigoFamilia = ?) ORDER BY Descripcion, Codigo LIMIT 200"),
-                         {compras, familia, familia});
+                                 "AND (? = '' OR CodigoFamilia = ?) AND (? = 0 OR Vendible <> 0) "
+                                 "ORDER BY Descripcion, Codigo LIMIT 200"),
+                         {compras, familia, familia, soloVendibles ? 1 : 0});
     const QString contiene = u'%' + patronLiteral(t) + u'%';
     if (soloNombre)
         return c.execute(TPV_SQL("SELECT Codigo, Descripcion, CodigoFamilia, PVP1, PVP2, PVP3, PVP4, PVP5, PVP6, PVP7, "
@@ -63,9 +65,9 @@ db::Recordset BuscaArticulos(App &app, const QString &texto, bool soloCompras, c
 }
 
 QList<ArticuloBuscado> ArticulosBuscados(App &app, const QString &texto, bool soloCompras, const QString &familia,
-                                         bool soloNombre)
+                                         bool soloNombre, bool soloVendibles)
 {
-    db::Recordset rs = BuscaArticulos(app, texto, soloCompras, familia, soloNombre);
+    db::Recordset rs = BuscaArticulos(app, texto, soloCompras, familia, soloNombre, soloVendibles);
     QList<ArticuloBuscado> articulos;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         ArticuloBuscado a;

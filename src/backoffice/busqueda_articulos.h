@@ -24,11 +24,12 @@ inline constexpr int kMaximoArticulosBuscados = 200;
 // then code, at most kMaximoArticulosBuscados rows. Articles of types C and
 // X are never listed; soloCompras lists only articles bought from
 // suppliers (EsCompra); a family code lists only that family's articles;
-// soloNombre matches the text against the description only.
+// soloNombre matches the text against the description only;
+// soloVendibles keeps, for an empty text, the articles for sale (Vendible).
 // The text is bound as a value and its "%" and "_" are matched as
 // themselves. Throws db::DbError.
 db::Recordset BuscaArticulos(App &app, const QString &texto, bool soloCompras = false, const QString &familia = QString(),
-                             bool soloNombre = false);
+                             bool soloNombre = false, bool soloVendibles = false);
 
 // One article of a search, as the search screen lists it.
 struct ArticuloBuscado {
@@ -45,6 +46,7 @@ struct ArticuloBuscado {
 };
 // BuscaArticulos as values, in its order. Throws db::DbError.
 QList<ArticuloBuscado> ArticulosBuscados(App &app, const QString &texto, bool soloCompras = false,
-                                         const QString &familia = QString(), bool soloNombre = false);
+                                         const QString &familia = QString(), bool soloNombre = false,
+                                         bool soloVendibles = false);
 
 } // namespace tpv

@@ -177,7 +177,7 @@ void FrmBuscar::conecta()
     connect(fpAceptar, &QAbstractButton::clicked, this, &FrmBuscar::accept);
     connect(fpSalir, &QAbstractButton::clicked, this, &FrmBuscar::reject);
     connect(Command9, &QAbstractButton::clicked, this, &FrmBuscar::Editar);
-    connect(CmbOrdenar, &QComboBox::currentIndexChanged, this, &FrmBuscar::Busca);
+    connect(CmbOrdenar, &QComboBox::currentIndexChanged, this, [this] { Busca(m_lista); });
     connect(Command4, &QAbstractButton::clicked, this, [this] {
         m_familia.clear();
         Label2->setText(QStringLiteral("Listar todos los productos"));
@@ -196,7 +196,7 @@ void FrmBuscar::conecta()
     connect(Command2, &QAbstractButton::clicked, this, [this] {
         EstamosCompras = !EstamosCompras;
         Command2->setForeColor(EstamosCompras ? QColor(255, 0, 0) : QColor(28, 28, 28));
-        Busca();
+        Busca(Lista::SoloCompras);
     });
 }
 
@@ -421,13 +421,15 @@ void FrmBuscar::CargaGridTiendaFiltro(const QString &filtro)
     llenaRejilla(-1);
 }
 
-bool FrmBuscar::Busca()
+bool FrmBuscar::Busca(Lista lista)
 {
     Timer1->stop();
     Command7->setForeColor(QColor(28, 28, 28));
     LblAviso->clear();
+    m_lista = lista;
+    const bool vendibles = lista == Lista::Apertura || (lista == Lista::SoloCompras && !EstamosCompras);
     const auto leido = AtrapaPaso([&] { return ArticulosBuscados(m_app, TxtBuscar->text(), EstamosCompras, m_familia,
-                                                                 BuscarPorNombre && !EsTienda);
+                                                                 BuscarPorNombre && !EsTienda, vendibles);
     });
     if (!leido) {
         LblAviso->setText(QStringLiteral("No se pueden buscar los artículos: ") + leido.error());
@@ -445,7 +447,7 @@ void FrmBuscar::CargaGridTiendaFiltro2(const QString &filtro)
 {
     if (TxtBuscar->text() != filtro)
         TxtBuscar->setText(filtro);
-    m_nadaEncontrado = !Busca() && !filtro.isEmpty() && LblAviso->text().isEmpty();
+    m_nadaEncontrado = !Busca(Lista::Tecleada) && !filtro.isEmpty() && LblAviso->text().isEmpty();
     if (!m_nadaEncontrado)
         return;
     AvisoTemporal(m_app, QStringLiteral("No existe el articulos con esos datos"));
@@ -753,6 +755,9 @@ void FrmBuscar::Editar()
 void FrmBuscar::reject()
 {
     m_elegido.reset();
+    // Left without a choice: a shop's kept search comes back with an empty
+    // box (emptied, it arms no search).
+    TxtBuscar->clear();
     QDialog::reject();
 }
 

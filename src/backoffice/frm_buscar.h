@@ -21,8 +21,8 @@ struct ArticuloEnMemoria;
 // description, family or first price, VAT rates, prices, type) and makes
 // the chosen code its Resultado() (a row without a code chooses nothing
 // and the dialog stays open);
-// Salir, or Aceptar with nothing chosen, hands nothing back and leaves the
-// code box as it was. A search that cannot be read says so
+// Salir, or Aceptar with nothing chosen, hands nothing back, leaves the
+// code box as it was and empties the search box. A search that cannot be read says so
 // ("No se pueden buscar los artículos: " and the error) and lists nothing.
 //
 // Typing does not search on every key: Timer1 searches 1 s after the last
@@ -121,9 +121,15 @@ public:
     // row showed it, and the dialog stays open.
     void Editar();
 
+    // Which list Busca builds. With an empty search box the list of the
+    // opening (and of "Todas las familias") holds the articles for sale
+    // only, and so does "Solo Compras" while it is off; "Solo Compras" on
+    // and the typed search list every article.
+    enum class Lista { Apertura, SoloCompras, Tecleada };
     // Lists the articles for the text in TxtBuscar, the first one chosen;
-    // false when none was found (the list then keeps what it showed).
-    bool Busca();
+    // false when none was found (the list then keeps what it showed). The
+    // order box lists again the kind of list built last.
+    bool Busca(Lista lista = Lista::Apertura);
     // The typed search (Timer1, "Buscar", Enter): Busca, and when the text
     // finds nothing the notice "No existe el articulos con esos datos" and
     // an emptied search box; the earlier list stays.
@@ -197,6 +203,7 @@ private:
     QList<ArticuloBuscado> m_listados;
     QString m_familia;
     int m_orden = 1;  // the order the box's text last named
+    Lista m_lista = Lista::Apertura;  // the kind of list built last
     std::optional<QString> m_elegido;
 };
 

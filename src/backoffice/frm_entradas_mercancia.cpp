@@ -8,6 +8,7 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
+#include "core/puntero_raton.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_moneda.h"
 #include "state/resultados_busqueda.h"
@@ -1011,6 +1012,9 @@ void FrmEntradasMercancia::CierraEntrada()
 {
     if (!EntradaExistente && EntradaGrabada && Grabada) {
         ponLabel9(QStringLiteral("Actualizando Costos medios. Espere por favor ..."));
+        // The hourglass while the question comes up (the message shows the
+        // arrow) and again while the costs are written.
+        PonPunteroEspera();
         if (Pregunta(m_app, QStringLiteral("¿Desea actualizar costes medios ahora?") + QChar(13)
                                 + QStringLiteral("la operación puede ocupar unos minutos"))) {
             // The bar runs over the recipes, one step each.
@@ -1021,14 +1025,17 @@ void FrmEntradasMercancia::CierraEntrada()
                 // Painted at once: no events are let in while the costs are written.
                 PrgStock->repaint();
             };
+            PonPunteroEspera();
             const auto r = AtrapaPaso([&] { return ActualizaCostesMedios(m_app, avanza); });
             PrgStock->hide();
+            PonPunteroNormal();
             if (!r)
                 Aviso(m_app, QStringLiteral("No se han podido actualizar los costes medios: ") + r.error());
             else if (!r.valor().EnCiclo.isEmpty())
                 Aviso(m_app, QStringLiteral("Escandallos que se contienen a sí mismos, sin coste nuevo: ")
                                  + r.valor().EnCiclo.join(QStringLiteral(", ")));
         }
+        PonPunteroNormal();
         Label9->clear();
     }
     if (Grabada)

@@ -45,12 +45,13 @@ void insertaCabecera(db::Connection &c, const Documento &d, const TotalesDocumen
               p);
 }
 
-void insertaLinea(db::Connection &c, const QString &clave, int linea, const LineaDocumento &l, Centimos cuota)
+void insertaLinea(db::Connection &c, const QString &clave, int linea, const LineaDocumento &l, Centimos cuota,
+                  double unidadesStock)
 {
     c.execute(TPV_SQL("INSERT INTO LineasEntradaMercancia (NumeroEntrada, Linea, CodigoProducto, Descripcion, "
                       "CantidadEntrada, CantidadProporcional, CantidadEntradaTotal, PrecioEntrada, DescuentoLinea, "
                       "FactorConversion, IvaAplicado, Bruto, IvaTotal) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {clave, linea, l.codigo, l.descripcion.left(100), l.cantidad, l.unidadesFactor, l.UnidadesStock(),
+              {clave, linea, l.codigo, l.descripcion.left(100), l.cantidad, l.unidadesFactor, unidadesStock,
                qlonglong(l.precioCompra), l.descuento, oCero(l.factor), l.tipoIva, qlonglong(l.importe),
                qlonglong(cuota)});
 }
@@ -156,7 +157,7 @@ void EscribeEntradaMercancia(App &app, Documento &d)
     for (int i = 0; i < d.lineas.size(); ++i) {
         const LineaDocumento &l = d.lineas[i];
         const int linea = i + 1;
-        insertaLinea(c, clave, linea, l, cuotas[i]);
+        insertaLinea(c, clave, linea, l, cuotas[i], l.UnidadesStock());
         c.execute(TPV_SQL("INSERT INTO UltimaCompraProveedor (CIF, Linea, CodigoProducto, CantidadEntrada, "
                           "CantidadProporcional, CantidadEntradaTotal, PrecioEntrada, DescuentoLinea, FactorConvesion, "
                           "IvaAplicado, Bruto, IvaTotal) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -168,14 +169,15 @@ void EscribeEntradaMercancia(App &app, Documento &d)
     if (e.esFactura) {
         const QString factura = ClaveFacturaProveedor(e.proveedor, d.numero);
         insertaCabecera(c, d, t, factura, true, dia);
-        // The invoice's summary line: no article, so it moves no stock.
+        // The invoice's summary line: one unit of the whole invoice, no
+        // proportional quantity; no article, so it moves no stock.
         LineaDocumento resumen;
         resumen.codigo = d.numero + u' ' + dia.toString(QStringLiteral("dd/MM/yyyy"));
         resumen.cantidad = 1;
         resumen.unidadesFactor = 0;
         resumen.precioCompra = t.total * 100;
         resumen.importe = t.base;
-        insertaLinea(c, factura, 1, resumen, t.cuota);
+        insertaLinea(c, factura, 1, resumen, t.cuota, 1);
     }
 }
 

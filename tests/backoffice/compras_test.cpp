@@ -192,8 +192,19 @@ TEST_P(ComprasTest, AnInvoiceIsPaidFromTheTillAfterItIsStored)
     EXPECT_EQ(valor(QStringLiteral("SELECT Facturado FROM EntradaMercancia WHERE NumeroEntrada = 'A1#77'")), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT Esfactura FROM EntradaMercancia WHERE NumeroEntrada = 'A1*77'")), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT NPedido FROM EntradaMercancia WHERE NumeroEntrada = 'A1*77'")), 0);
-    EXPECT_EQ(valor(QStringLiteral("SELECT Bruto FROM LineasEntradaMercancia WHERE NumeroEntrada = 'A1*77'")), 2000);
-    // The summary line moves no stock.
+    // The summary line: one unit of the whole invoice, no proportional quantity.
+    const struct {
+        const char *columna;
+        double esperado;
+    } resumen[] = {{"Bruto", 2000},           {"CantidadEntrada", 1}, {"CantidadEntradaTotal", 1},
+                   {"CantidadProporcional", 0}, {"IvaAplicado", 0},     {"IvaTotal", 420},
+                   {"PrecioEntrada", 242000},  {"Linea", 1}};
+    for (const auto &c : resumen)
+        EXPECT_EQ(valor(QStringLiteral("SELECT %1 FROM LineasEntradaMercancia WHERE NumeroEntrada = 'A1*77'")
+                            .arg(QLatin1String(c.columna))),
+                  c.esperado)
+            << c.columna;
+    // It moves no stock.
     EXPECT_EQ(valor(QStringLiteral("SELECT Stock FROM MaestroArticulos WHERE Codigo = 'A'")), 2);
 
     // The machine refuses: nothing is recorded.

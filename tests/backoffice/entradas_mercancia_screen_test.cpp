@@ -1,9 +1,11 @@
 // The goods-receipt screen worked by touch: the keypad and the letter
 // keyboard follow the field, a deleted line leaves the totals at once, a
 // refused save keeps the screen and its lines, the price with VAT included
-// becomes net, the supplier-order twin proposes its next number, and Enter
-// on the header's lists moves on to the next field.
+// becomes net, the supplier-order twin proposes its next number, Enter
+// on the header's lists moves on to the next field, the search on the entry
+// line scrolls its line up, and the cost update shows the hourglass.
 #include "backoffice/frm_entradas_mercancia.h"
+#include "backoffice/frm_buscar.h"
 
 #include "core/mensajes.h"
 #include "platform/connection.h"
@@ -15,6 +17,8 @@
 #include <QCheckBox>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -255,15 +259,53 @@ TEST_P(EntradasMercanciaScreen, ARefusedSaveKeepsTheScreenAndItsLines)
         pasos << v;
         maximo = e.PrgStock->maximum();
     });
+    // The hourglass shows while the costs are written, the arrow after.
+    const auto reloj = [] { return QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor; };
+    QList<bool> relojEnPasos;
+    QObject::connect(e.PrgStock, &QProgressBar::valueChanged, [&](int) { relojEnPasos << reloj(); });
     e.TxtDocumento->setText(QStringLiteral("9"));
     t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
     t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
     e.FpGrabar->click();
     EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(relojEnPasos, (QList<bool>{true, true}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(pasos, (QList<int>{0, 1}));
     EXPECT_EQ(maximo, 2);  // one recipe and one
     EXPECT_TRUE(e.PrgStock->isHidden());
     EXPECT_EQ(db().query(QStringLiteral("SELECT Stock FROM MaestroArticulos WHERE Codigo = 'A'")).value(0).toDouble(), 3);
+}
+
+TEST_P(EntradasMercanciaScreen, TheSearchOnTheEntryLineScrollsItsLineToTheTop)
+{
+    // A long last purchase: the entry line sits at the foot of the grid.
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET EsCompra = 1"));
+    for (int i = 1; i <= 30; ++i)
+        db().execute(QStringLiteral("INSERT INTO UltimaCompraProveedor (CIF, Linea, CodigoProducto, CantidadEntrada, "
+                                    "PrecioEntrada, IvaAplicado) VALUES ('A1', ?, 'A', 1, 10000, 21)"),
+                     {i});
+    FrmEntradasMercancia e(t.app());
+    e.show();
+    e.TxtDocumento->setText(QStringLiteral("5"));
+    e.FpEnter->click();
+    ASSERT_EQ(e.UltimaLinea, 31);
+    e.MshEntrada->scrollToTop();
+    e.MshEntrada->setCurrentCell(e.UltimaLinea, Col::ColDescripcion);
+    t.dialogs().expect(QStringLiteral("FrmBuscar"), [](QDialog &d) {
+        auto &b = static_cast<FrmBuscar &>(d);
+        b.seleccionaArticulo(QStringLiteral("B"));
+        b.fpAceptar->click();
+    });
+    e.FpBuscar->click();
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(e.UltimaLinea, 32);
+    EXPECT_EQ(e.MshEntrada->item(31, Col::ColCodigo)->text(), QStringLiteral("B"));
+    EXPECT_EQ(e.MshEntrada->currentRow(), 31);
+    EXPECT_EQ(e.MshEntrada->currentColumn(), Col::ColFactor);
+    // Row 31 as near the top as the grid goes: the grid scrolled to its end.
+    const QScrollBar *barra = e.MshEntrada->verticalScrollBar();
+    EXPECT_GT(barra->maximum(), 0);
+    EXPECT_EQ(barra->value(), barra->maximum());
 }
 
 TEST_P(EntradasMercanciaScreen, TheOrderScreenProposesTheNextNumberAndWithoutSuppliersCloses)

@@ -87,6 +87,33 @@ TEST_P(FrmBuscarScreen, TypingSearchesAfterThePauseAndAChoiceTakesThePendingSear
 
 // Enter in the search box searches at once and chooses nothing: the
 // operator sees the rows found. Enter in the list chooses its current row.
+TEST_P(FrmBuscarScreen, TheListsWithoutTextHoldTheArticlesForSaleAndTypingFindsEveryOne)
+{
+    // Anis is not for sale; Ananas is not for sale but bought.
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Vendible = 0 WHERE Codigo IN ('01', '04')"));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET EsCompra = -1 WHERE Codigo IN ('01', '03')"));
+    FrmBuscar b(t.app());
+    b.show();
+    const QStringList vendibles{QStringLiteral("02"), QStringLiteral("03")};
+    EXPECT_EQ(codigos(b), vendibles);  // the opening
+    // "Solo Compras" on lists what is bought, for sale or not; off, what is for sale.
+    b.Command2->click();
+    EXPECT_EQ(codigos(b), (QStringList{QStringLiteral("01"), QStringLiteral("03")}));
+    b.CmbOrdenar->setCurrentIndex(0);  // the order box keeps the list
+    EXPECT_EQ(codigos(b), (QStringList{QStringLiteral("01"), QStringLiteral("03")}));
+    b.Command2->click();
+    EXPECT_EQ(codigos(b), vendibles);
+    // A caller's purchase list as it opens: bought and for sale.
+    b.EstamosCompras = true;
+    b.Busca();
+    EXPECT_EQ(codigos(b), QStringList{QStringLiteral("03")});
+    b.EstamosCompras = false;
+    // The typed search finds an article not for sale.
+    b.TxtBuscar->setText(QStringLiteral("anis"));
+    b.Command7->click();
+    EXPECT_EQ(codigos(b), QStringList{QStringLiteral("04")});
+}
+
 TEST_P(FrmBuscarScreen, EnterInTheBoxSearchesAndEnterInTheListChooses)
 {
     FrmBuscar b(t.app());
@@ -483,7 +510,8 @@ TEST_P(FrmBuscarScreen, TheInMemorySearchMatchesBarcodesAndDescriptions)
 
 // A shop keeps one search for every caller, hidden between uses: the next
 // caller, even under another screen once the first has closed, finds it as
-// it was left, with the modes the last caller gave it.
+// it was left, with the modes the last caller gave it; "Salir" empties the
+// search box.
 TEST_P(FrmBuscarScreen, AShopKeepsOneSearchForEveryCaller)
 {
     db().execute(QStringLiteral("UPDATE MaestroArticulos SET EsCompra = 1 WHERE Codigo = '02'"));
@@ -518,6 +546,16 @@ TEST_P(FrmBuscarScreen, AShopKeepsOneSearchForEveryCaller)
     });
     EXPECT_EQ(MuestraBuscar(t.app(), &otro, [](FrmBuscar &b) { b.EstamosBuscarArticulos = true; }), std::nullopt);
     EXPECT_TRUE(t.dialogs().pending().isEmpty());
+    // Left with "Salir", it comes back with an empty search box and its list.
+    t.dialogs().expect(QStringLiteral("FrmBuscar"), [&](QDialog &d) {
+        auto &b = static_cast<FrmBuscar &>(d);
+        EXPECT_TRUE(b.TxtBuscar->text().isEmpty());
+        EXPECT_FALSE(b.Timer1->isActive());
+        EXPECT_EQ(b.CodigoFila(b.Buscar->currentRow()), QStringLiteral("02"));
+        b.fpSalir->click();
+    });
+    MuestraBuscar(t.app(), &otro, [](FrmBuscar &b) { b.EstamosBuscarArticulos = true; });
+    t.dialogs().verifyAllShown();
 }
 
 // The shop's kept search shows the stock less the open period's sales, and
