@@ -2199,6 +2199,7 @@ TEST_P(InformesZetaTest, TheSessionCheckOfAllTills)
          }, true, {}},
         {"the second open", [&] { exec("UPDATE EstadoSesion SET Estado = ? WHERE Ncaja = '2'", {true}); }, false,
          {QStringLiteral("BARRA")}},
+        {"a null state", [&] { exec("UPDATE EstadoSesion SET Estado = NULL WHERE Ncaja = '2'"); }, true, {}},
         {"no tills", [&] { exec("DELETE FROM Cajas"); }, true, {}},
     };
     for (const Caso &c : casos) {
