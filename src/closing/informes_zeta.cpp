@@ -137,7 +137,9 @@ public:
             clasesDocumento();
         // The column printout gives its document counts with the sales by
         // method.
-        if ((!m_d.LeeForm || pc.ZImpForm) && !columnas())
+        // The receipt port counts its documents by method whatever
+        // Z_IMP_FORM says: the switch takes away its sales by method only.
+        if ((!m_d.LeeForm || pc.ZImpForm || m_d.Ruta == RutaZeta::Puerto) && !columnas())
             documentosPorForma();
         comensales();
         avanza(50);
@@ -1095,9 +1097,12 @@ private:
         // The short page has no covers section.
         if (m_d.Breve)
             return;
-        // The blind report lists the covers whenever the till has documents
-        // in the period, none served too.
-        if (m_d.Ruta == RutaZeta::Ciega ? !m_f.X.HayComensales : !m_app.state<AjustesImpresion>().ImprimirComensales)
+        // The blind report and the receipt port list the covers whenever
+        // the till has documents in the period, none served too, whatever
+        // IMPRIMIR_COMENSALES says of the receipts.
+        if (m_d.Ruta == RutaZeta::Ciega || m_d.Ruta == RutaZeta::Puerto
+                ? !m_f.X.HayComensales
+                : !m_app.state<AjustesImpresion>().ImprimirComensales)
             return;
         // The full page leaves out a till that served no covers.
         const bool pagina = m_d.Ruta == RutaZeta::Impresora;
