@@ -1080,9 +1080,11 @@ private:
             return;
         }
         // A count only: the amounts by method are the sales above. The
-        // blind report, the receipt port, the print job and the short page
-        // list every method, the others those some document names.
-        const bool todas = m_d.Ruta == RutaZeta::Ciega || m_d.Ruta == RutaZeta::Opos || puerto || m_d.Breve;
+        // blind report, the receipt port, the print job, the mailed report
+        // and the short page list every method, the others those some
+        // document names.
+        const bool todas = m_d.Ruta == RutaZeta::Ciega || m_d.Ruta == RutaZeta::Opos || puerto || m_d.Breve
+                           || m_d.Ruta == RutaZeta::Correo;
         for (const CuentaFormaPago &k : f.DocumentosFormaPago)
             if (k.Documentos > 0 || todas) {
                 if (fijas() || puerto || m_d.Breve)
@@ -1097,10 +1099,10 @@ private:
         // The short page has no covers section.
         if (m_d.Breve)
             return;
-        // The blind report and the receipt port list the covers whenever
-        // the till has documents in the period, none served too, whatever
-        // IMPRIMIR_COMENSALES says of the receipts.
-        if (m_d.Ruta == RutaZeta::Ciega || m_d.Ruta == RutaZeta::Puerto
+        // The blind report, the receipt port and the mailed report list the
+        // covers whenever the till has documents in the period, none served
+        // too, whatever IMPRIMIR_COMENSALES says of the receipts.
+        if (m_d.Ruta == RutaZeta::Ciega || m_d.Ruta == RutaZeta::Puerto || m_d.Ruta == RutaZeta::Correo
                 ? !m_f.X.HayComensales
                 : !m_app.state<AjustesImpresion>().ImprimirComensales)
             return;

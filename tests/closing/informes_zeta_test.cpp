@@ -1255,10 +1255,12 @@ TEST_P(InformesZetaTest, EachFormReadsItsOwnSectionSwitches)
 
 // The receipt port counts the documents by method and the covers of a till
 // with documents whatever the sales-by-method switch and the receipts'
-// covers setting say; the switch still takes its sales by method away.
+// covers setting say; the switch still takes its sales by method away. The
+// mailed report too, a method no document names with its 0.
 TEST_P(InformesZetaTest, TheReceiptCountsDocumentsAndCoversWhateverTheirNeighboursSwitches)
 {
     periodo();
+    exec("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('VAL', 'VALE', 'S', 9)");
     DatosCierreZ d = datos();
     d.Test = true;
     const FigurasZeta f = RealizaCierreCaja(t.app(), d).Figuras;
@@ -1281,6 +1283,17 @@ TEST_P(InformesZetaTest, TheReceiptCountsDocumentsAndCoversWhateverTheirNeighbou
         ASSERT_GT(k, 0) << puerto.join(u'\n').toStdString();
         EXPECT_EQ(puerto[k - 1], RepiteCadena(QStringLiteral("_"), 32));
         EXPECT_EQ(puerto.value(k + 1), cubiertos);
+        EXPECT_TRUE(puerto.contains(QStringLiteral("VALE                 : 0")));
+
+        const QStringList correo = LineasCierreCajaCompleto(t.app(), f);
+        const qsizetype j = correo.indexOf(QStringLiteral("N documentos segun forma pago"));
+        ASSERT_GE(j, 0) << correo.join(u'\n').toStdString();
+        EXPECT_EQ(correo.mid(j + 1, 4),
+                  (QStringList{QStringLiteral("EFECTIVO             : 4"), QStringLiteral("TARJETA              : 2"),
+                               QStringLiteral("INVITACION           : 1"), QStringLiteral("VALE                 : 0")}))
+            << correo.join(u'\n').toStdString();
+        EXPECT_EQ(correo.mid(j + 5, 2), (QStringList{QStringLiteral("Comensales TPV1"), cubiertos}))
+            << correo.join(u'\n').toStdString();
     }
 }
 
