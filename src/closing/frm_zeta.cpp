@@ -839,6 +839,14 @@ void FrmZeta::CargaTotalesCaja(const QString &caja)
     CeldaNombreCifra(MSHDescuadre, 0, 0, QStringLiteral("Descuadre de Caja"));
     EtiquetaDescuadre();
     PonDescuadre(0);
+    // The theoretical cash, the withdrawal, the count and the difference
+    // stand out in the large figures.
+    for (QTableWidgetItem *cifra : {TotalVentas->item(5, 1), Total->item(0, 1), MSHCuadre->item(0, 1),
+                                    MSHDescuadre->item(0, 1)}) {
+        QFont grande = cifra->tableWidget()->font();
+        grande.setPointSize(20);
+        cifra->setFont(grande);
+    }
     // The closing takes these figures, not the texts of the grids.
     DineroRetirar = teorico;
     DineroDejarCaja = 0;

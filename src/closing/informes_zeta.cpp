@@ -137,7 +137,9 @@ public:
             clasesDocumento();
         // The column printout gives its document counts with the sales by
         // method.
-        if ((!m_d.LeeForm || pc.ZImpForm) && !columnas())
+        // The receipt port counts its documents by method whatever
+        // Z_IMP_FORM says: the switch takes away its sales by method only.
+        if ((!m_d.LeeForm || pc.ZImpForm || m_d.Ruta == RutaZeta::Puerto) && !columnas())
             documentosPorForma();
         comensales();
         avanza(50);
@@ -1078,9 +1080,11 @@ private:
             return;
         }
         // A count only: the amounts by method are the sales above. The
-        // blind report, the receipt port, the print job and the short page
-        // list every method, the others those some document names.
-        const bool todas = m_d.Ruta == RutaZeta::Ciega || m_d.Ruta == RutaZeta::Opos || puerto || m_d.Breve;
+        // blind report, the receipt port, the print job, the mailed report
+        // and the short page list every method, the others those some
+        // document names.
+        const bool todas = m_d.Ruta == RutaZeta::Ciega || m_d.Ruta == RutaZeta::Opos || puerto || m_d.Breve
+                           || m_d.Ruta == RutaZeta::Correo;
         for (const CuentaFormaPago &k : f.DocumentosFormaPago)
             if (k.Documentos > 0 || todas) {
                 if (fijas() || puerto || m_d.Breve)
@@ -1095,9 +1099,12 @@ private:
         // The short page has no covers section.
         if (m_d.Breve)
             return;
-        // The blind report lists the covers whenever the till has documents
-        // in the period, none served too.
-        if (m_d.Ruta == RutaZeta::Ciega ? !m_f.X.HayComensales : !m_app.state<AjustesImpresion>().ImprimirComensales)
+        // The blind report, the receipt port and the mailed report list the
+        // covers whenever the till has documents in the period, none served
+        // too, whatever IMPRIMIR_COMENSALES says of the receipts.
+        if (m_d.Ruta == RutaZeta::Ciega || m_d.Ruta == RutaZeta::Puerto || m_d.Ruta == RutaZeta::Correo
+                ? !m_f.X.HayComensales
+                : !m_app.state<AjustesImpresion>().ImprimirComensales)
             return;
         // The full page leaves out a till that served no covers.
         const bool pagina = m_d.Ruta == RutaZeta::Impresora;

@@ -1253,6 +1253,50 @@ TEST_P(InformesZetaTest, EachFormReadsItsOwnSectionSwitches)
     EXPECT_FALSE(QString::fromUtf8(pagina(invitadas, false)).contains(QStringLiteral("Invitaciones por")));
 }
 
+// The receipt port counts the documents by method and the covers of a till
+// with documents whatever the sales-by-method switch and the receipts'
+// covers setting say; the switch still takes its sales by method away. The
+// mailed report too, a method no document names with its 0.
+TEST_P(InformesZetaTest, TheReceiptCountsDocumentsAndCoversWhateverTheirNeighboursSwitches)
+{
+    periodo();
+    exec("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('VAL', 'VALE', 'S', 9)");
+    DatosCierreZ d = datos();
+    d.Test = true;
+    const FigurasZeta f = RealizaCierreCaja(t.app(), d).Figuras;
+    ASSERT_GT(f.X.Comensales, 0);
+    const QString cubiertos = QStringLiteral(" -Total Comensales ") + QString::number(f.X.Comensales);
+    const struct {
+        bool formas, comensales;
+        bool ventasFormaPago;
+    } casos[] = {{true, true, true}, {false, true, false}, {true, false, true}, {false, false, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << "Z_IMP_FORM " << c.formas << " IMPRIMIR_COMENSALES " << c.comensales);
+        t->state<ParametrosCierre>().ZImpForm = c.formas;
+        t->state<AjustesImpresion>().ImprimirComensales = c.comensales;
+        const QStringList puerto = LineasZetaPuerto(t.app(), f);
+        const qsizetype i = puerto.indexOf(QStringLiteral("N documentos segun forma pago"));
+        ASSERT_GE(i, 0) << puerto.join(u'\n').toStdString();
+        EXPECT_EQ(puerto.value(i + 1), QStringLiteral("EFECTIVO             : 4")) << puerto.join(u'\n').toStdString();
+        EXPECT_EQ(puerto.contains(QStringLiteral("Ventas segun Forma Pago")), c.ventasFormaPago);
+        const qsizetype k = puerto.indexOf(QStringLiteral("Comensales TPV1"));
+        ASSERT_GT(k, 0) << puerto.join(u'\n').toStdString();
+        EXPECT_EQ(puerto[k - 1], RepiteCadena(QStringLiteral("_"), 32));
+        EXPECT_EQ(puerto.value(k + 1), cubiertos);
+        EXPECT_TRUE(puerto.contains(QStringLiteral("VALE                 : 0")));
+
+        const QStringList correo = LineasCierreCajaCompleto(t.app(), f);
+        const qsizetype j = correo.indexOf(QStringLiteral("N documentos segun forma pago"));
+        ASSERT_GE(j, 0) << correo.join(u'\n').toStdString();
+        EXPECT_EQ(correo.mid(j + 1, 4),
+                  (QStringList{QStringLiteral("EFECTIVO             : 4"), QStringLiteral("TARJETA              : 2"),
+                               QStringLiteral("INVITACION           : 1"), QStringLiteral("VALE                 : 0")}))
+            << correo.join(u'\n').toStdString();
+        EXPECT_EQ(correo.mid(j + 5, 2), (QStringList{QStringLiteral("Comensales TPV1"), cubiertos}))
+            << correo.join(u'\n').toStdString();
+    }
+}
+
 // Big figures on every width: a tax amount and its base, or four tips, are
 // always apart (no "421,934.641,47").
 TEST_P(InformesZetaTest, FiguresNeverRunTogetherOnAnyForm)

@@ -109,6 +109,12 @@ TEST_P(RecorridoZetasEnMotores, TheOtherKeysOfTheClosingAndTheBlindClosingInColu
                  EXPECT_EQ(z.Total->item(0, 0)->text(), QStringLiteral("Total Retirado"));
                  EXPECT_EQ(z.Total->item(0, 1)->text(), teorico);
                  EXPECT_EQ(z.MSHCuadre->item(0, 1)->text(), QStringLiteral("0,00"));
+                 EXPECT_EQ(z.MSHDescuadre->item(0, 1)->text(), QStringLiteral("0,00"));
+                 // The four figures in the large size, the labels in the grid's own.
+                 for (QTableWidgetItem *cifra : {z.TotalVentas->item(5, 1), z.Total->item(0, 1), z.MSHCuadre->item(0, 1),
+                                                 z.MSHDescuadre->item(0, 1)})
+                     EXPECT_EQ(cifra->font().pointSize(), 20) << cifra->text().toStdString();
+                 EXPECT_NE(z.TotalVentas->item(5, 0)->font().pointSize(), 20);
                  EXPECT_TRUE(z.Command1->isVisible());
                  pulsa(z.Command2);
              });
