@@ -74,7 +74,10 @@ bool tarjetaEnTerminal(App &app, const DocumentoACerrar &d)
 }
 
 // What the card terminal charges for the sale: the card part with its tip
-// and any difference handed back in cash.
+// and any difference handed back in cash. A partial payment reads the same
+// figure: the card pays what the payment screen left to collect, and the
+// tip travels with the first part of a two-method payment, as the cash
+// machine takes it, so neither is charged twice nor left out.
 QString importeTarjetaCierre(App &app)
 {
     const auto &cobro = app.state<EstadoCobro>();
@@ -274,7 +277,11 @@ bool cobraAntesDeGuardar(App &app, DocumentoACerrar &d, int documentos)
             AñadePagoCajon(app, parte, app.state<EstadoVenta>().LineasTicket);
         }
     }
-    for (int i = 1; i <= documentos; ++i) {
+    // A delivery note of a partial payment is not paid at the table: the
+    // cash machine does not take its money.
+    const bool albaranParcial =
+        d.parcial && (d.codigoGuardado ? d.impreso.Norden.left(1) : app.state<EstadoVenta>().TipoDocumentoVenta) == u"A";
+    for (int i = 1; i <= documentos && !albaranParcial; ++i) {
         if (!CobraDocumentoCajon(app, i)) {
             DevuelvePagosCajon(app);
             return false;

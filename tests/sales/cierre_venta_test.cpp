@@ -1204,6 +1204,42 @@ TEST_P(CierreVentaScreen, APartialPaymentsLabelTellsTheChangeAlsoWithTheCashMach
     esperaUltimaVenta(ACentimos(rs.number(QStringLiteral("Importe"))), 0);
 }
 
+// The cash machine does not take a partial payment's delivery note: the
+// note is stored and nothing is asked of the machine.
+TEST_P(CierreVentaScreen, APartialPaymentsDeliveryNoteIsNotCollectedByTheCashMachine)
+{
+    t->state<EstadoTarjeta>().ConPagoTarjetas = false;
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    QStringList cobrados;
+    t->state<EnlaceCajonCobro>().CobraVentaCajon = [&](App &, const QString &importe, const QString &, QString &entregado,
+                                                       QString &cambio) {
+        cobrados << importe;
+        entregado = importe;
+        cambio = QStringLiteral("0");
+        return true;
+    };
+    dosLineas();
+    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
+        auto &p = static_cast<FrmCobroParcial &>(d);
+        p.MarcaLineaParcial(1);
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &c) {
+            auto &cobrar = static_cast<FrmCobrar &>(c);
+            cobrar.Tipo->setCurrentCell(3, 1);
+            ASSERT_EQ(t->state<EstadoVenta>().TipoDocumentoVenta, QStringLiteral("A"));
+            cobrar.CmdCobrar->click();
+        });
+        p.Command1->click();
+    });
+    screen->CmdParcial->click();
+    t.dialogs().verifyAllShown();
+    const db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_TRUE(rs.text(QStringLiteral("Documento")).startsWith(u'A'));
+    EXPECT_TRUE(cobrados.isEmpty()) << cobrados.join(u' ').toStdString();
+    EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 1);
+    t->state<EstadoCajon>().ConCajonAuto = false;
+}
+
 // A shop keeps a line's qualifier (its free extra text) as the stored
 // line's remark, in a partial payment's document as in the rest's.
 TEST_P(CierreVentaScreen, AShopSaleKeepsEachLinesQualifierAsItsRemark)
