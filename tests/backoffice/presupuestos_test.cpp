@@ -31,6 +31,8 @@
 #include "core/data_environment.h"
 #include "printing/impresoras_sistema.h"
 #include "startup/parametros_locales.h"
+#include "rights/frm_clave.h"
+#include "rights/operadores_huella.h"
 #include "state/ajustes_impresoras.h"
 #include "support/test_database.h"
 #include "support/comma_locale.h"
@@ -1405,6 +1407,33 @@ TEST_P(PresupuestosTest, TheAutomaticStationSwitchesTheSharedBakeryInvoicing)
     EXPECT_FALSE(t->state<ParametrosDocumentos>().DesgloseAlbPanad);
     EXPECT_FALSE(QFile::exists(t.app().folder().file(QStringLiteral("PresupuestosAuto.dat"))));
     test::Ganchos<AccionesPresupuestos>(t.app()).PideCredenciales = nullptr;
+}
+
+// The automatic budgets switch takes a card of the three privileged groups
+// and no other.
+TEST_P(PresupuestosTest, TheAutomaticSwitchTakesThePrivilegedGroups)
+{
+    RegistraAccionesPresupuestos(t.app());
+    db().execute(QStringLiteral("INSERT INTO Operadores (Codigo, Nombre, CodigoBarras, IdGrupo) VALUES "
+                                "('1', 'Ana', '111', 'ADMINISTRADORES'), ('2', 'Eva', '222', 'AVANZADOS'), "
+                                "('3', 'Sara', '333', 'SUPERUSUARIOS'), ('4', 'Luis', '444', 'CAMAREROS')"));
+    CargaOperadoresPermisos(t.app());
+    FrmBuscaPresupuesto busca(t.app());
+    busca.show();
+    QCoreApplication::processEvents();
+    const std::pair<const char *, bool> casos[] = {{"111", true}, {"222", true}, {"333", true}, {"444", false}};
+    bool encendido = false;
+    for (const auto &[tarjeta, admitida] : casos) {
+        t.dialogs().expect(QStringLiteral("FrmClave"), [tarjeta](QDialog &d) {
+            static_cast<FrmClave &>(d).txtCantidad->setText(QString::fromLatin1(tarjeta));
+            d.accept();
+        });
+        busca.SonicClickUltra2->click();
+        t.dialogs().verifyAllShown();
+        if (admitida)
+            encendido = !encendido;
+        EXPECT_EQ(busca.ArranqueAuto, encendido) << tarjeta;
+    }
 }
 
 // The budget lines picker: only "Aceptar" hands the chosen lines back,
