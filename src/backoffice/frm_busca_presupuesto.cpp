@@ -238,8 +238,15 @@ void FrmBuscaPresupuesto::showEvent(QShowEvent *event)
         if (Cmbimpresoras->findText(i, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
             Cmbimpresoras->addItem(i);
     const QString preferida = kAjusteImpresoraPresupuesto.lee(m_app);
-    if (!preferida.isEmpty())
-        Cmbimpresoras->setCurrentText(preferida);
+    if (!preferida.isEmpty()) {
+        // A kept name that is none of the list's still shows as its text.
+        if (Cmbimpresoras->findText(preferida, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
+            Cmbimpresoras->setEditable(true);
+            Cmbimpresoras->setEditText(preferida);
+        } else {
+            Cmbimpresoras->setCurrentText(preferida);
+        }
+    }
     dtpFechaGlobal->setEnabled(!Check2->isChecked());
     repiteBusqueda();
 }

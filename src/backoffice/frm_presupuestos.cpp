@@ -164,6 +164,7 @@ void FrmPresupuestos::creaEdicion()
     pie->addWidget(MshTotales, 3);
     Frame3 = new QFrame(FrameEdicion);
     auto *marcas = new QVBoxLayout(Frame3);
+    Check1 = new QCheckBox(QStringLiteral("Impreso"), Frame3);
     Check2 = new QCheckBox(QStringLiteral("Iva Incluido"), Frame3);
     Check3 = new QCheckBox(QStringLiteral("Documento cerrado"), Frame3);
     Check4 = new QCheckBox(QStringLiteral("Seleccionar facturación automatica."), Frame3);
@@ -171,7 +172,7 @@ void FrmPresupuestos::creaEdicion()
     Label13 = new QLabel(Frame3);
     Label12 = new QLabel(Frame3);
     Label14 = new QLabel(Frame3);
-    for (QWidget *w : std::initializer_list<QWidget *>{Check2, Check3, Check4, Label13, Label12, Label14})
+    for (QWidget *w : std::initializer_list<QWidget *>{Check1, Check2, Check3, Check4, Label13, Label12, Label14})
         marcas->addWidget(w);
     pie->addWidget(Frame3);
     edicion->addLayout(pie);
@@ -445,8 +446,13 @@ bool FrmPresupuestos::eventFilter(QObject *objeto, QEvent *evento)
         }
         if (evento->type() == QEvent::FocusOut)
             Label9->hide();
-        if (evento->type() == QEvent::FocusIn && MshEntrada->currentRow() >= 0)
-            MshEntrada->setCurrentCell(MshEntrada->currentRow(), kColDescripcion);
+        if (evento->type() == QEvent::FocusIn) {
+            if (MshEntrada->currentRow() >= 0)
+                MshEntrada->setCurrentCell(MshEntrada->currentRow(), kColDescripcion);
+            // The hint shows on every entry, also with the cursor already on
+            // the description.
+            muestraHint(kColDescripcion);
+        }
     }
     return QDialog::eventFilter(objeto, evento);
 }

@@ -43,7 +43,7 @@ namespace tpv {
 
 namespace {
 
-inline const QString kGruposPresupuestosAuto = QStringLiteral("ADMINISTRADORES#AVANZADOS#");
+inline const QString kGruposPresupuestosAuto = QStringLiteral("ADMINISTRADORES#AVANZADOS#SUPERUSUARIOS#");
 // The subject of a budget's mail: this and its number.
 inline const QString kAsuntoPresupuesto = QStringLiteral("Presupuesto ");
 

@@ -9,6 +9,7 @@
 #include "backoffice/frm_traspaso_pedido.h"
 #include "backoffice/presupuestos.h"
 #include "core/documento.h"
+#include "core/ajustes_maquina.h"
 #include "documents/presupuestos_opciones.h"
 #include "state/catalogo_cobros.h"
 #include "state/parametros_moneda.h"
@@ -30,6 +31,8 @@
 #include "core/data_environment.h"
 #include "printing/impresoras_sistema.h"
 #include "startup/parametros_locales.h"
+#include "rights/frm_clave.h"
+#include "rights/operadores_huella.h"
 #include "state/ajustes_impresoras.h"
 #include "support/test_database.h"
 #include "support/comma_locale.h"
@@ -1229,6 +1232,22 @@ TEST_P(PresupuestosTest, TheBudgetPrintersAreTheLocalOnesAsWrittenThenTheInstall
     EXPECT_EQ(elegida, QStringLiteral("Oficina"));
 }
 
+// The search's printer list opens on the kept printer, also one the list
+// does not hold, and on its first entry when none is kept.
+TEST_P(PresupuestosTest, TheSearchPrinterListOpensOnTheKeptName)
+{
+    const std::pair<const char *, const char *> casos[] = {{"", "Oficina"}, {"PDF", "PDF"}, {"Almacen", "Almacen"}};
+    for (const auto &[guardada, mostrada] : casos) {
+        GuardaAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("ImpresoraPresupuesto"), QString::fromLatin1(guardada));
+        FrmBuscaPresupuesto busca(t.app());
+        busca.Impresoras = {QStringLiteral("Oficina"), QStringLiteral("PDF")};
+        busca.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(busca.Cmbimpresoras->currentText(), QString::fromLatin1(mostrada)) << guardada;
+        EXPECT_EQ(busca.Cmbimpresoras->count(), 2) << guardada;
+    }
+}
+
 // The operator in charge: from the picture grid, the logged-in operator
 // offered, or from the identification; his code in the field's tag, his
 // name shown and saved; a picker left changes nothing.
@@ -1390,6 +1409,33 @@ TEST_P(PresupuestosTest, TheAutomaticStationSwitchesTheSharedBakeryInvoicing)
     test::Ganchos<AccionesPresupuestos>(t.app()).PideCredenciales = nullptr;
 }
 
+// The automatic budgets switch takes a card of the three privileged groups
+// and no other.
+TEST_P(PresupuestosTest, TheAutomaticSwitchTakesThePrivilegedGroups)
+{
+    RegistraAccionesPresupuestos(t.app());
+    db().execute(QStringLiteral("INSERT INTO Operadores (Codigo, Nombre, CodigoBarras, IdGrupo) VALUES "
+                                "('1', 'Ana', '111', 'ADMINISTRADORES'), ('2', 'Eva', '222', 'AVANZADOS'), "
+                                "('3', 'Sara', '333', 'SUPERUSUARIOS'), ('4', 'Luis', '444', 'CAMAREROS')"));
+    CargaOperadoresPermisos(t.app());
+    FrmBuscaPresupuesto busca(t.app());
+    busca.show();
+    QCoreApplication::processEvents();
+    const std::pair<const char *, bool> casos[] = {{"111", true}, {"222", true}, {"333", true}, {"444", false}};
+    bool encendido = false;
+    for (const auto &[tarjeta, admitida] : casos) {
+        t.dialogs().expect(QStringLiteral("FrmClave"), [tarjeta](QDialog &d) {
+            static_cast<FrmClave &>(d).txtCantidad->setText(QString::fromLatin1(tarjeta));
+            d.accept();
+        });
+        busca.SonicClickUltra2->click();
+        t.dialogs().verifyAllShown();
+        if (admitida)
+            encendido = !encendido;
+        EXPECT_EQ(busca.ArranqueAuto, encendido) << tarjeta;
+    }
+}
+
 // The budget lines picker: only "Aceptar" hands the chosen lines back,
 // whatever an earlier screen left in the shared answer.
 TEST_P(PresupuestosTest, TheLinesPickerHandsBackOnlyWhatAceptarTakes)
@@ -1493,6 +1539,29 @@ TEST_P(PresupuestosTest, AnOpenedBudgetProposesItsCustomersDiscount)
         QCoreApplication::processEvents();
         EXPECT_EQ(editor.Text7->text(), QString::fromLatin1(descuento)) << cliente;
     }
+}
+
+// The line grid tells its F2 search on each entry, also when the cursor was
+// already on the description; the marks panel shows "Impreso" first.
+TEST_P(PresupuestosTest, TheLineGridShowsItsHintOnEachEntry)
+{
+    FrmPresupuestos editor(t.app());
+    editor.EditaDocumento = QString::number(graba(nuevo(QStringLiteral("Eva"))));
+    editor.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(editor.MshEntrada->currentColumn(), 1);
+    for (int vez = 0; vez < 2; ++vez) {
+        QFocusEvent sale(QEvent::FocusOut);
+        QCoreApplication::sendEvent(editor.MshEntrada, &sale);
+        EXPECT_FALSE(editor.Label9->isVisible()) << vez;
+        QFocusEvent entra(QEvent::FocusIn);
+        QCoreApplication::sendEvent(editor.MshEntrada, &entra);
+        EXPECT_TRUE(editor.Label9->isVisible()) << vez;
+        EXPECT_EQ(editor.Label9->text(), QStringLiteral("F2 para buscar Articulos")) << vez;
+    }
+    ASSERT_NE(editor.Check1, nullptr);
+    EXPECT_EQ(editor.Check1->text(), QStringLiteral("Impreso"));
+    EXPECT_EQ(editor.Check1->parentWidget(), editor.Frame3);
 }
 
 // An opened budget shows each line's article as it is now, not the text
