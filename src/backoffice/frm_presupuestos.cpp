@@ -704,10 +704,10 @@ bool FrmPresupuestos::GrabaPresupuestoPantalla()
         return falta(QStringLiteral("El campo nombre cliente no puede estar en blanco"), TxtNombrecliente);
     // The last row of the grid is the entry row.
     if (MshEntrada->rowCount() < 2)
-        return falta(QStringLiteral("No hay lineas en el presupuesto"), MshSubTotales);
+        return falta(QStringLiteral("No hay lineas en el presupuesto"), MshTotales);
     Presupuesto p = PresupuestoEnPantalla();
     if (p.lineas.isEmpty())
-        return falta(QStringLiteral("No hay lineas en el presupuesto no tienen cantidad"), MshSubTotales);
+        return falta(QStringLiteral("No hay lineas en el presupuesto no tienen cantidad"), MshTotales);
     // The delivery time is stored as "HH:MM"; a box holding no time takes
     // the current one.
     QTime hora;

@@ -389,7 +389,7 @@ TEST_P(PresupuestosTest, TheEditorMakesSavesAndKeepsARefusedBudget)
     editor.TxtNombrecliente->setText(QStringLiteral("Eva"));
     aviso(QStringLiteral("No hay lineas en el presupuesto"));
     editor.fpBtnGrabar->click();
-    EXPECT_EQ(editor.focusWidget(), editor.MshSubTotales);
+    EXPECT_EQ(editor.focusWidget(), editor.MshTotales);
     EXPECT_TRUE(editor.FrameEdicion->isVisible());
     EXPECT_FALSE(LeePresupuesto(t.app(), 1));
     editor.TxtNombrecliente->clear();
