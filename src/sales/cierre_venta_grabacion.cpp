@@ -359,10 +359,10 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
     const QString cliente = venta.ClienteActual;
     const QString clienteDocumento = app.state<EstadoMesaAbierta>().ClienteDocumento;
     const QString comensales = venta.ComensalesActual;
-    const double descuentoVenta = venta.DescuentoActual;
+    const double porcentajeDescuentoVenta = venta.DescuentoActual;  // a rate, not money
     const EstadoCobro guardado = cobro;
     const auto restaura = [&] {
-        venta.PonDescuentoActual(descuentoVenta);
+        venta.PonDescuentoActual(porcentajeDescuentoVenta);
         venta.PonClienteActual(cliente);
         app.state<EstadoMesaAbierta>().ClienteDocumento = clienteDocumento;
         venta.PonComensalesActual(comensales);
@@ -399,7 +399,7 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
             // off before the amount the part pays. Otherwise the sale's
             // discount, shared out in proportion.
             const Centimos descuentoParte = DescuentoQueDeja(parte.totales.total, p.DescuentoParte);
-            venta.PonDescuentoActual(descuentoParte != 0 ? p.DescuentoParte : descuentoVenta);
+            venta.PonDescuentoActual(descuentoParte != 0 ? p.DescuentoParte : porcentajeDescuentoVenta);
             cobro.ImporteDescontado = descuentoParte != 0 ? descuentoParte : descuentos.at(i);
             // Without VAT in the prices the header carries the part's VAT,
             // as a single document does.

@@ -622,8 +622,8 @@ void FrmVentasTactilSuper::textosYDibujos()
         for (const Boton &b : botones)
             if (b.texto)
                 b.boton->setCaption(QString::fromUtf8(b.texto));
-        // The cash key's picture comes with the pay keys' placing; its text
-        // is given with the others.
+        // ColocaBotonesCobro sets the cash key's picture; with the texts on,
+        // its caption is set here beside the other keys' captions.
         FpContado->setCaption(QStringLiteral("Contado"));
     }
     // The page keys of the article and family panels: arrows, their
