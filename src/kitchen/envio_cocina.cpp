@@ -487,6 +487,17 @@ qint64 numeroDe(const QString &nlinea)
     return ok ? n : -1;
 }
 
+// A table another till settled or emptied: its lines leave the screen and
+// the send is over.
+void sueltaMesaVaciada(App &app, const QString &mesa)
+{
+    auto &venta = app.state<EstadoVenta>();
+    venta.SustituyeLineas(QList<LineaTicket>{LineaTicket{}});
+    venta.PonSiguienteLinea(1);
+    app.state<EstadoEnvioCocina>().MesaVaciada = true;
+    EscribeLog(app, QStringLiteral("Envio a cocina: otro terminal ha cobrado o vaciado la mesa ") + mesa);
+}
+
 // The table's new lines claimed for this send under the table's lock
 // (ReclamaLineasCocina), the screen's lines brought in step with what was
 // stored: a table another till changed is loaded again, each line the
@@ -501,10 +512,7 @@ std::optional<QSet<qint64>> reclamaEnvio(App &app, const QString &mesa, bool cue
     ReintentaEnlace(app, [&] { r = ReclamaLineasCocina(app, mesa, marcaReclamo(app), cuentaEnvio); }, kEnlaceCocina);
     QString m = mesa;
     if (TavaciaMesaConImporte(app, m, r.importe)) {
-        venta.SustituyeLineas(QList<LineaTicket>{LineaTicket{}});
-        venta.PonSiguienteLinea(1);
-        st.MesaVaciada = true;
-        EscribeLog(app, QStringLiteral("Envio a cocina: otro terminal ha cobrado o vaciado la mesa ") + mesa);
+        sueltaMesaVaciada(app, mesa);
         return std::nullopt;
     }
     venta.CambiaLineas([&](LineaTicket &l) {
@@ -842,8 +850,18 @@ void EnvioPreparacion(App &app, const AccionesEnvioCocina &acciones)
     auto &st = app.state<EstadoEnvioCocina>();
     auto &pv = app.state<EstadoPantallaVentas>();
     QString mesa = app.state<EstadoVenta>().MesaActual;
-    if (lineasTicket(app).size() <= 1 && TavaciaMesa(app, mesa))
+    // The stored table decides, before any question, order number or
+    // delivery charge: one another till settled meanwhile gets none of them.
+    const bool conLineas = lineasTicket(app).size() > 1;
+    if (TavaciaMesa(app, mesa)) {
+        if (conLineas) {
+            sueltaMesaVaciada(app, mesa);
+            avisoMesaVaciada(app, mesa);
+            if (acciones.MarcaGridEnviado)
+                acciones.MarcaGridEnviado();
+        }
         return;
+    }
     const bool activar = app.state<AjustesPantallaVentas>().ActivarParaLlevar;
     try {
         PonPerfilCocina(app, short(DamePerfilCocina(app)));

@@ -4,6 +4,7 @@
 #include "core/mensajes.h"
 #include "orders/curso_actual.h"
 #include "platform/machine_settings.h"
+#include "platform/vb_format.h"
 #include "kitchen/envio_cocina.h"
 #include "orders/mesa_abierta.h"
 #include "kitchen/impresoras_cocina.h"
@@ -504,6 +505,64 @@ TEST_P(EnvioCocinaTest, TheKitchenKeyOnATableAnotherTillSettledPrintsNothing)
     EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 1);
     // The send is not counted on a table that is gone.
     EXPECT_EQ(DameEnvioCocina(t.app(), QStringLiteral("5")), QString());
+}
+
+// The kitchen key on a take-away table another till settled meanwhile:
+// no take-away question, no delivery charge and no order number for it,
+// only the notice.
+TEST_P(EnvioCocinaTest, TheKitchenKeyAsksNothingOfATableAnotherTillSettled)
+{
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, Pvp1) VALUES ('900', 'Reparto', 2.5)"));
+    t->state<ParametrosFilasCreadas>().CodigoReparto = QStringLiteral("900");
+    t->state<ParametrosPantallaVentas>().ActivarLlevarAll = true;
+    comanda();
+    VaciaMesa(t.app(), QStringLiteral("5"));
+    anotaAvisos(1);
+    EnvioPreparacion(t.app());
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos.at(0).startsWith(QStringLiteral("Otro terminal ya ha cobrado o vaciado la mesa 5"))) << avisos.at(0).toStdString();
+    EXPECT_EQ(db().query(QStringLiteral("SELECT nlinea FROM mesas WHERE nmesa = '5'")).recordCount(), 0);
+    EXPECT_EQ(fmt::parseNumber(DamePedidoMesa(t.app(), QStringLiteral("5"))).value_or(0), 0);
+    EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 1);
+}
+
+// A yes to the take-away question adds the delivery article (a numeric
+// code) once however often it is answered, and only on the server database.
+TEST_P(EnvioCocinaTest, TheKitchenKeyAddsTheDeliveryArticleOnceOnTheServer)
+{
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, Pvp1, IvaArticulo, TipoArticulo, CodigoFamilia) "
+                                "VALUES ('900', 'Reparto', 2.5, 10, 'N', '1')"));
+    db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('S', 'Salon')"));
+    db().execute(QStringLiteral("UPDATE DefMesas SET Lugar = 'S' WHERE nMesa = '5'"));
+    t->state<ParametrosFilasCreadas>().CodigoReparto = QStringLiteral("900");
+    t->state<ParametrosPantallaVentas>().ActivarLlevarAll = true;
+    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {impresora(QStringLiteral("COCINA"), QStringLiteral("LPT1"))};
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
+    for (int vez = 1; vez <= 2; ++vez) {
+        linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1);
+        // Whole lines: the delivery line changes the table's total, so the
+        // send loads the table again from what is stored.
+        db().execute(QStringLiteral("UPDATE mesas SET Operador = '1', CodigoFamilia = '1' WHERE nmesa = '5'"));
+        t.dialogs().expect(QStringLiteral("Dialog"), [this](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Pedido Para LLEVAR?"));
+            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+        EnvioPreparacion(t.app());
+        t.dialogs().verifyAllShown();
+        EXPECT_TRUE(t->state<EstadoPantallaVentas>().EstePedidoParaLlevar) << vez;
+    }
+    const db::Recordset reparto =
+        db().query(QStringLiteral("SELECT Cantidad, Precio, Punitario, LugarPreparacion FROM mesas WHERE nmesa = '5' AND codigo = '900'"));
+    if (!t->state<AjustesConexion>().EsSqlServer) {
+        EXPECT_EQ(reparto.recordCount(), 0);
+        return;
+    }
+    ASSERT_EQ(reparto.recordCount(), 1);
+    EXPECT_EQ(reparto.number(QStringLiteral("Cantidad")), 1);
+    EXPECT_EQ(reparto.number(QStringLiteral("Precio")), 2.5);
+    EXPECT_EQ(reparto.number(QStringLiteral("Punitario")), 2.5);
+    EXPECT_TRUE(reparto.text(QStringLiteral("LugarPreparacion")).isEmpty());
 }
 
 // The ticket written straight to the local port of an installed printer:
