@@ -23,6 +23,7 @@
 #include "state/catalogo_cobros.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
+#include "state/estado_cajon.h"
 #include "state/catalogo_mesas.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_documentos.h"
@@ -135,6 +136,54 @@ TEST_F(TicketSpoolTest, ALongDescriptionGoesOnBelowWhole)
     const QByteArray job = imprime(i.IvaIncluido, false);
     EXPECT_TRUE(job.contains("1 CROQUETAS CASERAS       2,80      2,80\r\n")) << job.constData();
     EXPECT_TRUE(job.contains("    DE JAM\xe0N 1\xa6\r\n")) << job.constData();
+}
+
+// The payment lines under the totals follow the document and how it was
+// paid: the case's paid ticket (10,00 handed over, 2,10 change) or paid
+// delivery note, each changed in one way.
+TEST_F(TicketSpoolTest, ThePaymentLinesFollowHowTheDocumentWasPaid)
+{
+    const struct {
+        const char *nombre;
+        const char *caso;
+        bool preticket;
+        std::function<void(App &)> cambia;
+        std::vector<const char *> lleva, noLleva;
+    } casos[] = {
+        {"a pre-ticket", "ticket_iva_incluido", true,
+         [](App &a) { a.state<DocumentoImpreso>().FormaPagoDocumento = QStringLiteral("Forma de cobro CREDITO"); },
+         {}, {"Pagado", "Devoluci", "CREDITO"}},
+        {"on credit", "ticket_iva_incluido", false,
+         [](App &a) { a.state<DocumentoImpreso>().FormaPagoDocumento = QStringLiteral("Forma de cobro CREDITO"); },
+         {"Forma de cobro CREDITO"}, {"Pagado", "Devoluci"}},
+        {"the cash machine took it", "ticket_iva_incluido", false,
+         [](App &a) { a.state<EstadoCajon>().ConCajonAuto = true; }, {}, {"Pagado", "Devoluci"}},
+        {"the change left as a tip", "ticket_iva_incluido", false,
+         [](App &a) { a.state<DocumentoImpreso>().CambioNoDevuelto = true; }, {"Pagado        10,00\r\n"}, {"Devoluci"}},
+        {"no method named", "ticket_iva_incluido", false,
+         [](App &a) { a.state<AjustesImpresion>().ImprimirFcobro = true; }, {"\r\nPendiente de Cobro\r\n"}, {}},
+        {"a delivery note paid cash", "albaran_sin_iva", false,
+         [](App &a) { a.state<DocumentoImpreso>().FormaPagoDocumento = QStringLiteral("Forma de cobro CONTADO"); },
+         {}, {"CONTADO", "Pagado"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        p.app().state<DocumentoImpreso>().FormaPagoDocumento.clear();
+        const test::ImpresionTicket i = carga(c.caso);
+        c.cambia(p.app());
+        const QByteArray job = imprime(i.IvaIncluido, c.preticket);
+        for (const char *texto : c.lleva)
+            EXPECT_TRUE(job.contains(texto)) << texto << "\n" << job.constData();
+        for (const char *texto : c.noLleva)
+            EXPECT_FALSE(job.contains(texto)) << texto << "\n" << job.constData();
+        // Nothing handed over is printed again after a cash machine's payment.
+        if (p.app().state<EstadoCajon>().ConCajonAuto) {
+            EXPECT_FALSE(p.app().state<DocumentoImpreso>().ImprimirEntregado);
+        }
+        p.app().state<EstadoCajon>().ConCajonAuto = false;
+        p.app().state<DocumentoImpreso>().CambioNoDevuelto = false;
+        p.app().state<AjustesImpresion>().ImprimirFcobro = false;
+    }
 }
 
 TEST_F(TicketSpoolTest, PreticketWithoutNumberAndWithoutPrices)
