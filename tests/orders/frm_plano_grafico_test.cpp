@@ -324,6 +324,49 @@ TEST_P(FrmPlanoGraficoScreen, ATableTakenOffThePlanComesBackThroughTheVisibleTab
     EXPECT_NE(plano->pieza(QStringLiteral("1")), nullptr);
 }
 
+// The tick sits whole in the middle of its narrow cell, Enter ticks as a
+// click does, a table whose flag is unset reads "No", and the grid holds
+// its fixed columns without a sideways scroll.
+TEST_P(FrmPlanoGraficoScreen, TheVisibleTablesTickIsCentredAndEnterTicksTheRow)
+{
+    db().execute(QStringLiteral("UPDATE DefMesas SET Visible = NULL WHERE nMesa = '11'"));
+    FrmAnadeMesas v(t.app());
+    v.show();
+    QCoreApplication::processEvents();
+    QTableWidget &g = *v.Calificadores;
+    EXPECT_EQ(g.item(3, 3)->text(), QStringLiteral("No"));
+    g.setFocus();
+    g.setCurrentCell(3, 1);
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(g.item(3, 6)->text(), QStringLiteral("S"));
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_TRUE(g.item(3, 6)->text().isEmpty());
+    QTest::keyClick(&g, Qt::Key_A);
+    EXPECT_TRUE(g.item(3, 6)->text().isEmpty());
+
+    v.MarcaMesaVisible(1);
+    g.clearSelection();
+    g.setCurrentItem(nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(g.horizontalScrollBar()->isVisible());
+    const QRect celda = g.visualItemRect(g.item(0, 0)).adjusted(1, 1, -1, -1);
+    const QImage marcada = g.viewport()->grab(celda).toImage();
+    const QImage vacia = g.viewport()->grab(g.visualItemRect(g.item(1, 0)).adjusted(1, 1, -1, -1)).toImage();
+    ASSERT_EQ(marcada.size(), vacia.size());
+    QRect tick;
+    for (int y = 0; y < marcada.height(); ++y)
+        for (int x = 0; x < marcada.width(); ++x)
+            if (marcada.pixel(x, y) != vacia.pixel(x, y))
+                tick |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(tick.isEmpty());
+    EXPECT_GT(tick.left(), 0);
+    EXPECT_LT(tick.right(), marcada.width() - 1);
+    EXPECT_LE(std::abs(tick.left() - (marcada.width() - 1 - tick.right())), 2);
+    EXPECT_GT(tick.top(), 0);
+    EXPECT_LT(tick.bottom(), marcada.height() - 1);
+    EXPECT_LE(std::abs(tick.top() - (marcada.height() - 1 - tick.bottom())), 2);
+}
+
 TEST_P(FrmPlanoGraficoScreen, ATableIsFoundByItsNumberWithinThePlace)
 {
     abre(QStringLiteral("X"));
