@@ -1239,6 +1239,42 @@ TEST_P(FrmPlanoGraficoScreen, AZonePlanReconnectsAndReadsAgainWhenTheLinkIsLost)
     }
 }
 
+// The entries of the places list share its height, whatever their number
+// and the window's size, and carry their names centred.
+TEST_P(FrmPlanoGraficoScreen, ThePlacesListEntriesShareItsHeightCentred)
+{
+    struct Caso {
+        const char *nombre;
+        const char *preparacion;  // SQL run before the list is loaded; "" none
+        int entradas;
+    };
+    const Caso casos[] = {
+        {"two places", "", 3},
+        {"no place on the plan", "UPDATE LugaresServicios SET VerPlaning = ?", 1},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        if (*caso.preparacion)
+            db().execute(QString::fromLatin1(caso.preparacion), {false});
+        CargaLugaresPlano(t.app());
+        abre(QStringLiteral("SAL"));
+        QListWidget &lista = *plano->LugarServicio;
+        ASSERT_EQ(lista.count(), caso.entradas);
+        for (const QSize tamano : {QSize(1024, 768), QSize(1280, 1024)}) {
+            plano->resize(tamano);
+            QCoreApplication::processEvents();
+            const int alto = lista.viewport()->height() / caso.entradas;
+            EXPECT_GT(alto, 48) << tamano.height();
+            for (int i = 0; i < lista.count(); ++i) {
+                EXPECT_EQ(lista.visualItemRect(lista.item(i)).height(), alto) << i << " at " << tamano.height();
+                EXPECT_EQ(lista.item(i)->textAlignment(), int(Qt::AlignCenter)) << i;
+            }
+            EXPECT_LE(lista.visualItemRect(lista.item(lista.count() - 1)).bottom(), lista.viewport()->height());
+        }
+        plano->reject();
+    }
+}
+
 // A zone whose places cannot be read is told when the list of places and
 // zones is filled; the list keeps the entries before it.
 TEST_P(FrmPlanoGraficoScreen, AZoneThatCannotBeReadIsToldAndEndsTheList)
