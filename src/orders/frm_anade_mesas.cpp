@@ -7,15 +7,54 @@
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace tpv {
+
+namespace {
+
+constexpr int kAnchosMesasVisibles[] = {400, 4000, 3000, 1000};
+
+// The tick of column 0, centred in its narrow cell and brought down to fit
+// it whole, instead of the picture's left edge cut off at the cell's side.
+class TickCentrado : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *pintor, const QStyleOptionViewItem &opcion, const QModelIndex &indice) const override
+    {
+        QStyleOptionViewItem celda(opcion);
+        initStyleOption(&celda, indice);
+        const QIcon tick = celda.icon;
+        QSize tamano = celda.decorationSize;
+        celda.icon = QIcon();
+        celda.features &= ~QStyleOptionViewItem::HasDecoration;
+        const QWidget *vista = celda.widget;
+        QStyle *estilo = vista ? vista->style() : QApplication::style();
+        estilo->drawControl(QStyle::CE_ItemViewItem, &celda, pintor, vista);
+        if (tick.isNull())
+            return;
+        const QSize cabe = celda.rect.size() - QSize(4, 4);
+        if (!cabe.isValid())
+            return;
+        if (tamano.width() > cabe.width() || tamano.height() > cabe.height())
+            tamano = tamano.scaled(cabe, Qt::KeepAspectRatio);
+        tick.paint(pintor, QStyle::alignedRect(celda.direction, Qt::AlignCenter, tamano, celda.rect));
+    }
+};
+
+} // namespace
 
 FrmAnadeMesas::FrmAnadeMesas(App &app, QWidget *parent) : QDialog(parent), m_app(app)
 {
@@ -33,12 +72,18 @@ FrmAnadeMesas::FrmAnadeMesas(App &app, QWidget *parent) : QDialog(parent), m_app
     Calificadores->setColumnCount(7);
     Calificadores->setHorizontalHeaderLabels({QString(), QStringLiteral("Nombre"), QStringLiteral("Lugar Servicio"),
                                               QStringLiteral("Visible"), QString(), QString(), QString()});
-    const int anchos[] = {400, 4000, 3000, 1000};
-    for (int c = 0; c < 4; ++c)
-        Calificadores->setColumnWidth(c, anchos[c] / 15);
+    int anchoRejilla = 0;
+    for (int c = 0; c < 4; ++c) {
+        Calificadores->setColumnWidth(c, kAnchosMesasVisibles[c] / 15);
+        anchoRejilla += kAnchosMesasVisibles[c] / 15;
+    }
     for (int c = 4; c < 7; ++c)
         Calificadores->setColumnHidden(c, true);
     Calificadores->verticalHeader()->hide();
+    Calificadores->setItemDelegateForColumn(0, new TickCentrado(Calificadores));
+    // The fixed columns whole, with room for the scroll bar of a long list.
+    Calificadores->setMinimumWidth(anchoRejilla + 2 * Calificadores->frameWidth()
+                                   + Calificadores->verticalScrollBar()->sizeHint().width());
     Calificadores->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Calificadores->setSelectionBehavior(QAbstractItemView::SelectRows);
     Calificadores->installEventFilter(this);

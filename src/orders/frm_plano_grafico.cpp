@@ -305,6 +305,8 @@ frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent, const CobroPrepago *
     ui::AgrandaLetra(*LugarServicio, 14);
     // Three entries show at once on the smallest display.
     LugarServicio->setMinimumHeight(3 * kAltoEntradaLugar + 4);
+    // The entries share the list's height whatever its size.
+    LugarServicio->viewport()->installEventFilter(this);
     derecha->addWidget(LugarServicio, 1);
     Command3 = boton("Command3", QStringLiteral("▼"), panel);
     auto *lugares = new QHBoxLayout;
@@ -489,12 +491,27 @@ void frmPlanoGrafico::LlenaLugares()
         item->setData(kClave, l.Codigo);
         item->setData(kCodigos, codigos);
         item->setBackground(colorWindows(l.Color, QColor(0xff, 0x80, 0)));
-        item->setSizeHint(QSize(kAnchoPanel - 10, kAltoEntradaLugar));
+        item->setTextAlignment(Qt::AlignCenter);
     }
     if (LugarServicio->count() == 0) {
         auto *item = new QListWidgetItem(QStringLiteral("Todas los Lugares"), LugarServicio);
         item->setData(kClave, QStringLiteral("X"));
+        item->setTextAlignment(Qt::AlignCenter);
     }
+    AjustaEntradasLugares();
+}
+
+void frmPlanoGrafico::AjustaEntradasLugares()
+{
+    // Every entry as high as the list's height shared among them: all of
+    // them in sight, none taller than its share. A share cut down to whole
+    // pixels, so that the last entry never hangs below the list.
+    const int entradas = LugarServicio->count();
+    if (entradas == 0)
+        return;
+    const int alto = std::max(1, LugarServicio->viewport()->height() / entradas);
+    for (int i = 0; i < entradas; ++i)
+        LugarServicio->item(i)->setSizeHint(QSize(kAnchoPanel - 10, alto));
 }
 
 void frmPlanoGrafico::MarcaLugaresConAvisos()
@@ -843,6 +860,10 @@ void frmPlanoGrafico::ponPieza(const MesaPlano &m)
 
 bool frmPlanoGrafico::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (LugarServicio && objeto == LugarServicio->viewport() && evento->type() == QEvent::Resize) {
+        AjustaEntradasLugares();
+        return false;
+    }
     // No refresh while a reservation picker has the focus: a redraw would
     // move what is being typed.
     if ((objeto == DtReservas || objeto == DTPicker1) &&

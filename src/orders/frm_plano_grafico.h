@@ -113,6 +113,7 @@ private:
     void conecta();
     void PreparaPlano();
     void LlenaLugares();
+    void AjustaEntradasLugares();
     void MarcaLugaresConAvisos();
     void DibujaPlano();
     void ListaMesasLugares();

@@ -339,7 +339,7 @@ public:
 
     // --- Parked orders (frm_ventas_tactil_super_pedidos.cpp).
     // The orders key: its caption red once online orders or table requests
-    // came (HayPedidosNuevos), black before; a synchronisation, and the
+    // came (AvisoPedidosOnline), black before; a synchronisation, and the
     // waiting online orders' inbox first when its notice key shows; then,
     // with parked orders and off the orders table, the parked-orders
     // screen; the order chosen is brought back onto the orders table, or
@@ -349,7 +349,7 @@ public:
     // Set by a synchronisation that met an online-order line no till had
     // taken yet and by a poll that found table requests; nothing clears it
     // while the screen lives.
-    bool HayPedidosNuevos = false;
+    bool AvisoPedidosOnline = false;
     // The customer-orders key: a customer order on the orders table.
     void FpPedidos_Click();
     // The parked-orders count Label3 (hidden with no parked order); the

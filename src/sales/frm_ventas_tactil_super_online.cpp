@@ -153,7 +153,7 @@ void FrmVentasTactilSuper::ActualizaPedidosSincro()
     }
     // Orders came when the cycle met a line no till had taken yet.
     if (sinTratar)
-        HayPedidosNuevos = true;
+        AvisoPedidosOnline = true;
     m_sincronizando = false;
     ContarAparcadosPedidos();
 }
@@ -211,7 +211,7 @@ void FrmVentasTactilSuper::ActualizaPedidosCartaMesas()
             app.state<EstadoPlanoGrafico>().TagAvisosMesas.clear();
             return;
         }
-        HayPedidosNuevos = true;
+        AvisoPedidosOnline = true;
         // Every poll that finds a request sounds, until it is answered.
         ReproduceSonidoAviso(app);
         FpPedidosMesas->setProperty("Tag", lista);

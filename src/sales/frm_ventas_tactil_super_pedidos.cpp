@@ -123,7 +123,7 @@ void FrmVentasTactilSuper::command3_click()
             EscribeLog(app, QStringLiteral("command3_click") + TextoErrorRegistro(e));
         }
     };
-    Command3->setForeColor(HayPedidosNuevos ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    Command3->setForeColor(AvisoPedidosOnline ? QColor(255, 0, 0) : QColor(0, 0, 0));
     paso([&] { ActualizaPedidosSincro(); });
     // The inbox's own press comes back here once its decisions are done.
     if (FpPedidosOnline->isVisible())

@@ -160,7 +160,7 @@ TEST_P(RecorridoDia, OrdersAreTakenAwayParkedOnlineAndDelivered)
                  // A till alone on its desktop file takes no online orders:
                  // nothing is announced and the order stays untaken.
                  EXPECT_FALSE(v.FpPedidosOnline->isVisible());
-                 EXPECT_FALSE(v.HayPedidosNuevos);
+                 EXPECT_FALSE(v.AvisoPedidosOnline);
                  EXPECT_FALSE(c.query(QStringLiteral("SELECT Tratado FROM AparcadosPedidos WHERE PedidoOnline = 5021"))
                                   .yes(QStringLiteral("Tratado")));
                  c.execute(QStringLiteral("DELETE FROM AparcadosPedidos WHERE PedidoOnline = 5021"));

@@ -324,6 +324,49 @@ TEST_P(FrmPlanoGraficoScreen, ATableTakenOffThePlanComesBackThroughTheVisibleTab
     EXPECT_NE(plano->pieza(QStringLiteral("1")), nullptr);
 }
 
+// The tick sits whole in the middle of its narrow cell, Enter ticks as a
+// click does, a table whose flag is unset reads "No", and the grid holds
+// its fixed columns without a sideways scroll.
+TEST_P(FrmPlanoGraficoScreen, TheVisibleTablesTickIsCentredAndEnterTicksTheRow)
+{
+    db().execute(QStringLiteral("UPDATE DefMesas SET Visible = NULL WHERE nMesa = '11'"));
+    FrmAnadeMesas v(t.app());
+    v.show();
+    QCoreApplication::processEvents();
+    QTableWidget &g = *v.Calificadores;
+    EXPECT_EQ(g.item(3, 3)->text(), QStringLiteral("No"));
+    g.setFocus();
+    g.setCurrentCell(3, 1);
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(g.item(3, 6)->text(), QStringLiteral("S"));
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_TRUE(g.item(3, 6)->text().isEmpty());
+    QTest::keyClick(&g, Qt::Key_A);
+    EXPECT_TRUE(g.item(3, 6)->text().isEmpty());
+
+    v.MarcaMesaVisible(1);
+    g.clearSelection();
+    g.setCurrentItem(nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(g.horizontalScrollBar()->isVisible());
+    const QRect celda = g.visualItemRect(g.item(0, 0)).adjusted(1, 1, -1, -1);
+    const QImage marcada = g.viewport()->grab(celda).toImage();
+    const QImage vacia = g.viewport()->grab(g.visualItemRect(g.item(1, 0)).adjusted(1, 1, -1, -1)).toImage();
+    ASSERT_EQ(marcada.size(), vacia.size());
+    QRect tick;
+    for (int y = 0; y < marcada.height(); ++y)
+        for (int x = 0; x < marcada.width(); ++x)
+            if (marcada.pixel(x, y) != vacia.pixel(x, y))
+                tick |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(tick.isEmpty());
+    EXPECT_GT(tick.left(), 0);
+    EXPECT_LT(tick.right(), marcada.width() - 1);
+    EXPECT_LE(std::abs(tick.left() - (marcada.width() - 1 - tick.right())), 2);
+    EXPECT_GT(tick.top(), 0);
+    EXPECT_LT(tick.bottom(), marcada.height() - 1);
+    EXPECT_LE(std::abs(tick.top() - (marcada.height() - 1 - tick.bottom())), 2);
+}
+
 TEST_P(FrmPlanoGraficoScreen, ATableIsFoundByItsNumberWithinThePlace)
 {
     abre(QStringLiteral("X"));
@@ -1192,6 +1235,42 @@ TEST_P(FrmPlanoGraficoScreen, AZonePlanReconnectsAndReadsAgainWhenTheLinkIsLost)
         EXPECT_NE(plano->pieza(QStringLiteral("1")), nullptr);
         EXPECT_NE(plano->pieza(QStringLiteral("3")), nullptr);
         EXPECT_EQ(plano->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^Adornos_"))).size(), 1);
+        plano->reject();
+    }
+}
+
+// The entries of the places list share its height, whatever their number
+// and the window's size, and carry their names centred.
+TEST_P(FrmPlanoGraficoScreen, ThePlacesListEntriesShareItsHeightCentred)
+{
+    struct Caso {
+        const char *nombre;
+        const char *preparacion;  // SQL run before the list is loaded; "" none
+        int entradas;
+    };
+    const Caso casos[] = {
+        {"two places", "", 3},
+        {"no place on the plan", "UPDATE LugaresServicios SET VerPlaning = ?", 1},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        if (*caso.preparacion)
+            db().execute(QString::fromLatin1(caso.preparacion), {false});
+        CargaLugaresPlano(t.app());
+        abre(QStringLiteral("SAL"));
+        QListWidget &lista = *plano->LugarServicio;
+        ASSERT_EQ(lista.count(), caso.entradas);
+        for (const QSize tamano : {QSize(1024, 768), QSize(1280, 1024)}) {
+            plano->resize(tamano);
+            QCoreApplication::processEvents();
+            const int alto = lista.viewport()->height() / caso.entradas;
+            EXPECT_GT(alto, 48) << tamano.height();
+            for (int i = 0; i < lista.count(); ++i) {
+                EXPECT_EQ(lista.visualItemRect(lista.item(i)).height(), alto) << i << " at " << tamano.height();
+                EXPECT_EQ(lista.item(i)->textAlignment(), int(Qt::AlignCenter)) << i;
+            }
+            EXPECT_LE(lista.visualItemRect(lista.item(lista.count() - 1)).bottom(), lista.viewport()->height());
+        }
         plano->reject();
     }
 }

@@ -15,6 +15,7 @@
 #include "orders/frm_avisos_online.h"
 #include "orders/lista_pedidos.h"
 #include "payment/cobro_cajon.h"
+#include "printing/cola_impresion.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresion.h"
@@ -26,6 +27,7 @@
 #include "state/interruptores_inicio.h"
 #include "state/parametros_cocina.h"
 #include "espera_aviso.h"
+#include "support/caja_certificada.h"
 #include "support/lineas_prueba.h"
 #include "support/responde_mensaje.h"
 #include "support/till_test.h"
@@ -210,6 +212,56 @@ TEST_P(PedidosAparcadosScreen, APrintedOrderStaysParkedAndTheScreenOpensAgain)
     EXPECT_EQ(t->state<EstadoVenta>().MesaActual, t->state<AjustesCaja>().MesaDefecto);
 }
 
+// A printed order comes out once on the receipt printer and, with an
+// orders printer set, a second time there; the till's printers stay as
+// they were and the orders table is left empty and closed.
+TEST_P(PedidosAparcadosScreen, APrintedOrderPrintsAgainOnTheOrdersPrinter)
+{
+    CargaTiposIva(t.app());
+    const QString com1 = test::ImpresoraTicketEnCom1(t);
+    const QString com2 = t.folder().file(QStringLiteral("com2.prn"));
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
+                                     QStringLiteral("COM2"), com2);
+    const auto leido = [](const QString &fichero) {
+        QFile f(fichero);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    auto &impresoras = t->state<AjustesImpresoras>();
+    for (const char *pedidos : {"COM2", ""}) {
+        SCOPED_TRACE(pedidos);
+        t.folder().write(QStringLiteral("com1.prn"), "");
+        t.folder().write(QStringLiteral("com2.prn"), "");
+        impresoras.ImpresoraPedidos = QString::fromLatin1(pedidos);
+        const AjustesImpresoras antes = impresoras;
+        const int aparcado = aparca(QStringLiteral("0201"), QStringLiteral("1"));
+        screen->ContarAparcadosPedidos();
+        esperaPedidos([aparcado](FrmAparcadosPedidos &f) {
+            f.SeleccionaPedido(aparcado);
+            f.Command3->click();
+        });
+        si(QStringLiteral("¿ Quiere imprimir el pedido ") + QString::number(aparcado) + QStringLiteral(" ?"));
+        esperaPedidos([](FrmAparcadosPedidos &f) { f.Command1->click(); });
+        screen->Command3->click();
+        t.dialogs().verifyAllShown();
+        VaciaColaImpresion(t.app());
+
+        EXPECT_EQ(leido(com1).count("TOTAL"), 1) << leido(com1).constData();
+        EXPECT_EQ(leido(com2).count("TOTAL"), *pedidos ? 1 : 0) << leido(com2).constData();
+        EXPECT_EQ(impresoras.PuertoTicket, antes.PuertoTicket);
+        EXPECT_EQ(impresoras.ImpresoraFactura, antes.ImpresoraFactura);
+        EXPECT_EQ(impresoras.ImpresoraAlbaranes, antes.ImpresoraAlbaranes);
+        EXPECT_TRUE(ExisteAparcadoPedido(t.app(), aparcado));
+        EXPECT_TRUE(DameLineasMesa(t.app(), mesaPedidos()).isEmpty());
+        db::Recordset m = t->state<DataEnvironment>().Connection1().session().query(
+            QStringLiteral("SELECT MesaAbierta FROM DefMesas WHERE nMesa = ?"), {mesaPedidos()});
+        m.moveFirst();
+        EXPECT_FALSE(m.yes(QStringLiteral("MesaAbierta")));
+        EXPECT_EQ(t->state<EstadoVenta>().MesaActual, t->state<AjustesCaja>().MesaDefecto);
+        // The next order is taken apart from the one printed.
+        t->state<DataEnvironment>().Connection1().execute(QStringLiteral("DELETE FROM AparcadosPedidos"));
+    }
+}
+
 // The closing methods are those below order 100 but "ZAP", by order and
 // description, and the first of them is the method chosen at opening.
 TEST_P(PedidosAparcadosScreen, TheClosingMethodsStartAtTheFirstMethodAndLeaveOutZap)
@@ -299,6 +351,22 @@ TEST_P(PedidosAparcadosScreen, TheOrdersKeyShowsTheWaitingOnlineOrdersFirstAndTu
     EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 1);
 }
 
+// With the online-orders notice up and nothing parked, the key shows the
+// inbox and, the inbox left, ends there: no parked-orders screen opens.
+TEST_P(PedidosAparcadosScreen, TheInboxLeftWithNothingParkedOpensNoParkedOrdersScreen)
+{
+    screen->ContarAparcadosPedidos();
+    EXPECT_FALSE(screen->Command3->isEnabled());
+    screen->AgregaAvisoPedidoOnline(QStringLiteral("#5021"));
+    ASSERT_TRUE(screen->FpPedidosOnline->isVisible());
+    t.dialogs().expect(QStringLiteral("FrmAvisosOnline"), [](QDialog &d) { d.reject(); });
+    screen->command3_click();
+    t.dialogs().verifyAllShown();
+    EXPECT_FALSE(screen->FpPedidosOnline->isVisible());
+    EXPECT_FALSE(screen->Label3->isVisible());
+    EXPECT_FALSE(screen->Command3->isEnabled());
+}
+
 // The synchronisation runs on the server database only, and the orders
 // key turns red when it meets an online-order line no till has taken: a
 // notice of a pending cancellation alone leaves it black.
@@ -311,14 +379,14 @@ TEST_P(PedidosAparcadosScreen, OnlyAnUntakenOnlineLineOnTheServerMarksNewOrders)
                              "VALUES ('7001', 'PENDIENTE_CANCELAR', 'DELIVERY', 'Ana')"));
     screen->ActualizaPedidosSincro();
     EXPECT_EQ(screen->FpPedidosOnline->isVisible(), isServer());
-    EXPECT_FALSE(screen->HayPedidosNuevos) << "an announcement alone is no new order";
+    EXPECT_FALSE(screen->AvisoPedidosOnline) << "an announcement alone is no new order";
 
     c.execute(QStringLiteral("INSERT INTO pedidoonline (idexterno, estado, tipo, nombre) VALUES ('7002', 'NEW', 'DELIVERY', 'Eva')"));
     c.execute(QStringLiteral("INSERT INTO AparcadosPedidos (Aparcado, Codigo, Descripcion, Cantidad, Precio, Punitario, "
                              "PedidoOnline, Tratado, Nlinea) VALUES (0, '0303', 'Patatas', 1, 3.5, 3.5, 7002, ?, 1)"),
               {false});
     screen->ActualizaPedidosSincro();
-    EXPECT_EQ(screen->HayPedidosNuevos, isServer());
+    EXPECT_EQ(screen->AvisoPedidosOnline, isServer());
     // On the desktop file the order is not looked at: no delivery company
     // is written for it.
     EXPECT_EQ(c.query(QStringLiteral("SELECT empresareparto FROM pedidoonline WHERE idexterno = '7002'"))
