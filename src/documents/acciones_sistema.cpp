@@ -57,6 +57,16 @@ bool MinimizaPrograma(App &app, QWidget *pantalla)
     return true;
 }
 
+bool OcultaTrasOtroPrograma(App &app, QWidget *pantalla)
+{
+    const QString marcador = app.folder().file(QStringLiteral("ocultame.dat"));
+    if (!QFileInfo::exists(marcador) && !EscribeLineaFichero(QStringLiteral("Apaga"), marcador))
+        return false;
+    if (pantalla)
+        ui::BotonFlotante::De(pantalla, marcador)->Arranca();
+    return true;
+}
+
 void MuestraBarraTareas(QWidget *pantalla)
 {
     if (!pantalla)
