@@ -43,14 +43,34 @@ void ReiniciaConectorDadiva(App &app, int esperaMs)
     AvisoTemporal(app, QStringLiteral("Proceso realizado"));
 }
 
+namespace {
+
+// The marker of the hide watch.
+QString marcadorOculta(App &app)
+{
+    return app.folder().file(QStringLiteral("ocultame.dat"));
+}
+
+} // namespace
+
 bool MinimizaPrograma(App &app, QWidget *pantalla)
 {
     const QString operador = app.state<EstadoVenta>().CodigoOperadorActual;
     if (DebePedirClave(app, operador, QStringLiteral("C_MINIMIZA"))
         && !PideClaveOperacion(app, operador, QStringLiteral("C_MINIMIZA"), QStringLiteral("Permisos para minimizar el programa")))
         return false;
-    const QString marcador = app.folder().file(QStringLiteral("ocultame.dat"));
+    const QString marcador = marcadorOculta(app);
     if (!EscribeLineaFichero(QStringLiteral("Apaga"), marcador))
+        return false;
+    if (pantalla)
+        ui::BotonFlotante::De(pantalla, marcador)->Arranca();
+    return true;
+}
+
+bool OcultaTrasOtroPrograma(App &app, QWidget *pantalla)
+{
+    const QString marcador = marcadorOculta(app);
+    if (!QFileInfo::exists(marcador) && !EscribeLineaFichero(QStringLiteral("Apaga"), marcador))
         return false;
     if (pantalla)
         ui::BotonFlotante::De(pantalla, marcador)->Arranca();

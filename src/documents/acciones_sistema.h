@@ -31,6 +31,13 @@ void ReiniciaConectorDadiva(App &app, int esperaMs = 2000);
 // marker could not be written.
 bool MinimizaPrograma(App &app, QWidget *pantalla);
 
+// The hide watch started for a program put in front of the till (the
+// outside reservations program): the line "Apaga" is written to the marker
+// only when none stands, a marker left behind being honoured as it is, and
+// the watch of the window of `pantalla` is started again. False, nothing
+// started, when the marker could not be written.
+bool OcultaTrasOtroPrograma(App &app, QWidget *pantalla);
+
 // The click on the options title: the floating button of the hidden
 // program is hidden and shown again on top. Nothing while not hidden.
 void MuestraBarraTareas(QWidget *pantalla);

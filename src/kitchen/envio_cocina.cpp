@@ -190,7 +190,17 @@ bool NombreImpresoraEstaEnSiguientesPlatos(App &app, const QString &nombre)
 void AgrupaLineasCocina(App &app)
 {
     auto &lineas = app.state<EstadoEnvioCocina>().LineasCocina;
+    // A merged line keeps the whole of its first line (the slip shows the
+    // touch text of a "VARIOS" line, the kitchen screen the operator), its
+    // course "0" when it had none.
+    const auto conCurso = [](LineaTicket l) {
+        if (l.Grupo.isEmpty())
+            l.Grupo = QStringLiteral("0");
+        return l;
+    };
     QList<LineaTicket> agrupadas{LineaTicket{}};
+    // The merge key is compared with each first line as it stood.
+    QList<LineaTicket> primeras{LineaTicket{}};
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         const LineaTicket &l = lineas.at(i);
         const bool aparte = l.TipoArticulo == u"W" || l.TipoArticulo == u"F";
@@ -198,7 +208,7 @@ void AgrupaLineasCocina(App &app)
         if (!aparte) {
             for (qsizetype j = 1; j < agrupadas.size() && !unida; ++j) {
                 LineaTicket &g = agrupadas[j];
-                if (g.TipoArticulo == u"W" || g.TipoArticulo == u"F" || !MismaLineaCocina(g, l))
+                if (g.TipoArticulo == u"W" || g.TipoArticulo == u"F" || !MismaLineaCocina(primeras.at(j), l))
                     continue;
                 // Quantities and amounts add up; the rest is the later line's.
                 g.Cantidad += l.Cantidad;
@@ -207,12 +217,15 @@ void AgrupaLineasCocina(App &app)
                 g.CodigoFamilia = l.CodigoFamilia;
                 g.Punitario = l.Punitario;
                 g.IvaArticulo = l.IvaArticulo;
+                g.TipoArticulo = l.TipoArticulo;
                 g.Lugarpreparacion = l.Lugarpreparacion;
                 unida = true;
             }
         }
-        if (!unida)
-            agrupadas.append(l);
+        if (!unida) {
+            agrupadas.append(conCurso(l));
+            primeras.append(l);
+        }
     }
     lineas = std::move(agrupadas);
 }

@@ -59,7 +59,7 @@ bool NombreImpresoraEstaEnSiguientesPlatos(App &app, const QString &nombre);
 // Merges the lines of LineasCocina equal in article, description, course,
 // qualifiers and kitchen flag (weighed "W" and fast-food "F" lines stay
 // apart) into one line with the summed quantity; Nlinea joins the members'
-// numbers with "#".
+// numbers with "#". A line without a course is given course "0".
 void AgrupaLineasCocina(App &app);
 // LineasCocina made afresh from LineasTicket, merged when CocinaAgrupacion is on.
 void PreparaLineasCocina(App &app);

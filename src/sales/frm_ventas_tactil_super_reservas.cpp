@@ -6,11 +6,16 @@
 #include "backoffice/frm_reserva.h"
 #include "backoffice/reservas.h"
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
+#include "core/rutas_ficheros.h"
+#include "core/sistema.h"
+#include "documents/acciones_sistema.h"
 #include "sales/acciones_reservas_ventas.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
 
@@ -87,7 +92,17 @@ void FrmVentasTactilSuper::lblclock_Click()
     lblclock->setStyleSheet(QStringLiteral("color: white;"));
     Label5->setStyleSheet(QStringLiteral("color: white;"));
     timerreservas->stop();
-    {
+    // The outside reservations program, where the site installed its
+    // launcher "Reservas.bat" in the program folder: run as a program of
+    // its own (never handed to a shell), the till then hides behind its
+    // floating button until it is touched. Otherwise the book of the till.
+    const QString lanzador = RutaEnCarpetaPrograma(m_app, QStringLiteral("Reservas.bat"));
+    if (QFileInfo(lanzador).isFile()) {
+        if (IniciaProceso(m_app, lanzador, {}, DameRutaPrograma(m_app)) != 0)
+            OcultaTrasOtroPrograma(m_app, this);
+        else
+            Aviso(m_app, QStringLiteral("No se ha podido arrancar el programa de reservas"));
+    } else {
         frmReserva libro(m_app, this, &kCobroPrepagoVentas);
         m_app.dialogs().show(libro);
     }

@@ -659,6 +659,31 @@ TEST_P(RecorridoDia, TabletsReservationsAndASplitBill)
              EXPECT_FALSE(v.window()->isMinimized());
              EXPECT_FALSE(QFileInfo::exists(app->folder().file(QStringLiteral("ocultame.dat"))));
          }},
+        {"el reloj arranca el programa de reservas de fuera y la caja se oculta hasta que se toca su botón",
+         [&] {
+             auto &v = ventas();
+             const QString lanzador = app->folder().file(QStringLiteral("Reservas.bat"));
+             const QString huella = app->folder().file(QStringLiteral("reservas_fuera.txt"));
+             {
+                 QFile f(lanzador);
+                 ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                 f.write("#!/bin/sh\necho arrancado > reservas_fuera.txt\n");
+                 f.close();
+                 f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+             }
+             QTest::mouseClick(v.lblclock, Qt::LeftButton);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(huella); }, 3000));
+             auto *vigia = v.window()->findChild<ui::BotonFlotante *>();
+             ASSERT_NE(vigia, nullptr);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return vigia->VentasOculta(); }, 3000));
+             EXPECT_TRUE(v.window()->isMinimized());
+             EXPECT_EQ(vigia->FormularioOculto(), QString());
+             pulsa(vigia->Boton);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !vigia->VentasOculta(); }, 3000));
+             EXPECT_FALSE(v.window()->isMinimized());
+             QFile::remove(lanzador);
+             QFile::remove(huella);
+         }},
     });
 }
 

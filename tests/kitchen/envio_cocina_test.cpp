@@ -894,6 +894,72 @@ TEST_P(EnvioCocinaTest, EqualLinesAreMergedWhenGroupingIsOn)
     EXPECT_TRUE(impreso(ruta).contains("3  TORTILLA\r\n"));
 }
 
+// Which kitchen lines merge: every key must match the first line as it
+// stood; weighed and combination lines stay apart; the numbers of the
+// merged lines are joined in order and a line without a course gets "0".
+TEST(AgrupaLineasCocina, EqualLinesMergeIntoTheFirstAndTheRestStayApart)
+{
+    struct Linea {
+        const char *nlinea, *codigo, *grupo, *tipo;
+        double cantidad;
+        short calificador5;
+        bool cocina;
+    };
+    const struct {
+        const char *nombre;
+        QList<Linea> lineas;
+        QStringList esperado;  // nlinea|codigo|grupo|cantidad of each line
+    } casos[] = {
+        {"three equal lines", {{"4", "A1", "1", "N", 1, 0, false}, {"9", "A1", "1", "N", 2, 0, false}, {"12", "A1", "1", "N", 1, 0, false}},
+         {"4#9#12|A1|1|4"}},
+        {"a fifth qualifier apart", {{"4", "A1", "1", "N", 1, 0, false}, {"9", "A1", "1", "N", 2, 7, false}},
+         {"4|A1|1|1", "9|A1|1|2"}},
+        {"the kitchen flag apart", {{"4", "A1", "1", "N", 1, 0, false}, {"9", "A1", "1", "N", 2, 0, true}},
+         {"4|A1|1|1", "9|A1|1|2"}},
+        {"another course apart", {{"4", "A1", "1", "N", 1, 0, false}, {"9", "A1", "2", "N", 2, 0, false}},
+         {"4|A1|1|1", "9|A1|2|2"}},
+        {"weighed lines apart", {{"4", "P1", "1", "W", 0.5, 0, false}, {"9", "P1", "1", "W", 0.25, 0, false}},
+         {"4|P1|1|0.5", "9|P1|1|0.25"}},
+        {"combination lines apart", {{"4", "F1", "1", "F", 1, 0, false}, {"9", "F1", "1", "F", 1, 0, false}},
+         {"4|F1|1|1", "9|F1|1|1"}},
+        {"no course becomes 0", {{"4", "A1", "", "N", 1, 0, false}, {"9", "B1", "0", "N", 1, 0, false}, {"12", "A1", "", "N", 1, 0, false}},
+         {"4#12|A1|0|2", "9|B1|0|1"}},
+        {"interleaved keep first order", {{"4", "A1", "1", "N", 1, 0, false}, {"5", "B1", "1", "N", 1, 0, false}, {"6", "A1", "1", "N", 1, 0, false}},
+         {"4#6|A1|1|2", "5|B1|1|1"}},
+    };
+    test::TestApp t;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QList<LineaTicket> lineas{LineaTicket{}};
+        for (const Linea &d : c.lineas) {
+            LineaTicket l;
+            l.Nlinea = QString::fromLatin1(d.nlinea);
+            l.Codigo = QString::fromLatin1(d.codigo);
+            l.Descripcion = QStringLiteral("Linea ") + l.Codigo;
+            l.DescripcionTactil = QStringLiteral("Tactil ") + l.Codigo;
+            l.Grupo = QString::fromLatin1(d.grupo);
+            l.TipoArticulo = QString::fromLatin1(d.tipo);
+            l.Cantidad = d.cantidad;
+            l.Calificador5 = d.calificador5;
+            l.Cocina = d.cocina;
+            l.Lugarpreparacion = QStringLiteral("COCINA");
+            lineas << l;
+        }
+        t->state<EstadoEnvioCocina>().LineasCocina = lineas;
+        AgrupaLineasCocina(t.app());
+        const auto &cocina = t->state<EstadoEnvioCocina>().LineasCocina;
+        QStringList hecho;
+        for (qsizetype i = 1; i < cocina.size(); ++i)
+            hecho << cocina.at(i).Nlinea + u'|' + cocina.at(i).Codigo + u'|' + cocina.at(i).Grupo + u'|'
+                         + QString::number(cocina.at(i).Cantidad);
+        EXPECT_EQ(hecho, c.esperado);
+        ASSERT_FALSE(cocina.isEmpty());
+        EXPECT_TRUE(cocina.at(0).Nlinea.isEmpty());
+        for (qsizetype i = 1; i < cocina.size(); ++i)
+            EXPECT_EQ(cocina.at(i).DescripcionTactil, QStringLiteral("Tactil ") + cocina.at(i).Codigo);
+    }
+}
+
 TEST_P(EnvioCocinaTest, OfficeTicketBytesOnAPortAndThroughTheSpooler)
 {
     officeComoSuGolden(QStringLiteral("office"), &ImprimeTicketOffice, &ImprimeTicketOfficeSpool);

@@ -34,10 +34,14 @@
 #include "support/test_app.h"
 #include "support/till_test.h"
 #include "support/test_database.h"
+#include "ui/boton_flotante.h"
 #include "ui/touch_button.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QTest>
+#include <QToolButton>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -441,6 +445,85 @@ TEST_P(FrmVentasTactilSuperScreen, TheReservationsLabelWaitsWhileAnotherScreenIs
     t.dialogs().verifyAllShown();
     screen->Timer4_Timer();
     EXPECT_EQ(screen->Label5->text(), QStringLiteral("Reservas hoy 1 en 1 hora hay 1"));
+}
+
+// A touch on the clock runs the site's outside reservations program when
+// its launcher stands in the program folder (in the program folder, with no
+// shell), and the till hides behind its floating button: the marker written
+// when none stands, one left behind kept as it is. A launcher that cannot be
+// run is told and hides nothing; without one the till's own book opens.
+TEST_P(FrmVentasTactilSuperScreen, TheClockRunsTheOutsideReservationsProgramAndHidesTheTill)
+{
+    fechaCorrecta();
+    auto screen = muestra();
+    const QString lanzador = t.folder().file(QStringLiteral("reservas.BAT"));
+    const QString marcador = t.folder().file(QStringLiteral("ocultame.dat"));
+    const QString huella = t.folder().file(QStringLiteral("arrancado.txt"));
+    const auto instala = [&](bool ejecutable) {
+        QFile f(lanzador);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("#!/bin/sh\npwd > arrancado.txt\n");
+        f.close();
+        f.setPermissions(ejecutable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                    : QFile::ReadOwner | QFile::WriteOwner);
+    };
+    const auto marca = [&] {
+        QFile f(marcador);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto vigia = [&] { return screen->window()->findChild<tpv::ui::BotonFlotante *>(); };
+    const auto vuelve = [&] {
+        ASSERT_NE(vigia(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vigia()->VentasOculta(); }, 3000));
+        EXPECT_TRUE(screen->isMinimized());
+        vigia()->Boton->click();
+        EXPECT_FALSE(QFileInfo::exists(marcador));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vigia()->VentasOculta(); }, 3000));
+        EXPECT_FALSE(screen->isMinimized());
+    };
+
+    // The launcher runs in the program folder; the marker is written.
+    instala(true);
+    screen->lblclock_Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(huella); }, 3000));
+    QTest::qWait(100);
+    QFile h(huella);
+    ASSERT_TRUE(h.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QDir(QString::fromUtf8(h.readAll().trimmed())).canonicalPath(), QDir(t.folder().path()).canonicalPath());
+    h.close();
+    EXPECT_EQ(marca(), QByteArray("Apaga\n"));
+    vuelve();
+
+    // A marker left behind is honoured as it stands.
+    QFile::remove(huella);
+    {
+        QFile f(marcador);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("de antes\n");
+    }
+    screen->lblclock_Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(huella); }, 3000));
+    EXPECT_EQ(marca(), QByteArray("de antes\n"));
+    vuelve();
+
+    // A launcher that cannot be run.
+    QFile::remove(huella);
+    instala(false);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<tpv::EstadoDialogos>().TextoMensaje, QStringLiteral("No se ha podido arrancar el programa de reservas"));
+        d.accept();
+    });
+    screen->lblclock_Click();
+    t.dialogs().verifyAllShown();
+    EXPECT_FALSE(QFileInfo::exists(marcador));
+    EXPECT_FALSE(vigia()->TimrBotonFlotante->isActive());
+
+    // Without a launcher, the book.
+    QFile::remove(lanzador);
+    t.dialogs().expect(QStringLiteral("frmReserva"), [](QDialog &d) { d.reject(); });
+    screen->lblclock_Click();
+    t.dialogs().verifyAllShown();
+    EXPECT_FALSE(QFileInfo::exists(marcador));
 }
 
 // The clock's connected ticks poll the web notices from the 12th on and keep

@@ -190,6 +190,52 @@ TEST_P(SalvapantallasScreen, AnotherOperatorsLinesOnTheCounterTableAreParkedForH
     }
 }
 
+// Where the till collects from the table plan, a new operator taking the
+// idle till is sent to the plan; not the same operator, not at a table of
+// the program's own, not at the counter table working as a bar.
+TEST_P(SalvapantallasScreen, ANewOperatorAtTheIdleTillIsSentToTheTablePlan)
+{
+    auto &venta = t->state<EstadoVenta>();
+    auto &caja = t->state<AjustesCaja>();
+    t->state<AjustesPantallaVentas>().CobrarPlaning = true;
+    t->state<ParametrosPantallaVentas>().PlaningGrafico = false;
+    const QString mesaDefecto = caja.MesaDefecto;
+    const struct {
+        const char *caso;
+        const char *nuevoOperador;
+        QString mesa;
+        bool barra;
+        bool plano;
+    } casos[] = {
+        {"a new operator", "2", mesaDefecto, false, true},
+        {"the same operator", "1", mesaDefecto, false, false},
+        {"a table of the program's own", "2", QStringLiteral("998"), false, false},
+        {"the counter working as a bar", "2", mesaDefecto, true, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        caja.MesaDefectoBarra = c.barra;
+        venta.PonMesaActual(c.mesa);
+        venta.PonCodigoOperadorActual(QStringLiteral("1"));
+        const QString nuevo = QString::fromLatin1(c.nuevoOperador);
+        tpv::test::Ganchos<BotonOperador>(t.app()).Accion = [nuevo](App &a) {
+            a.state<EstadoVenta>().PonCodigoOperadorActual(nuevo);
+        };
+        int planos = 0;
+        if (c.plano)
+            t.dialogs().expect(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
+                ++planos;
+                d.reject();
+            });
+        ticks(120);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(planos, c.plano ? 1 : 0);
+        EXPECT_EQ(venta.CodigoOperadorActual, nuevo);
+        EXPECT_EQ(screen->PosicionReposo, QPoint(0, 0));
+        EXPECT_EQ(screen->SegundosInactivo, 0);
+    }
+}
+
 TEST(DentroHorarioApagado, TheWindowOfEachTill)
 {
     struct Case {

@@ -21,6 +21,7 @@
 #include "state/catalogo_cobros.h"
 #include "startup/mesas_lugares_zonas.h"
 #include "startup/secuencia_arranque.h"
+#include "startup/tipos_mov_caja.h"
 #include "state/interruptores_inicio.h"
 #include "anota_mensajes.h"
 #include "support/test_app.h"
@@ -258,6 +259,47 @@ TEST_P(CargaDatosInicialesTest, TheCashMachinesMovementTypesComeWithTheMachine)
                   QStringLiteral("Propinas#E"));
         EXPECT_EQ(db().query(QStringLiteral("SELECT Descripcion FROM TiposMovCaja WHERE Codigo = 'INICIACAJA'")).text(QStringLiteral("Descripcion")),
                   QStringLiteral("INICIO DIA"));
+    }
+}
+
+// The types offered on the cash movement screen, read from each row's
+// description: its markers give the direction, the text before the first "#"
+// the name; the program's own types are left out as empty elements.
+TEST_P(CargaDatosInicialesTest, TheOfferedMovementTypesTakeTheirDirectionFromTheMarkers)
+{
+    const struct {
+        const char *codigo;
+        const char *descripcion;  // nullptr: a null description
+        bool maquina;
+        bool omitido;  // an empty element: all three fields empty
+        const char *sentido;
+        const char *nombre;
+    } casos[] = {
+        {"PAGO", "Pago a proveedor#S", false, false, "SALIDA", "Pago a proveedor"},
+        {"CAMBIO", "Cambio#E", false, false, "ENTRADA", "Cambio"},
+        {"VARIOS", "Varios", false, false, "ENTRADAYSALIDA", "Varios"},
+        {"AMBOS", "Ambos#S#E", false, false, "ENTRADA", "Ambos"},
+        {"SINMARCA", "Sin marca#X", false, false, "", "Sin marca"},
+        {"MINUSC", "Minusculas#s", false, false, "", "Minusculas"},
+        {"NULO", nullptr, false, false, "ENTRADAYSALIDA", ""},
+        {"INICIACAJA", "Inicio de caja", false, false, "ENTRADAYSALIDA", "Inicio de caja"},
+        {"INICIACAJA", "Inicio de caja", true, true, "", ""},
+        {"ZETA_MOV", "Al cierre", false, true, "", ""},
+        {"DEVOLUCION", "Devolucion", false, true, "", ""},
+    };
+    for (const auto &c : casos) {
+        db().execute(QStringLiteral("DELETE FROM TiposMovCaja"));
+        db().execute(QStringLiteral("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES (?, ?)"),
+                     {QString::fromLatin1(c.codigo),
+                      c.descripcion ? QVariant(QString::fromLatin1(c.descripcion)) : QVariant(QMetaType::fromType<QString>())});
+        t->state<EstadoCajon>().ConCajonAuto = c.maquina;
+        CArgaComboMovCAjaBrulo(t.app());
+        const auto &lista = t->state<TiposMovimientoCaja>().ListaTiposMovCaja;
+        ASSERT_EQ(lista.size(), 2) << c.codigo;
+        EXPECT_TRUE(lista.at(0).Sentido.isEmpty() && lista.at(0).Codigo.isEmpty());
+        EXPECT_EQ(lista.at(1).Codigo, c.omitido ? QString() : QString::fromLatin1(c.codigo)) << c.codigo << c.maquina;
+        EXPECT_EQ(lista.at(1).Sentido, QString::fromLatin1(c.sentido)) << c.codigo << c.maquina;
+        EXPECT_EQ(lista.at(1).Descripcion, QString::fromLatin1(c.nombre)) << c.codigo << c.maquina;
     }
 }
 
