@@ -365,6 +365,7 @@ LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool i
     }
     r.ivaIncluido = ivaIncluido;
     r.operadorCierre = lineasVenta;
+    r.largoDescripcion = lineasVenta ? 50 : 100;
     r.conRecargo = entrada.conRecargo;
     r.tipos = entrada.tipos;
     r.recargos = entrada.recargos;
@@ -374,9 +375,13 @@ LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool i
                                        entrada.conRecargo ? DameRecargoArticulo(app, f.Codigo) : 0};
     r.totales = CalculaTotales(entrada);
     if (!CompruebaTotalDocumento(r, cobro.TotalACobrar)) {
-        EscribeLog(app, lineasVenta
-                            ? QStringLiteral("Lineas cobro parcial borrado desde otro equipo")
-                            : QStringLiteral("Las lineas no suman lo cobrado ") + FormateaCentimos(cobro.TotalACobrar));
+        // A partial payment's picked lines that no longer give what was
+        // collected cancel the closing; a whole sale's reopen the payment.
+        if (lineasVenta) {
+            EscribeLog(app, QStringLiteral("Lineas cobro parcial borrado desde otro equipo"));
+            throw CierreRechazado(kTextoCierreCancelado);
+        }
+        EscribeLog(app, QStringLiteral("Las lineas no suman lo cobrado ") + FormateaCentimos(cobro.TotalACobrar));
         throw MesaCambiada();
     }
     return r;
@@ -415,7 +420,7 @@ QList<LineaVenta> filasDocumento(App &app, const LineasDocumento &preparadas)
         l.Cantidad = RedondeaTresDecimales(f.Cantidad);
         l.CodigoArticulo = f.Codigo;
         l.CodigoFamilia = f.CodigoFamilia;
-        l.Descripcion = f.Descripcion.left(100);
+        l.Descripcion = f.Descripcion.left(preparadas.largoDescripcion);
         l.Linea = n;
         l.Numerico = centimos;
         l.Operador = operador;

@@ -73,9 +73,11 @@ QTime horaApertura(const QString &texto)
 }
 
 // `recargo`: the equivalence surcharge charged on top, which is no part of
-// the base of a sale whose prices exclude VAT.
+// the base of a sale whose prices exclude VAT. `parcial`: a partial
+// payment's document, whose delivery note is not paid at the table: it
+// keeps the method the payment screen left and books no collection.
 CabeceraPreparada preparaCabecera(App &app, Centimos iva, const QString &serie, const QString &tipo, bool marcaContado,
-                                  Centimos recargo = 0)
+                                  Centimos recargo = 0, bool parcial = false)
 {
     auto &venta = app.state<EstadoVenta>();
     auto &cobro = app.state<EstadoCobro>();
@@ -86,7 +88,7 @@ CabeceraPreparada preparaCabecera(App &app, Centimos iva, const QString &serie, 
 
     const Centimos total = cobro.TotalACobrar;
     // A delivery note is recorded as paid cash, on credit, or by COS.
-    if (tipo == u"A") {
+    if (tipo == u"A" && !parcial) {
         const bool noImprime = FormaPagoNoImprime(app, cobro.FormaPagoActual);
         if (app.state<ParametrosDocumentos>().AlbaranPagoContado) {
             // A note that gives a return voucher back books no collection.
@@ -656,8 +658,14 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     }
     std::optional<RetieneLog> &retenidas = abierta ? abierta->retenidas : retenidasPropias;
     db::Transaction &tx = abierta ? *abierta->tx : *txPropia;
-    if (guardadas.isEmpty())
+    if (guardadas.isEmpty()) {
+        // The lines a partial payment picked were taken off at another till.
+        if (d.parcial) {
+            EscribeLog(app, QStringLiteral("Lineas cobro parcial borrado desde otro equipo"));
+            throw CierreRechazado(kTextoCierreCancelado);
+        }
         throw CierreRechazado(QStringLiteral("La mesa ya no tiene líneas: otro terminal la ha cobrado"));
+    }
     // Read under the table's row lock (the desktop engine's write lock): the
     // lines stored must be the ones charged.
     if (lineasCobradas(guardadas) != esperadas) {
@@ -723,7 +731,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
             // A cash sale not printed keeps a mark.
             const bool marcaSinImprimir = !app.state<AjustesImpresion>().ImprimeTicket && !d.codigoGuardado;
             cabecera = preparaCabecera(app, ACentimos(cobro.IvaACobrar), d.serie, tipo, marcaSinImprimir,
-                                       lineas.totales.recargo);
+                                       lineas.totales.recargo, d.parcial);
             venta.PonComensalesActual(comensales);
         }
         Documento documento = documentoDeVenta(app, cabecera.cabecera, lineas, d.impreso.IvaIncluido);
