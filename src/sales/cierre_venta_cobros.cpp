@@ -231,6 +231,11 @@ namespace {
 bool cobraTarjetaPartes(App &app, DocumentoACerrar &d)
 {
     d.cargosPartes.clear();
+    // A delivery note not paid on the spot takes its card parts as cash:
+    // nothing is charged.
+    const QString tipo = d.codigoGuardado ? d.impreso.Norden.left(1) : app.state<EstadoVenta>().TipoDocumentoVenta;
+    if (tipo == u"A" && !app.state<ParametrosDocumentos>().AlbaranPagoContado)
+        return true;
     for (qsizetype i = 0; i < d.partes.size(); ++i) {
         const ParteDivision &p = d.partes.at(i);
         if (p.ImporteParte <= p.Prepago || !EsPagoTarjetaIntegrada(app, p.CodFPago, QStringLiteral("CON"), QStringLiteral("CON")))

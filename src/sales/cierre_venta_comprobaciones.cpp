@@ -301,9 +301,10 @@ bool CompruebaTotalDocumento(const LineasDocumento &lineas, Centimos cobrado)
 
 // `lineasVenta` (a partial payment): the lines are LineasTicket in every
 // case; otherwise the table's rows and the lines the payment added
-// (`anadidas`).
+// (`anadidas`). `division`: the lines of a split bill, whose descriptions
+// are stored as the lines hold them.
 LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool ivaIncluido, bool lineasVenta,
-                                       const QList<LineaTicket> &anadidas)
+                                       const QList<LineaTicket> &anadidas, bool division)
 {
     auto &venta = app.state<EstadoVenta>();
     auto &cobro = app.state<EstadoCobro>();
@@ -335,7 +336,7 @@ LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool i
     } else {
         // The sale's own lines, as offers priced them, are stored without
         // the leading count of dishes sent ("{2} ") the next courses put.
-        const bool sinCuentaEnviados = !lineasVenta;
+        const bool sinCuentaEnviados = !lineasVenta && !division;
         r.serviciosPorImporte = !lineasVenta;
         for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i) {
             const LineaTicket &l = venta.LineasTicket.at(i);

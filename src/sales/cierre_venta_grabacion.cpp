@@ -310,9 +310,11 @@ CabeceraPreparada preparaCabeceraDivision(App &app, Centimos iva, const QString 
     };
     try {
         CabeceraPreparada r = preparaCabecera(app, iva, serie, tipo, false, recargo);
-        // A delivery note not paid at once took cash in place of its method.
+        // A delivery note not paid at once took cash in place of its method
+        // for its collection; its header keeps the method it arrived with.
         if (tipo == u"A" && !app.state<ParametrosDocumentos>().AlbaranPagoContado && cobro.FormaPagoActual != forma)
             r.registro << QStringLiteral("Cambio tipo A y tipodecobroalbaran");
+        r.cabecera.FormaPago = forma;
         // The part's methods as the header settled them, before the codes
         // the part arrived with are put back.
         r.registro << QStringLiteral("5  ") + cobro.FormaPagoActual + u' ' + cobro.FormaPago1Venta + u' '
@@ -417,6 +419,9 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
                 !app.state<AjustesImpresion>().ImprimeTicket && !conservaCodigo && cobro.FormaPagoActual == u"CON";
             GrabacionDocumento grabacion = grabacionVenta(app, parte, d.parcial);
             grabacion.division = true;
+            // A part stores no amount in words.
+            grabacion.antesDelNumero = nullptr;
+            grabacion.cadena = nullptr;
             // The part's header between two lines naming it with the method
             // it arrived with.
             grabacion.registroDivision = [&cabecera, forma = cobro.FormaPagoActual](App &a, const CabeceraVenta &c,
@@ -680,7 +685,8 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
         throw CierreRechazado(QStringLiteral("Tipo de documento desconocido: ") + tipo);
     if (venta.ComensalesActual.isEmpty())
         venta.PonComensalesActual(QStringLiteral("0"));
-    const LineasDocumento lineas = preparaLineasDocumento(app, guardadas, d.impreso.IvaIncluido, d.parcial, d.anadidas);
+    const LineasDocumento lineas = preparaLineasDocumento(app, guardadas, d.impreso.IvaIncluido, d.parcial, d.anadidas,
+                                                          !d.partes.isEmpty());
     d.conRecargas = std::any_of(lineas.lineas.cbegin(), lineas.lineas.cend(),
                                 [](const FuenteLineaDocumento &l) { return l.TipoArticulo == u"E"; });
     d.conAbonoTienda = std::any_of(lineas.lineas.cbegin(), lineas.lineas.cend(),

@@ -289,7 +289,7 @@ struct LineasDocumento {
 };
 
 LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool ivaIncluido, bool lineasVenta,
-                                       const QList<LineaTicket> &anadidas = {});
+                                       const QList<LineaTicket> &anadidas = {}, bool division = false);
 
 QList<LineaVenta> filasDocumento(App &app, const LineasDocumento &preparadas);
 
