@@ -21,6 +21,9 @@
 #include "core/totales_documento.h"
 
 #include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QImage>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -895,6 +898,54 @@ TEST_P(FrmMenusScreen, CoursesPagesCountsAndTheMoveToTheNextCourse)
     const auto &e = t->state<ComponentesMenu>().PlatosMenuElegidos;
     EXPECT_EQ(curso(e, 1), QStringList{QStringLiteral("P13x1")});
     EXPECT_EQ(curso(e, 2), QStringList{QStringLiteral("P14x1")});
+}
+
+// A dish with its picture shows the picture and, under it, its button
+// text; the description only when that text is "---", none when it is
+// empty. A button without a picture shows the description for either.
+TEST_P(FrmMenusScreen, APicturesLabelShowsTheButtonTextOrTheDescriptionForDashes)
+{
+    const QString foto = t.folder().file(QStringLiteral("plato.png"));
+    QImage imagen(8, 8, QImage::Format_RGB32);
+    imagen.fill(Qt::blue);
+    ASSERT_TRUE(imagen.save(foto));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Foto = ? WHERE Codigo IN ('P01', 'P02', 'P03')"), {foto});
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET DescripcionTactil = '' WHERE Codigo IN ('P03', 'P04')"));
+    muestra(QStringLiteral("1"), [&](FrmMenus &f) {
+        const struct {
+            int boton;
+            const char *etiqueta;
+            const char *texto;
+        } casos[] = {{0, "PRIMERO", ""}, {1, "Plato P02", ""}, {2, "", ""}, {3, "", "Plato P04"}};
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.boton);
+            EXPECT_EQ(f.LblPlato[size_t(c.boton)]->text(), QString::fromUtf8(c.etiqueta));
+            EXPECT_EQ(f.Plato[size_t(c.boton)]->caption(), QString::fromUtf8(c.texto));
+        }
+    });
+}
+
+// The page keys show the busy pointer while the page is rebuilt, and the
+// default one afterwards.
+TEST_P(FrmMenusScreen, ThePageKeysShowTheBusyPointerWhileThePageIsRebuilt)
+{
+    struct Puntero : QObject {
+        QList<bool> ocupado;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show)
+                ocupado << (QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor);
+            return false;
+        }
+    } puntero;
+    muestra(QStringLiteral("1"), [&](FrmMenus &f) {
+        f.Plato[0]->installEventFilter(&puntero);
+        f.cmdabajo->click();
+        f.cmdArriba->click();
+        f.Plato[0]->removeEventFilter(&puntero);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    });
+    EXPECT_EQ(puntero.ocupado, (QList<bool>{true, true}));
 }
 
 TEST_P(FrmMenusScreen, SeveralMenusAskTheCountOnTheKeypad)
