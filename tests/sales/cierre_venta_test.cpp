@@ -182,6 +182,43 @@ protected:
         ASSERT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 3);
     }
 
+    // The till paying cards through its terminal, answering at once.
+    EstadoTarjeta &conTerminalTarjetas()
+    {
+        auto &st = t->state<EstadoTarjeta>();
+        st.ConPagoTarjetas = true;
+        st.EsperaConexionMs = st.EsperaRespuestaMs = 3000;
+        st.EsperaTrasRespuestaMs = 0;
+        CargaAjustesTarjeta(t.app());
+        return st;
+    }
+
+    // The table of the open table's lines, as this engine names it.
+    QString tablaLineasMesa()
+    {
+        return EsServidorSql(t.app()) ? QStringLiteral("mesas") : NombreTablaLineasMesa(mesa);
+    }
+
+    // The partial payment key with line `fila` picked: `antes` on the
+    // payment screen, then its "Cobrar" key; every dialog expected so far
+    // has been shown.
+    void cobraParcial(int fila, const std::function<void(FrmCobrar &)> &antes)
+    {
+        t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&, fila](QDialog &d) {
+            auto &p = static_cast<FrmCobroParcial &>(d);
+            p.MarcaLineaParcial(fila);
+            t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &c) {
+                auto &cobrar = static_cast<FrmCobrar &>(c);
+                antes(cobrar);
+                if (!::testing::Test::HasFatalFailure())
+                    cobrar.CmdCobrar->click();
+            });
+            p.Command1->click();
+        });
+        screen->CmdParcial->click();
+        t.dialogs().verifyAllShown();
+    }
+
     double totalMostrado()
     {
         return fmt::parseNumber(screen->LblTotal->text()).value_or(-1);
@@ -1245,11 +1282,7 @@ TEST_P(CierreVentaScreen, APartialPaymentsDeliveryNoteIsNotCollectedByTheCashMac
 // its method, books no collection and the card terminal is not asked.
 TEST_P(CierreVentaScreen, APartialPaymentsDeliveryNoteByCardIsNeitherChargedNorBooked)
 {
-    auto &st = t->state<EstadoTarjeta>();
-    st.ConPagoTarjetas = true;
-    st.EsperaConexionMs = st.EsperaRespuestaMs = 3000;
-    st.EsperaTrasRespuestaMs = 0;
-    CargaAjustesTarjeta(t.app());
+    auto &st = conTerminalTarjetas();
     db::Connection &c = t->state<DataEnvironment>().Connection1().session();
     c.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre) VALUES ('C9', 'Ana Albaran')"));
     for (const bool pagoContado : {false, true}) {
@@ -1259,23 +1292,14 @@ TEST_P(CierreVentaScreen, APartialPaymentsDeliveryNoteByCardIsNeitherChargedNorB
         st.DatosPeticionTarjeta[1] = QString::number(aprobada.puerto());
         dosLineas();
         t->state<EstadoVenta>().PonCliente(QStringLiteral("C9"), QStringLiteral("0"), 0);
-        t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
-            auto &p = static_cast<FrmCobroParcial &>(d);
-            p.MarcaLineaParcial(1);
-            t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d2) {
-                auto &cobrar = static_cast<FrmCobrar &>(d2);
-                cobrar.SeleccionaTipoPorLetra(QStringLiteral("A"));
-                const int fila = filaForma(cobrar, u"TAR");
-                ASSERT_GT(fila, 0);
-                cobrar.SeleccionaFila(fila);
-                if (pagoContado)
-                    t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
-                cobrar.CmdCobrar->click();
-            });
-            p.Command1->click();
+        cobraParcial(1, [&](FrmCobrar &cobrar) {
+            cobrar.SeleccionaTipoPorLetra(QStringLiteral("A"));
+            const int fila = filaForma(cobrar, u"TAR");
+            ASSERT_GT(fila, 0);
+            cobrar.SeleccionaFila(fila);
+            if (pagoContado)
+                t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
         });
-        screen->CmdParcial->click();
-        t.dialogs().verifyAllShown();
         EXPECT_EQ(aprobada.conexiones(), 0);
         db::Recordset rs = documentos();
         ASSERT_EQ(rs.recordCount(), 1);
@@ -1287,8 +1311,7 @@ TEST_P(CierreVentaScreen, APartialPaymentsDeliveryNoteByCardIsNeitherChargedNorB
         c.execute(QStringLiteral("DELETE FROM LineasVentasSinZeta"));
         // What was left of the table goes too.
         QString m = mesa;
-        const QString lineasMesa = EsServidorSql(t.app()) ? QStringLiteral("mesas") : NombreTablaLineasMesa(mesa);
-        c.execute(QStringLiteral("DELETE FROM %1").arg(lineasMesa));
+        c.execute(QStringLiteral("DELETE FROM %1").arg(tablaLineasMesa()));
         RecargaMesa(t.app(), m);
     }
 }
@@ -1299,19 +1322,11 @@ TEST_P(CierreVentaScreen, APartialPaymentStoresFiftyCharactersOfADescription)
 {
     dosLineas();
     const QString larga = QString(80, u'x').replace(0, 5, QStringLiteral("Largo"));
-    const QString lineasMesa = EsServidorSql(t.app()) ? QStringLiteral("mesas") : NombreTablaLineasMesa(mesa);
     db::Connection &c = t->state<DataEnvironment>().Connection1().session();
-    c.execute(QStringLiteral("UPDATE %1 SET Descripcion = ?").arg(lineasMesa), {larga});
+    c.execute(QStringLiteral("UPDATE %1 SET Descripcion = ?").arg(tablaLineasMesa()), {larga});
     QString m = mesa;
     RecargaMesa(t.app(), m);
-    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
-        auto &p = static_cast<FrmCobroParcial &>(d);
-        p.MarcaLineaParcial(1);
-        t.dialogs().expect(QStringLiteral("FrmCobrar"), [](QDialog &d2) { static_cast<FrmCobrar &>(d2).CmdCobrar->click(); });
-        p.Command1->click();
-    });
-    screen->CmdParcial->click();
-    t.dialogs().verifyAllShown();
+    cobraParcial(1, [](FrmCobrar &) {});
     const db::Recordset linea = c.query(QStringLiteral("SELECT Descripcion FROM LineasVentasSinZeta"));
     ASSERT_EQ(linea.recordCount(), 1);
     EXPECT_EQ(linea.text(QStringLiteral("Descripcion")), larga.left(50));
@@ -1323,24 +1338,14 @@ TEST_P(CierreVentaScreen, APartialPaymentStoresFiftyCharactersOfADescription)
 TEST_P(CierreVentaScreen, APartialPaymentOfATableEmptiedElsewhereIsCancelled)
 {
     dosLineas();
-    const QString lineasMesa = EsServidorSql(t.app()) ? QStringLiteral("mesas") : NombreTablaLineasMesa(mesa);
     db::Connection &c = t->state<DataEnvironment>().Connection1().session();
-    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
-        auto &p = static_cast<FrmCobroParcial &>(d);
-        p.MarcaLineaParcial(1);
-        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d2) {
-            c.execute(QStringLiteral("DELETE FROM %1").arg(lineasMesa));
-            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &a) {
-                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
-                          QStringLiteral("Error al cerrar el documento. Intentelo otra vez"));
-                a.accept();
-            });
-            static_cast<FrmCobrar &>(d2).CmdCobrar->click();
+    cobraParcial(1, [&](FrmCobrar &) {
+        c.execute(QStringLiteral("DELETE FROM %1").arg(tablaLineasMesa()));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &a) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Error al cerrar el documento. Intentelo otra vez"));
+            a.accept();
         });
-        p.Command1->click();
     });
-    screen->CmdParcial->click();
-    t.dialogs().verifyAllShown();
     EXPECT_EQ(documentos().recordCount(), 0);
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Lineas cobro parcial borrado desde otro equipo"))) << t.dayLog().toStdString();
 }
@@ -2582,11 +2587,7 @@ TEST_P(CierreVentaScreen, TheCardIsChargedBeforeTheSaleIsStored)
 // notes are paid on the spot; otherwise it is stored as cash, uncharged.
 TEST_P(CierreVentaScreen, ADeliveryNoteReachesTheCardTerminalOnlyWhenPaidOnTheSpot)
 {
-    auto &st = t->state<EstadoTarjeta>();
-    st.ConPagoTarjetas = true;
-    st.EsperaConexionMs = st.EsperaRespuestaMs = 3000;
-    st.EsperaTrasRespuestaMs = 0;
-    CargaAjustesTarjeta(t.app());
+    auto &st = conTerminalTarjetas();
     db::Connection &c = t->state<DataEnvironment>().Connection1().session();
     c.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre) VALUES ('C9', 'Ana Albaran')"));
     struct Caso {
