@@ -9,6 +9,7 @@
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
+#include "core/puntero_raton.h"
 #include "core/matriz_lineas.h"
 #include "core/registro_diario.h"
 #include "platform/vb_format.h"
@@ -143,14 +144,17 @@ FrmMenus::FrmMenus(App &app, QWidget *parent)
 
     ui::ConectaPulsaciones(this, {{Command1, &FrmMenus::accept}, {SonicClickUltra1, &FrmMenus::reject},
                                   {Command2, &FrmMenus::Revisa}});
+    // The busy pointer while a page is rebuilt.
     connect(cmdabajo, &QAbstractButton::clicked, this, [this] {
         if (PaginaPlatos < NumeroPaginasPlatos - 1) {
+            const PunteroEsperaMientras espera;
             ++PaginaPlatos;
             MuestraPlatosTipo(ColumnaActual);
         }
     });
     connect(cmdArriba, &QAbstractButton::clicked, this, [this] {
         if (PaginaPlatos >= 1) {
+            const PunteroEsperaMientras espera;
             --PaginaPlatos;
             MuestraPlatosTipo(ColumnaActual);
         }
@@ -309,11 +313,13 @@ void FrmMenus::MuestraPlatosTipo(int columna)
         ui::TouchButton *boton = Plato[size_t(i)];
         QLabel *etiqueta = LblPlato[size_t(i)];
         etiqueta->setStyleSheet(QString());
+        const bool conFoto = !sinFoto(plato.Foto) && QFile::exists(plato.Foto);
+        // The button's text takes the description for a button text of
+        // "---" or none; the label under a picture only for "---".
         const QString texto = plato.Linea.DescripcionTactil == u"---"
-                                      || (!m_segunda && plato.Linea.DescripcionTactil.isEmpty())
+                                      || (!m_segunda && !conFoto && plato.Linea.DescripcionTactil.isEmpty())
                                   ? plato.Linea.Descripcion
                                   : plato.Linea.DescripcionTactil;
-        const bool conFoto = !sinFoto(plato.Foto) && QFile::exists(plato.Foto);
         boton->setBackColor(QColor());
         boton->setForeColor(QColor());
         if (conFoto) {

@@ -230,9 +230,10 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
     // The QR payments the sale took are handled now that it is stored.
     if (!d.pagosQr.isEmpty())
         IntentaPaso(app, QStringLiteral("MarcaZapperTratado "), [&] { MarcaZapperTratado(app, d.pagosQr); });
-    // The postcode of the stored documents, when the setting asks for it.
-    if (app.state<ParametrosCocina>().CodigoPostalPedir)
-        PideCodigoPostalDocumentos(app, d.codigosPartes.isEmpty() ? QStringList{d.codigo} : d.codigosPartes);
+    // The postcode of the stored document, when the setting asks for it; the
+    // parts of a split bill are not asked.
+    if (app.state<ParametrosCocina>().CodigoPostalPedir && d.partes.isEmpty())
+        PideCodigoPostalDocumentos(app, {d.codigo});
     for (int i = 1; i <= documentos; ++i) {
         DesmarcaPagoCajon(app, i);
         AnotaPagoCajon(app, i);

@@ -61,7 +61,8 @@ namespace {
 // Whether the card part of the sale goes to the card terminal. A delivery
 // note reaches it only when such notes are paid on the spot, by card alone
 // and leaving the customer no new voucher; otherwise the note is stored as
-// cash or credit and nothing is charged.
+// cash or credit and nothing is charged. A partial payment's delivery note
+// is not paid at the table: it never reaches the terminal.
 bool tarjetaEnTerminal(App &app, const DocumentoACerrar &d)
 {
     const auto &cobro = app.state<EstadoCobro>();
@@ -70,6 +71,8 @@ bool tarjetaEnTerminal(App &app, const DocumentoACerrar &d)
     const QString tipo = d.codigoGuardado ? d.impreso.Norden.left(1) : app.state<EstadoVenta>().TipoDocumentoVenta;
     if (tipo != u"A")
         return true;
+    if (d.parcial)
+        return false;
     return app.state<ParametrosDocumentos>().AlbaranPagoContado && cobro.FormaPagoActual == u"TAR" && !dejaValeNuevo(d);
 }
 
@@ -228,6 +231,11 @@ namespace {
 bool cobraTarjetaPartes(App &app, DocumentoACerrar &d)
 {
     d.cargosPartes.clear();
+    // A delivery note not paid on the spot takes its card parts as cash:
+    // nothing is charged.
+    const QString tipo = d.codigoGuardado ? d.impreso.Norden.left(1) : app.state<EstadoVenta>().TipoDocumentoVenta;
+    if (tipo == u"A" && !app.state<ParametrosDocumentos>().AlbaranPagoContado)
+        return true;
     for (qsizetype i = 0; i < d.partes.size(); ++i) {
         const ParteDivision &p = d.partes.at(i);
         if (p.ImporteParte <= p.Prepago || !EsPagoTarjetaIntegrada(app, p.CodFPago, QStringLiteral("CON"), QStringLiteral("CON")))

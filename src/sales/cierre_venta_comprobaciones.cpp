@@ -301,9 +301,10 @@ bool CompruebaTotalDocumento(const LineasDocumento &lineas, Centimos cobrado)
 
 // `lineasVenta` (a partial payment): the lines are LineasTicket in every
 // case; otherwise the table's rows and the lines the payment added
-// (`anadidas`).
+// (`anadidas`). `division`: the lines of a split bill, whose descriptions
+// are stored as the lines hold them.
 LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool ivaIncluido, bool lineasVenta,
-                                       const QList<LineaTicket> &anadidas)
+                                       const QList<LineaTicket> &anadidas, bool division)
 {
     auto &venta = app.state<EstadoVenta>();
     auto &cobro = app.state<EstadoCobro>();
@@ -335,7 +336,7 @@ LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool i
     } else {
         // The sale's own lines, as offers priced them, are stored without
         // the leading count of dishes sent ("{2} ") the next courses put.
-        const bool sinCuentaEnviados = !lineasVenta;
+        const bool sinCuentaEnviados = !lineasVenta && !division;
         r.serviciosPorImporte = !lineasVenta;
         for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i) {
             const LineaTicket &l = venta.LineasTicket.at(i);
@@ -365,6 +366,7 @@ LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool i
     }
     r.ivaIncluido = ivaIncluido;
     r.operadorCierre = lineasVenta;
+    r.largoDescripcion = lineasVenta ? 50 : 100;
     r.conRecargo = entrada.conRecargo;
     r.tipos = entrada.tipos;
     r.recargos = entrada.recargos;
@@ -374,9 +376,13 @@ LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool i
                                        entrada.conRecargo ? DameRecargoArticulo(app, f.Codigo) : 0};
     r.totales = CalculaTotales(entrada);
     if (!CompruebaTotalDocumento(r, cobro.TotalACobrar)) {
-        EscribeLog(app, lineasVenta
-                            ? QStringLiteral("Lineas cobro parcial borrado desde otro equipo")
-                            : QStringLiteral("Las lineas no suman lo cobrado ") + FormateaCentimos(cobro.TotalACobrar));
+        // A partial payment's picked lines that no longer give what was
+        // collected cancel the closing; a whole sale's reopen the payment.
+        if (lineasVenta) {
+            EscribeLog(app, QStringLiteral("Lineas cobro parcial borrado desde otro equipo"));
+            throw CierreRechazado(kTextoCierreCancelado);
+        }
+        EscribeLog(app, QStringLiteral("Las lineas no suman lo cobrado ") + FormateaCentimos(cobro.TotalACobrar));
         throw MesaCambiada();
     }
     return r;
@@ -415,7 +421,7 @@ QList<LineaVenta> filasDocumento(App &app, const LineasDocumento &preparadas)
         l.Cantidad = RedondeaTresDecimales(f.Cantidad);
         l.CodigoArticulo = f.Codigo;
         l.CodigoFamilia = f.CodigoFamilia;
-        l.Descripcion = f.Descripcion.left(100);
+        l.Descripcion = f.Descripcion.left(preparadas.largoDescripcion);
         l.Linea = n;
         l.Numerico = centimos;
         l.Operador = operador;

@@ -73,9 +73,11 @@ QTime horaApertura(const QString &texto)
 }
 
 // `recargo`: the equivalence surcharge charged on top, which is no part of
-// the base of a sale whose prices exclude VAT.
+// the base of a sale whose prices exclude VAT. `parcial`: a partial
+// payment's document, whose delivery note is not paid at the table: it
+// keeps the method the payment screen left and books no collection.
 CabeceraPreparada preparaCabecera(App &app, Centimos iva, const QString &serie, const QString &tipo, bool marcaContado,
-                                  Centimos recargo = 0)
+                                  Centimos recargo = 0, bool parcial = false)
 {
     auto &venta = app.state<EstadoVenta>();
     auto &cobro = app.state<EstadoCobro>();
@@ -86,7 +88,7 @@ CabeceraPreparada preparaCabecera(App &app, Centimos iva, const QString &serie, 
 
     const Centimos total = cobro.TotalACobrar;
     // A delivery note is recorded as paid cash, on credit, or by COS.
-    if (tipo == u"A") {
+    if (tipo == u"A" && !parcial) {
         const bool noImprime = FormaPagoNoImprime(app, cobro.FormaPagoActual);
         if (app.state<ParametrosDocumentos>().AlbaranPagoContado) {
             // A note that gives a return voucher back books no collection.
@@ -308,9 +310,11 @@ CabeceraPreparada preparaCabeceraDivision(App &app, Centimos iva, const QString 
     };
     try {
         CabeceraPreparada r = preparaCabecera(app, iva, serie, tipo, false, recargo);
-        // A delivery note not paid at once took cash in place of its method.
+        // A delivery note not paid at once took cash in place of its method
+        // for its collection; its header keeps the method it arrived with.
         if (tipo == u"A" && !app.state<ParametrosDocumentos>().AlbaranPagoContado && cobro.FormaPagoActual != forma)
             r.registro << QStringLiteral("Cambio tipo A y tipodecobroalbaran");
+        r.cabecera.FormaPago = forma;
         // The part's methods as the header settled them, before the codes
         // the part arrived with are put back.
         r.registro << QStringLiteral("5  ") + cobro.FormaPagoActual + u' ' + cobro.FormaPago1Venta + u' '
@@ -415,6 +419,9 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
                 !app.state<AjustesImpresion>().ImprimeTicket && !conservaCodigo && cobro.FormaPagoActual == u"CON";
             GrabacionDocumento grabacion = grabacionVenta(app, parte, d.parcial);
             grabacion.division = true;
+            // A part stores no amount in words.
+            grabacion.antesDelNumero = nullptr;
+            grabacion.cadena = nullptr;
             // The part's header between two lines naming it with the method
             // it arrived with.
             grabacion.registroDivision = [&cabecera, forma = cobro.FormaPagoActual](App &a, const CabeceraVenta &c,
@@ -656,8 +663,14 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     }
     std::optional<RetieneLog> &retenidas = abierta ? abierta->retenidas : retenidasPropias;
     db::Transaction &tx = abierta ? *abierta->tx : *txPropia;
-    if (guardadas.isEmpty())
+    if (guardadas.isEmpty()) {
+        // The lines a partial payment picked were taken off at another till.
+        if (d.parcial) {
+            EscribeLog(app, QStringLiteral("Lineas cobro parcial borrado desde otro equipo"));
+            throw CierreRechazado(kTextoCierreCancelado);
+        }
         throw CierreRechazado(QStringLiteral("La mesa ya no tiene líneas: otro terminal la ha cobrado"));
+    }
     // Read under the table's row lock (the desktop engine's write lock): the
     // lines stored must be the ones charged.
     if (lineasCobradas(guardadas) != esperadas) {
@@ -672,7 +685,8 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
         throw CierreRechazado(QStringLiteral("Tipo de documento desconocido: ") + tipo);
     if (venta.ComensalesActual.isEmpty())
         venta.PonComensalesActual(QStringLiteral("0"));
-    const LineasDocumento lineas = preparaLineasDocumento(app, guardadas, d.impreso.IvaIncluido, d.parcial, d.anadidas);
+    const LineasDocumento lineas = preparaLineasDocumento(app, guardadas, d.impreso.IvaIncluido, d.parcial, d.anadidas,
+                                                          !d.partes.isEmpty());
     d.conRecargas = std::any_of(lineas.lineas.cbegin(), lineas.lineas.cend(),
                                 [](const FuenteLineaDocumento &l) { return l.TipoArticulo == u"E"; });
     d.conAbonoTienda = std::any_of(lineas.lineas.cbegin(), lineas.lineas.cend(),
@@ -723,7 +737,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
             // A cash sale not printed keeps a mark.
             const bool marcaSinImprimir = !app.state<AjustesImpresion>().ImprimeTicket && !d.codigoGuardado;
             cabecera = preparaCabecera(app, ACentimos(cobro.IvaACobrar), d.serie, tipo, marcaSinImprimir,
-                                       lineas.totales.recargo);
+                                       lineas.totales.recargo, d.parcial);
             venta.PonComensalesActual(comensales);
         }
         Documento documento = documentoDeVenta(app, cabecera.cabecera, lineas, d.impreso.IvaIncluido);

@@ -106,6 +106,10 @@ DataEnvironment &entorno(App &app);
 bool vacio(const QString &codigo);
 
 // A closing that cannot go on; its text is what the user is told.
+// The notice of a closing cancelled because the lines to store no longer
+// give what was collected.
+inline const QString kTextoCierreCancelado = QStringLiteral("Error al cerrar el documento. Intentelo otra vez");
+
 class CierreRechazado : public std::runtime_error
 {
 public:
@@ -276,13 +280,16 @@ struct LineasDocumento {
     // A partial payment's lines are stored with the operator who collects
     // them, not with the ones who added them to the table.
     bool operadorCierre = false;
+    // How much of each line's description is stored: a partial payment's
+    // lines keep their first 50 characters.
+    int largoDescripcion = 100;
     // The sale's own lines as offers priced them: a service line counts at
     // its amount charged, not at units by unit price.
     bool serviciosPorImporte = false;
 };
 
 LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool ivaIncluido, bool lineasVenta,
-                                       const QList<LineaTicket> &anadidas = {});
+                                       const QList<LineaTicket> &anadidas = {}, bool division = false);
 
 QList<LineaVenta> filasDocumento(App &app, const LineasDocumento &preparadas);
 

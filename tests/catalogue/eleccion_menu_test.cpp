@@ -9,6 +9,7 @@
 #include "core/mensajes.h"
 #include "platform/machine_settings.h"
 #include "state/ajustes_conexion.h"
+#include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -21,6 +22,9 @@
 #include "core/totales_documento.h"
 
 #include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QImage>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -897,6 +901,54 @@ TEST_P(FrmMenusScreen, CoursesPagesCountsAndTheMoveToTheNextCourse)
     EXPECT_EQ(curso(e, 2), QStringList{QStringLiteral("P14x1")});
 }
 
+// A dish with its picture shows the picture and, under it, its button
+// text; the description only when that text is "---", none when it is
+// empty. A button without a picture shows the description for either.
+TEST_P(FrmMenusScreen, APicturesLabelShowsTheButtonTextOrTheDescriptionForDashes)
+{
+    const QString foto = t.folder().file(QStringLiteral("plato.png"));
+    QImage imagen(8, 8, QImage::Format_RGB32);
+    imagen.fill(Qt::blue);
+    ASSERT_TRUE(imagen.save(foto));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Foto = ? WHERE Codigo IN ('P01', 'P02', 'P03')"), {foto});
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET DescripcionTactil = '' WHERE Codigo IN ('P03', 'P04')"));
+    muestra(QStringLiteral("1"), [&](FrmMenus &f) {
+        const struct {
+            int boton;
+            const char *etiqueta;
+            const char *texto;
+        } casos[] = {{0, "PRIMERO", ""}, {1, "Plato P02", ""}, {2, "", ""}, {3, "", "Plato P04"}};
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.boton);
+            EXPECT_EQ(f.LblPlato[size_t(c.boton)]->text(), QString::fromUtf8(c.etiqueta));
+            EXPECT_EQ(f.Plato[size_t(c.boton)]->caption(), QString::fromUtf8(c.texto));
+        }
+    });
+}
+
+// The page keys show the busy pointer while the page is rebuilt, and the
+// default one afterwards.
+TEST_P(FrmMenusScreen, ThePageKeysShowTheBusyPointerWhileThePageIsRebuilt)
+{
+    struct Puntero : QObject {
+        QList<bool> ocupado;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show)
+                ocupado << (QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor);
+            return false;
+        }
+    } puntero;
+    muestra(QStringLiteral("1"), [&](FrmMenus &f) {
+        f.Plato[0]->installEventFilter(&puntero);
+        f.cmdabajo->click();
+        f.cmdArriba->click();
+        f.Plato[0]->removeEventFilter(&puntero);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    });
+    EXPECT_EQ(puntero.ocupado, (QList<bool>{true, true}));
+}
+
 TEST_P(FrmMenusScreen, SeveralMenusAskTheCountOnTheKeypad)
 {
     muestra(QStringLiteral("2"), [&](FrmMenus &f) {
@@ -915,6 +967,91 @@ TEST_P(FrmMenusScreen, SeveralMenusAskTheCountOnTheKeypad)
     });
     EXPECT_EQ(curso(t->state<ComponentesMenu>().PlatosMenuElegidos, 1),
               (QStringList{QStringLiteral("P02x1"), QStringLiteral("P02x1")}));
+}
+
+// A dish already sent to the kitchen, on a changed menu line: a complete
+// course only tells so; with room left the question's "Cancelar" opens the
+// review, its "Aceptar" the keypad titled with the room left, which cuts
+// what is typed to it.
+TEST_P(FrmMenusScreen, ADishAlreadySentAsksBeforeGrowingWithinTheRoomLeft)
+{
+    const QString enviados = QStringLiteral("Articulos enviados a su lugar de preparación") + QChar(13);
+    struct Caso {
+        const char *menus;
+        const char *respuesta;  // the question's key; none: only the notice
+        QStringList quedan;
+    };
+    const Caso casos[] = {
+        {"1", nullptr, {QStringLiteral("P01x1")}},
+        {"2", "Command2", {QStringLiteral("P01x1")}},
+        {"2", "Command1", {QStringLiteral("P01x1"), QStringLiteral("P01x1")}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(testing::Message() << caso.menus << (caso.respuesta ? caso.respuesta : ""));
+        auto &elegidos = t->state<ComponentesMenu>().PlatosMenuElegidos;
+        elegidos = MatrizLineas();
+        LineaTicket &enviado = elegidos(1, 1);
+        enviado.Codigo = QStringLiteral("P01");
+        enviado.Descripcion = QStringLiteral("Plato P01");
+        enviado.Cantidad = 1;
+        enviado.Grupo = QStringLiteral("1");
+        enviado.TipoArticulo = QStringLiteral("P");
+        enviado.Cocina = true;
+        t->state<EstadoDialogos>().TextoMensaje = QString::fromLatin1(caso.menus);
+        t.dialogs().expect(QStringLiteral("FrmMenus"), [&](QDialog &d) {
+            auto &f = static_cast<FrmMenus &>(d);
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+                const QString texto = t->state<EstadoDialogos>().TextoMensaje;
+                if (!caso.respuesta) {
+                    EXPECT_EQ(texto, enviados + QStringLiteral("Pulse modificar para Borrarlo"));
+                    m.accept();
+                    return;
+                }
+                EXPECT_EQ(texto, enviados + QStringLiteral("Pulse Aceptar para incrementar plato o Cancelar para borrarlo"));
+                if (QByteArray(caso.respuesta) == "Command2") {
+                    t.dialogs().expect(QStringLiteral("FrmMuestraMenus"), [](QDialog &r) { r.accept(); });
+                } else {
+                    t.dialogs().expect(QStringLiteral("FrmModificaCanMenu"), [](QDialog &k) {
+                        auto &teclado = static_cast<FrmModificaCanMenu &>(k);
+                        EXPECT_EQ(teclado.lblTitulo->text(), QStringLiteral("Numero de Platos añadir. Max 1"));
+                        EXPECT_EQ(teclado.txtCantidad->text(), QStringLiteral("1"));
+                        teclado.txtCantidad->setText(QStringLiteral("5"));
+                        k.accept();
+                    });
+                }
+                ScriptedDialogs::clickButton(QString::fromLatin1(caso.respuesta))(m);
+            });
+            f.Plato[0]->click();
+            EXPECT_EQ(f.ColumnaActual, 0);
+            f.Command1->click();
+        });
+        FrmMenus f(t.app());
+        f.CodigoMenu = QStringLiteral("MENU");
+        f.PlatosPendientes = true;
+        t.app().dialogs().show(f);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(curso(elegidos, 1), caso.quedan);
+    }
+}
+
+// With MENU_MULTI_SEL every press asks the count, one menu too, and a
+// course takes more dishes than menus without the limit notice.
+TEST_P(FrmMenusScreen, MultipleSelectionAsksEveryCountAndLiftsTheLimit)
+{
+    t->state<ParametrosCocina>().MenuMultiSel = true;
+    muestra(QStringLiteral("1"), [&](FrmMenus &f) {
+        for (int boton : {0, 1}) {
+            t.dialogs().expect(QStringLiteral("FrmModificaCanMenu"), [](QDialog &k) {
+                static_cast<FrmModificaCanMenu &>(k).txtCantidad->setText(QStringLiteral("2"));
+                k.accept();
+            });
+            f.Plato[size_t(boton)]->click();
+        }
+        EXPECT_EQ(f.ColumnaActual, 0);
+    });
+    t->state<ParametrosCocina>().MenuMultiSel = false;
+    EXPECT_EQ(curso(t->state<ComponentesMenu>().PlatosMenuElegidos, 1),
+              (QStringList{QStringLiteral("P01x1"), QStringLiteral("P01x1"), QStringLiteral("P02x1"), QStringLiteral("P02x1")}));
 }
 
 TEST_P(FrmMenusScreen, AMenuWithoutDishesClosesByItself)

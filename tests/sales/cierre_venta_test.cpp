@@ -182,6 +182,43 @@ protected:
         ASSERT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 3);
     }
 
+    // The till paying cards through its terminal, answering at once.
+    EstadoTarjeta &conTerminalTarjetas()
+    {
+        auto &st = t->state<EstadoTarjeta>();
+        st.ConPagoTarjetas = true;
+        st.EsperaConexionMs = st.EsperaRespuestaMs = 3000;
+        st.EsperaTrasRespuestaMs = 0;
+        CargaAjustesTarjeta(t.app());
+        return st;
+    }
+
+    // The table of the open table's lines, as this engine names it.
+    QString tablaLineasMesa()
+    {
+        return EsServidorSql(t.app()) ? QStringLiteral("mesas") : NombreTablaLineasMesa(mesa);
+    }
+
+    // The partial payment key with line `fila` picked: `antes` on the
+    // payment screen, then its "Cobrar" key; every dialog expected so far
+    // has been shown.
+    void cobraParcial(int fila, const std::function<void(FrmCobrar &)> &antes)
+    {
+        t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&, fila](QDialog &d) {
+            auto &p = static_cast<FrmCobroParcial &>(d);
+            p.MarcaLineaParcial(fila);
+            t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &c) {
+                auto &cobrar = static_cast<FrmCobrar &>(c);
+                antes(cobrar);
+                if (!::testing::Test::HasFatalFailure())
+                    cobrar.CmdCobrar->click();
+            });
+            p.Command1->click();
+        });
+        screen->CmdParcial->click();
+        t.dialogs().verifyAllShown();
+    }
+
     double totalMostrado()
     {
         return fmt::parseNumber(screen->LblTotal->text()).value_or(-1);
@@ -1238,6 +1275,79 @@ TEST_P(CierreVentaScreen, APartialPaymentsDeliveryNoteIsNotCollectedByTheCashMac
     EXPECT_TRUE(cobrados.isEmpty()) << cobrados.join(u' ').toStdString();
     EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 1);
     t->state<EstadoCajon>().ConCajonAuto = false;
+}
+
+// A delivery note taken in a partial payment by card is not paid at the
+// table: whether or not notes are paid on the spot, it keeps the card as
+// its method, books no collection and the card terminal is not asked.
+TEST_P(CierreVentaScreen, APartialPaymentsDeliveryNoteByCardIsNeitherChargedNorBooked)
+{
+    auto &st = conTerminalTarjetas();
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    c.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre) VALUES ('C9', 'Ana Albaran')"));
+    for (const bool pagoContado : {false, true}) {
+        SCOPED_TRACE(pagoContado ? "paid on the spot" : "not paid on the spot");
+        t->state<ParametrosDocumentos>().AlbaranPagoContado = pagoContado;
+        test::PasarelaFalsa aprobada(test::respuestaPasarela('A', "APROBADA"));
+        st.DatosPeticionTarjeta[1] = QString::number(aprobada.puerto());
+        dosLineas();
+        t->state<EstadoVenta>().PonCliente(QStringLiteral("C9"), QStringLiteral("0"), 0);
+        cobraParcial(1, [&](FrmCobrar &cobrar) {
+            cobrar.SeleccionaTipoPorLetra(QStringLiteral("A"));
+            const int fila = filaForma(cobrar, u"TAR");
+            ASSERT_GT(fila, 0);
+            cobrar.SeleccionaFila(fila);
+            if (pagoContado)
+                t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
+        });
+        EXPECT_EQ(aprobada.conexiones(), 0);
+        db::Recordset rs = documentos();
+        ASSERT_EQ(rs.recordCount(), 1);
+        EXPECT_EQ(rs.text(QStringLiteral("Tipo")), QStringLiteral("A"));
+        EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QStringLiteral("TAR"));
+        EXPECT_EQ(c.query(QStringLiteral("SELECT * FROM Cobros")).recordCount(), 0);
+        EXPECT_EQ(c.query(QStringLiteral("SELECT * FROM TARJETA_VENTAS")).recordCount(), 0);
+        c.execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+        c.execute(QStringLiteral("DELETE FROM LineasVentasSinZeta"));
+        // What was left of the table goes too.
+        QString m = mesa;
+        c.execute(QStringLiteral("DELETE FROM %1").arg(tablaLineasMesa()));
+        RecargaMesa(t.app(), m);
+    }
+}
+
+// A partial payment stores the first 50 characters of a line's
+// description.
+TEST_P(CierreVentaScreen, APartialPaymentStoresFiftyCharactersOfADescription)
+{
+    dosLineas();
+    const QString larga = QString(80, u'x').replace(0, 5, QStringLiteral("Largo"));
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    c.execute(QStringLiteral("UPDATE %1 SET Descripcion = ?").arg(tablaLineasMesa()), {larga});
+    QString m = mesa;
+    RecargaMesa(t.app(), m);
+    cobraParcial(1, [](FrmCobrar &) {});
+    const db::Recordset linea = c.query(QStringLiteral("SELECT Descripcion FROM LineasVentasSinZeta"));
+    ASSERT_EQ(linea.recordCount(), 1);
+    EXPECT_EQ(linea.text(QStringLiteral("Descripcion")), larga.left(50));
+}
+
+// The table emptied at another till while a partial payment's screen was
+// open: nothing is stored, the day log says why and the closing is
+// cancelled with its notice.
+TEST_P(CierreVentaScreen, APartialPaymentOfATableEmptiedElsewhereIsCancelled)
+{
+    dosLineas();
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    cobraParcial(1, [&](FrmCobrar &) {
+        c.execute(QStringLiteral("DELETE FROM %1").arg(tablaLineasMesa()));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &a) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Error al cerrar el documento. Intentelo otra vez"));
+            a.accept();
+        });
+    });
+    EXPECT_EQ(documentos().recordCount(), 0);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Lineas cobro parcial borrado desde otro equipo"))) << t.dayLog().toStdString();
 }
 
 // A shop keeps a line's qualifier (its free extra text) as the stored
@@ -2477,11 +2587,7 @@ TEST_P(CierreVentaScreen, TheCardIsChargedBeforeTheSaleIsStored)
 // notes are paid on the spot; otherwise it is stored as cash, uncharged.
 TEST_P(CierreVentaScreen, ADeliveryNoteReachesTheCardTerminalOnlyWhenPaidOnTheSpot)
 {
-    auto &st = t->state<EstadoTarjeta>();
-    st.ConPagoTarjetas = true;
-    st.EsperaConexionMs = st.EsperaRespuestaMs = 3000;
-    st.EsperaTrasRespuestaMs = 0;
-    CargaAjustesTarjeta(t.app());
+    auto &st = conTerminalTarjetas();
     db::Connection &c = t->state<DataEnvironment>().Connection1().session();
     c.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre) VALUES ('C9', 'Ana Albaran')"));
     struct Caso {

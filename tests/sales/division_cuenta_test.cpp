@@ -30,6 +30,9 @@
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cobro.h"
 #include "state/parametros_documentos.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_moneda.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "state/estado_tarjeta.h"
 #include "core/venta_abierta.h"
 #include "espera_aviso.h"
@@ -385,6 +388,83 @@ TEST_P(CierreVentaScreenDivision, ASplitDeliveryNoteNotBookedAsPaidLogsItsMethod
     const qsizetype efectivo = textos.indexOf(QStringLiteral("Guardando Division documento ") + codigos.first() + QStringLiteral(" CON"));
     ASSERT_GE(efectivo, 0);
     EXPECT_TRUE(textos.value(efectivo + 1).startsWith(QStringLiteral("5  CON "))) << textos.value(efectivo + 1).toStdString();
+}
+
+// A split delivery note with a card part: where such notes are paid on the
+// spot the part's amount is charged and booked as collected; where they are
+// not, nothing is charged or booked. Either way the header keeps the card
+// method the part arrived with.
+TEST_P(CierreVentaScreenDivision, ASplitDeliveryNotesCardPartIsChargedOnlyWhenPaidOnTheSpot)
+{
+    auto &st = t->state<EstadoTarjeta>();
+    st.ConPagoTarjetas = true;
+    st.EsperaConexionMs = st.EsperaRespuestaMs = 3000;
+    st.EsperaTrasRespuestaMs = 0;
+    CargaAjustesTarjeta(t.app());
+    sesion().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre) VALUES ('C9', 'Ana Albaran')"));
+    for (const bool pagoContado : {false, true}) {
+        SCOPED_TRACE(pagoContado ? "paid on the spot" : "not paid on the spot");
+        t->state<ParametrosDocumentos>().AlbaranPagoContado = pagoContado;
+        test::PasarelaFalsa aprobada(test::respuestaPasarela('A', "APROBADA"));
+        st.DatosPeticionTarjeta[1] = QString::number(aprobada.puerto());
+        lineas(2);
+        t->state<EstadoVenta>().PonCliente(QStringLiteral("C9"), QStringLiteral("0"), 0);
+        divide(
+            2,
+            [this, pagoContado](FrmDivFac &d) {
+                t.dialogs().expect(QStringLiteral("FrmDevForma"), [](QDialog &f) {
+                    auto &formas = static_cast<FrmDevForma &>(f);
+                    formas.EligeFila(filaForma(formas, QStringLiteral("TAR")));
+                });
+                d.PulsaCelda(2, 4);
+                // The note paid on the spot is confirmed, then charged.
+                if (pagoContado) {
+                    t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogosDivision::clickButton(QStringLiteral("Command1")));
+                    t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+                }
+                return true;
+            },
+            [](FrmCobrar &cobrar) { cobrar.SeleccionaTipoPorLetra(QStringLiteral("A")); });
+        const QList<Centimos> importes = importesDocumentos();
+        ASSERT_EQ(importes.size(), 2);
+        EXPECT_EQ(aprobada.conexiones(), pagoContado ? 1 : 0);
+        db::Recordset rs = sesion().query(QStringLiteral("SELECT Documento, Tipo, FormaPago FROM VentasSinZeta ORDER BY Documento"));
+        rs.moveLast();
+        EXPECT_EQ(rs.text(QStringLiteral("Tipo")), QStringLiteral("A"));
+        EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QStringLiteral("TAR"));
+        const db::Recordset cobros = sesion().query(
+            QStringLiteral("SELECT ImporteCobrado FROM Cobros WHERE NDocumento = ? AND FormaCobro = 'TAR'"),
+            {rs.text(QStringLiteral("Documento"))});
+        ASSERT_EQ(cobros.recordCount(), pagoContado ? 1 : 0);
+        if (pagoContado) {
+            EXPECT_EQ(ACentimos(cobros.number(QStringLiteral("ImporteCobrado"))), importes.at(1));
+        }
+        sesion().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+        sesion().execute(QStringLiteral("DELETE FROM LineasVentasSinZeta"));
+        sesion().execute(QStringLiteral("DELETE FROM Cobros"));
+    }
+}
+
+// The parts of a split bill store no amount in words and are asked no
+// postcode, and their lines keep their descriptions as the sale holds
+// them, the count of dishes already sent included.
+TEST_P(CierreVentaScreenDivision, ASplitBillsPartsStoreNoAmountInWordsNorPostcode)
+{
+    t->state<EstadoTarjeta>().ConPagoTarjetas = false;
+    t->state<ParametrosMoneda>().TipoMoneda = QStringLiteral("SOL");
+    t->state<ParametrosCocina>().CodigoPostalPedir = true;
+    t->state<ParametrosPantallaVentas>().UsarOfertas = true;
+    lineas(2);
+    t->state<EstadoVenta>().CambiaLineas([](LineaTicket &l) { l.Descripcion = QStringLiteral("{2} ") + l.Descripcion; });
+    divide(2);
+    ASSERT_EQ(documentos(), 2);
+    EXPECT_EQ(sesion().query(QStringLiteral("SELECT * FROM importetexto")).recordCount(), 0);
+    db::Recordset l = sesion().query(QStringLiteral("SELECT Descripcion FROM LineasVentasSinZeta"));
+    ASSERT_GT(l.recordCount(), 0);
+    for (l.moveFirst(); !l.eof(); l.moveNext()) {
+        EXPECT_TRUE(l.text(QStringLiteral("Descripcion")).startsWith(QStringLiteral("{2} ")))
+            << l.text(QStringLiteral("Descripcion")).toStdString();
+    }
 }
 
 // The split screen: an edited part moves the rest onto the last one, which
