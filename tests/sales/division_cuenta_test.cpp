@@ -28,6 +28,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
+#include "state/estado_cliente_venta.h"
 #include "state/estado_cobro.h"
 #include "state/parametros_documentos.h"
 #include "state/estado_tarjeta.h"
@@ -604,15 +605,26 @@ TEST_P(CierreVentaScreenDivision, APartsChosenCustomerDiscountReachesItsDocument
                                     "VALUES ('D1', 'TD1', 'Pepa Descuento', 10)"));
     lineas(2);
     const Centimos total = ACentimos(screen->LblTotal->text());
-    divide(2, [this](FrmDivFac &d) {
+    auto &venta = t->state<EstadoVenta>();
+    divide(2, [this, &venta](FrmDivFac &d) {
         t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &c) {
             auto &selector = static_cast<FrmClientes2 &>(c);
             selector.Buscar(QStringLiteral("pepa"));
             ASSERT_EQ(selector.Clientes().size(), 1);
             selector.EligeCliente(0);
         });
+        // Choosing the part's payer leaves the sale's customer alone.
+        int cambios = 0;
+        const QMetaObject::Connection observa =
+            QObject::connect(&venta, &VentaAbierta::cambiada, [&cambios](VentaAbierta::Parte) { ++cambios; });
         d.PulsaCelda(1, 2);
+        QObject::disconnect(observa);
+        EXPECT_EQ(cambios, 0);
+        EXPECT_TRUE(t->state<EstadoClienteVenta>().NombreClienteVenta.isEmpty());
+        EXPECT_EQ(d.Traspaso->item(1, 2)->text(), QStringLiteral("Pepa Descuento"));
+        EXPECT_EQ(d.Traspaso->item(1, 5)->text(), QStringLiteral("D1"));
         EXPECT_EQ(d.Traspaso->item(1, 12)->text(), QStringLiteral("10"));
+        EXPECT_EQ(d.Traspaso->item(1, 13)->text(), QStringLiteral("TD1"));
         return true;
     });
     db::Recordset rs = sesion().query(
