@@ -474,27 +474,36 @@ void FrmControlClientes::VisualizaAlbaranes()
         total += a.Importe;
         pagado += a.Cobrado();
     }
-    QStringList texto;
-    texto << m_app.state<ParametrosDocumentos>().TextoDocF + u' ' + Clientes->item(Clientes->currentRow() < 0 ? 0 : Clientes->currentRow(), 2)->text();
+    // The invoice's lines as the preview lays out a document's lines.
+    QList<LineaTicket> impresas{LineaTicket{}};
+    const auto linea = [&impresas](const QString &codigo, const QString &descripcion, double cantidad, Centimos importe,
+                                   const QString &tipo) {
+        LineaTicket l;
+        l.Codigo = codigo;
+        l.Descripcion = descripcion;
+        l.DescripcionTactil = descripcion;
+        l.Cantidad = cantidad;
+        l.Precio = DeCentimos(importe);
+        l.Punitario = cantidad == 0 ? 0 : DeCentimos(importe) / cantidad;
+        l.TipoArticulo = tipo;
+        impresas << l;
+    };
     for (const LineaVenta &l : lineas)
-        texto << TextoNumero(l.Cantidad).rightJustified(6) + u' ' + l.Descripcion.left(30).leftJustified(30) + u' '
-                     + FormateaDosDecimales(l.Numerico).rightJustified(10);
+        linea(l.CodigoArticulo, l.Descripcion, l.Cantidad, l.Numerico, l.TipoArticulo);
     if (Gasoleo.Importe != 0) {
-        texto << QStringLiteral("1").rightJustified(6) + u' ' + Gasoleo.Descripcion.left(30).leftJustified(30) + u' '
-                     + FormateaCentimos(Gasoleo.Importe).rightJustified(10);
+        linea(QString(), Gasoleo.Descripcion, 1, Gasoleo.Importe, QStringLiteral("N"));
         total += Gasoleo.Importe;
     }
-    texto << QString(48, u'-');
-    texto << QStringLiteral("Total").leftJustified(37) + FormateaCentimos(total).rightJustified(11);
+    QString anadido;
     if (pagado > 0) {
         FormaPagoFactura = QStringLiteral("CRE");
         const int i = int(List1.indexOf(QStringLiteral("CRE")));
         if (i >= 0)
             CmdFormaPago1->setCurrentIndex(i);
-        texto << QStringLiteral("Forma Pago Credito : Importe abonado ") + FormateaCentimos(pagado)
-                     + QStringLiteral(" pendiente ") + FormateaCentimos(total - pagado);
+        anadido = QStringLiteral("Forma Pago Credito : Importe abonado ") + FormateaCentimos(pagado)
+                  + QStringLiteral(" pendiente ") + FormateaCentimos(total - pagado);
     }
-    Servicio<ImpresionListados>(m_app).MuestraPreparado(m_app, texto, this);
+    Servicio<ImpresionListados>(m_app).MuestraLineas(m_app, impresas, anadido, this);
 }
 
 void FrmControlClientes::CargaAlbaranesPendientes()

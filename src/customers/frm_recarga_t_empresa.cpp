@@ -175,7 +175,7 @@ void frmRecargaTEmpresa::Aceptar()
         const RecargaTarjeta r =
             RecargaConPuntos
                 ? CanjeaPuntosPorSaldo(m_app, m_numero, [this](double p) { return DameValorPuntos(m_app, p); }, simbolo)
-                : RecargaSaldoTarjeta(m_app, m_numero, ACentimos(PVP),
+                : RecargaSaldoTarjeta(m_app, m_numero, ACentimos(PVP), MovimientoRecarga::Propio,
                                       QStringLiteral("Recarga de ") + m_app.state<EstadoPantallaVentas>().txtCantidad);
         PVP = DeCentimos(r.Importe);
         impreso.EntregadoDocumento = r.Importe;

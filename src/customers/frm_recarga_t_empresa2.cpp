@@ -127,7 +127,7 @@ void frmRecargaTEmpresa2::Aceptar()
                                  m_app.state<ParametrosMoneda>().SimboloMoneda);
         else
             // The sale's own line records the money taken: no card movement.
-            RecargaSaldoTarjeta(m_app, m_numero, m_importe, QString());
+            RecargaSaldoTarjeta(m_app, m_numero, m_importe, MovimientoRecarga::LineaVenta);
     } catch (const std::exception &e) {
         Aviso(m_app, QStringLiteral("Error en la recarga. Intentelo otra vez. ") + TextoError(e));
         return;

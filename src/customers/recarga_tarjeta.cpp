@@ -75,7 +75,8 @@ std::optional<RecargaTarjeta> BuscaClienteInterno(App &app, const QString &codIn
     return leeTarjeta(rs);
 }
 
-RecargaTarjeta RecargaSaldoTarjeta(App &app, const QString &tarjeta, Centimos importe, const QString &descripcion)
+RecargaTarjeta RecargaSaldoTarjeta(App &app, const QString &tarjeta, Centimos importe, MovimientoRecarga movimiento,
+                                   const QString &descripcion)
 {
     db::Connection &c = BasePrincipal(app).session();
     db::Transaction t(c);
@@ -83,7 +84,7 @@ RecargaTarjeta RecargaSaldoTarjeta(App &app, const QString &tarjeta, Centimos im
     r.Importe = importe;
     r.SaldoNuevo += importe;
     c.execute(TPV_SQL("UPDATE Clientes SET SaldoActual = ? WHERE CodInterno = ?"), {DeCentimos(r.SaldoNuevo), r.CodInterno});
-    if (!descripcion.isEmpty())
+    if (movimiento == MovimientoRecarga::Propio)
         anotaMovimiento(app, c, r, descripcion);
     t.commit();
     return r;

@@ -42,13 +42,19 @@ std::optional<RecargaTarjeta> BuscaTarjetaCliente(App &app, const QString &tarje
 // its card. Throws db::DbError.
 std::optional<RecargaTarjeta> BuscaClienteInterno(App &app, const QString &codInterno);
 
+// What records a top-up besides the new balance: a Movimiento row of its
+// own (a top-up taken at the top-up screen), or the sale line that sold it
+// (a top-up article), which holds the money and wants no second record.
+enum class MovimientoRecarga { Propio, LineaVenta };
+
 // Credits `importe` to the balance of the card in one transaction: the row
 // is read again under a lock, so a change another till made meanwhile is
-// kept; the new balance is the old one plus the amount, and one Movimiento row records
-// the amount with `descripcion` (none when it is empty: a top-up sold as a
-// sale line is recorded by the line). Throws TarjetaDesconocida or
-// db::DbError, leaving nothing changed.
-RecargaTarjeta RecargaSaldoTarjeta(App &app, const QString &tarjeta, Centimos importe, const QString &descripcion);
+// kept; the new balance is the old one plus the amount. With
+// MovimientoRecarga::Propio one Movimiento row records the amount with
+// `descripcion`; with LineaVenta none is written. Throws TarjetaDesconocida
+// or db::DbError, leaving nothing changed.
+RecargaTarjeta RecargaSaldoTarjeta(App &app, const QString &tarjeta, Centimos importe, MovimientoRecarga movimiento,
+                                   const QString &descripcion = {});
 
 // Exchanges the card's points for balance in one transaction: the points
 // read under the lock are valued with `valorPuntos`, that value is credited,

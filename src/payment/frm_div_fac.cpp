@@ -326,19 +326,26 @@ void FrmDivFac::editaImporte(int fila)
 
 void FrmDivFac::eligeCliente(int fila)
 {
-    // The picker sets the sale's customer; the sale keeps its own, each part
-    // takes the one chosen for it.
-    auto &venta = m_app.state<EstadoVenta>();
-    const QString cliente = venta.ClienteActual;
-    const QString codigo = venta.CodInternoCliente;
-    const double descuento = venta.DescuentoActual;
-    if (FrmClientes2::pide(m_app, this).Elegido) {
-        ponCelda(fila, ColCliente, nombreClienteDivFac(m_app, venta.ClienteActual));
-        ponCelda(fila, ColCodCli, sinClienteDivFac(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual);
-        ponCelda(fila, ColDescuento, fmt::formatNumber(venta.DescuentoActual, QString()));
-        ponCelda(fila, ColCodigoCliente, venta.CodInternoCliente);
+    // The part takes the customer chosen for it, read from its record; the
+    // sale keeps its own, untouched.
+    const ResultadoClientes2 r = FrmClientes2::pideSinVenta(m_app, this);
+    if (!r.Elegido)
+        return;
+    const auto leido = IntentaPaso(m_app, QStringLiteral("BuscaClienteCobro "),
+                                   [&] { return BuscaClienteCobro(m_app, r.CodInterno); });
+    if (!leido) {
+        Aviso(m_app, QStringLiteral("Error al leer el cliente ") + leido.error());
+        return;
     }
-    venta.PonCliente(cliente, codigo, descuento);
+    const ClienteCobro &c = leido.valor();
+    const QString codigo = sinClienteDivFac(r.CodInterno) ? QStringLiteral("0") : r.CodInterno;
+    // A budget's table carries its customer's prices already: no discount.
+    const double descuento = DescuentoClienteEnVenta(ClienteVenta{codigo, c.Codigo, c.Descuento, c.RecargoEquivalencia},
+                                                     m_app.state<EstadoVenta>().MesaActual);
+    ponCelda(fila, ColCliente, nombreClienteDivFac(m_app, codigo));
+    ponCelda(fila, ColCodCli, codigo);
+    ponCelda(fila, ColDescuento, fmt::formatNumber(descuento, QString()));
+    ponCelda(fila, ColCodigoCliente, c.Codigo);
 }
 
 void FrmDivFac::eligeModificador(int fila)

@@ -7,6 +7,7 @@
 #include "printing/listado_mesa.h"
 #include "printing/superficie_pagina.h"
 #include "core/venta_abierta.h"
+#include "state/lineas_impresion.h"
 #include "state/peticion_imprimir.h"
 #include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
@@ -272,6 +273,28 @@ void MuestraListadoPreparado(App &app, const QStringList &lineas, QWidget *paren
     auto &p = app.state<PeticionImprimir>();
     p.LineasListado = QStringList{QString()} + lineas;
     p.ListadoPreparado = true;
+    MuestraImprimir(app, parent);
+}
+
+void MuestraLineasDocumento(App &app, const QList<LineaTicket> &lineas, const QString &anadido, QWidget *parent)
+{
+    // The lines being printed come back however the preview ends.
+    struct Restaura {
+        App &app;
+        QList<LineaTicket> anteriores;
+        ~Restaura()
+        {
+            auto &p = app.state<PeticionImprimir>();
+            p.EnvioGridImpresion = false;
+            p.TextoAnadirImpresion.clear();
+            app.state<EstadoLineasImpresion>().LineasImprimir = anteriores;
+        }
+    } const restaura{app, app.state<EstadoLineasImpresion>().LineasImprimir};
+    app.state<EstadoLineasImpresion>().LineasImprimir = lineas;
+    auto &p = app.state<PeticionImprimir>();
+    p.listadomesa = false;
+    p.EnvioGridImpresion = true;
+    p.TextoAnadirImpresion = anadido;
     MuestraImprimir(app, parent);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/linea_ticket.h"
 #include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
@@ -80,5 +81,11 @@ void MuestraImprimir(App &app, QWidget *parent = nullptr);
 // Shows a listing the caller built (its first line first) in the preview,
 // as it is, without the receipt option.
 void MuestraListadoPreparado(App &app, const QStringList &lineas, QWidget *parent = nullptr);
+
+// Shows document lines (index 0 unused) in the preview's document-lines
+// mode: laid out as a table's listing, without a table title, their total
+// and then `anadido` when it is not empty. The lines being printed are put
+// back afterwards.
+void MuestraLineasDocumento(App &app, const QList<LineaTicket> &lineas, const QString &anadido, QWidget *parent = nullptr);
 
 } // namespace tpv

@@ -322,6 +322,10 @@ public:
     {
         MuestraListadoPreparado(app, lineas, parent);
     }
+    void MuestraLineas(App &app, const QList<LineaTicket> &lineas, const QString &anadido, QWidget *parent) override
+    {
+        MuestraLineasDocumento(app, lineas, anadido, parent);
+    }
 };
 
 } // namespace

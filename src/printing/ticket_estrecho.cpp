@@ -447,15 +447,17 @@ Documento DocumentoEnImpresion(App &app, bool ivaIncluido)
         d.puntos = PuntosDeLineas(impresas);
         return d;
     };
-    // A till whose database is not open (lost after the sale) prints the
-    // lines it holds.
-    if (!imp.CodigoDocumento.isEmpty() && BasePrincipal(app).isOpen()) {
-        // The rows the print was prepared from, as a read of them gives them.
+    const bool abierta = BasePrincipal(app).isOpen();
+    if (!imp.CodigoDocumento.isEmpty()) {
+        // The rows the print was prepared from, as a read of them gives them:
+        // held in memory, they print the stored document with the database
+        // lost too.
         const auto &filas = app.state<DocumentosGuardadosImpresion>().EnImpresion;
         if (imp.DesdeRegistro && filas && filas->cabecera.Documento == imp.CodigoDocumento
             && ClaseDeLetra(filas->cabecera.Tipo)) {
             Documento d = DocumentoDeFilas(filas->cabecera, filas->lineas);
-            d.nombreOperador = DameNombreFotoOperadorBorrado(app, d.operador).Nombre;
+            d.nombreOperador =
+                abierta ? DameNombreFotoOperadorBorrado(app, d.operador).Nombre : imp.NombreOperadorDocumento;
             // The moment the print was prepared with: the table's opening
             // where the sale's receipt prints it.
             if (const QDateTime f(QDate::fromString(imp.FechaDocumento.left(8), QStringLiteral("dd/MM/yy")).addYears(100),
@@ -464,9 +466,15 @@ Documento DocumentoEnImpresion(App &app, bool ivaIncluido)
                 d.fecha = f;
             return conImpresion(std::move(d));
         }
-        if (auto leido = LeeDocumento(app, imp.CodigoDocumento))
-            return conImpresion(*leido);
+        if (abierta)
+            if (auto leido = LeeDocumento(app, imp.CodigoDocumento))
+                return conImpresion(*leido);
     }
+    // A till whose database is not open (lost after the sale) prints the
+    // lines it holds. A document prepared from the records (a copy, a
+    // reprint) is its own: its customer and discount are the stored ones,
+    // never those of the sale open on the screen.
+    const bool guardado = imp.DesdeRegistro || imp.EsCopia;
     Documento d;
     d.clase = ClaseDeLetra(imp.TipoDocumentoImpreso).value_or(ClaseDocumento::Ticket);
     d.numero = imp.NumeroDocumentoImpreso;
@@ -482,11 +490,11 @@ Documento DocumentoEnImpresion(App &app, bool ivaIncluido)
     d.comensales = imp.ComensalesDocumento.toInt();
     d.operador = imp.OperadorDocumento;
     d.nombreOperador = imp.NombreOperadorDocumento;
-    d.cliente = HayCliente(imp.ClienteDocumento) ? imp.ClienteDocumento : app.state<EstadoVenta>().ClienteActual;
+    d.cliente = HayCliente(imp.ClienteDocumento) || guardado ? imp.ClienteDocumento : app.state<EstadoVenta>().ClienteActual;
     d.ivaIncluido = ivaIncluido;
     if (!imp.DocumentoAnulado.isEmpty() && imp.DocumentoAnulado != u"0")
         d.anula = imp.DocumentoAnulado;
-    const double porcentajeVenta = app.state<EstadoVenta>().DescuentoActual;
+    const double porcentajeVenta = guardado ? 0 : app.state<EstadoVenta>().DescuentoActual;
     d.descuento = porcentajeVenta != 0 ? porcentajeVenta : imp.DescuentoDocumento;
     const auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
     for (qsizetype i = 1; i < lineas.size(); ++i) {

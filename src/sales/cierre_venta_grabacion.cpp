@@ -72,95 +72,149 @@ QTime horaApertura(const QString &texto)
     return hora;
 }
 
-// `recargo`: the equivalence surcharge charged on top, which is no part of
-// the base of a sale whose prices exclude VAT. `parcial`: a partial
+// What a document's header is made of: the open sale's own, or a split
+// part's, which is built from the part and never passes through the open
+// sale. `recargo`: the equivalence surcharge charged on top, which is no
+// part of the base of a sale whose prices exclude VAT. `parcial`: a partial
 // payment's document, whose delivery note is not paid at the table: it
 // keeps the method the payment screen left and books no collection.
-CabeceraPreparada preparaCabecera(App &app, Centimos iva, const QString &serie, const QString &tipo, bool marcaContado,
-                                  Centimos recargo = 0, bool parcial = false)
+struct EntradaCabecera {
+    Centimos total = 0, iva = 0, recargo = 0;
+    QString serie, tipo;
+    QString forma, forma1, forma2;  // the methods as chosen
+    Centimos importe1 = 0, importe2 = 0;
+    QString cliente;  // internal code, "0" or empty: none
+    QString comensales;
+    double descuento = 0;  // a rate, not money
+    Centimos importeDescontado = 0;
+    QString codImpresion, numImpresion;
+    bool marcaContado = false;
+    bool parcial = false;
+};
+
+// The open sale's operator settled before its documents are made: their
+// headers and, closing with the collecting operator, their lines read it.
+void fijaOperadorVenta(App &app)
 {
     auto &venta = app.state<EstadoVenta>();
-    auto &cobro = app.state<EstadoCobro>();
+    if (vacio(venta.CodigoOperadorActual))
+        venta.PonCodigoOperadorActual(app.state<AjustesCaja>().OperadorDefecto);
+    if (vacio(venta.OperadorVenta) || app.state<AjustesPantallaVentas>().VentasOperaCierre)
+        venta.PonOperadorVenta(venta.CodigoOperadorActual);
+}
+
+// The header from what it is made of; writes no state. A delivery note
+// settles its method (cash in place of one it is not booked under) and its
+// collection row; the header's methods are the settled ones.
+CabeceraPreparada cabeceraDe(App &app, const EntradaCabecera &e)
+{
+    const auto &venta = app.state<EstadoVenta>();
     CabeceraPreparada r;
     const QDateTime ahora = app.clock().now();
-    if (venta.ComensalesActual.isEmpty())
-        venta.PonComensalesActual(QStringLiteral("0"));
-
-    const Centimos total = cobro.TotalACobrar;
+    QString forma = e.forma;
     // A delivery note is recorded as paid cash, on credit, or by COS.
-    if (tipo == u"A" && !parcial) {
-        const bool noImprime = FormaPagoNoImprime(app, cobro.FormaPagoActual);
+    if (e.tipo == u"A" && !e.parcial) {
+        const bool noImprime = FormaPagoNoImprime(app, forma);
         if (app.state<ParametrosDocumentos>().AlbaranPagoContado) {
             // A note that gives a return voucher back books no collection.
-            if (cobro.FormaPagoActual != u"CRE" && cobro.FormaPagoActual != u"COS" && !noImprime
-                && !HayLineasTipoD(venta.LineasTicket)) {
+            if (forma != u"CRE" && forma != u"COS" && !noImprime && !HayLineasTipoD(venta.LineasTicket)) {
                 CobroDocumento cobroAlbaran;
                 cobroAlbaran.Anio = ahora.toString(QStringLiteral("yy"));
-                cobroAlbaran.FormaCobro = cobro.FormaPagoActual;
-                cobroAlbaran.ImporteCobrado = total;
+                cobroAlbaran.FormaCobro = forma;
+                cobroAlbaran.ImporteCobrado = e.total;
                 cobroAlbaran.Ncaja = app.state<AjustesCaja>().CajaDefecto;
-                cobroAlbaran.Serie = serie;
+                cobroAlbaran.Serie = e.serie;
                 cobroAlbaran.IdCobroPrevision = QStringLiteral("0");
                 r.cobroAlbaran = cobroAlbaran;
             }
-        } else if (!noImprime && cobro.FormaPagoActual != u"COS" && cobro.FormaPagoActual != u"CON"
-                   && cobro.FormaPagoActual != u"CRE") {
-            cobro.FormaPagoActual = QStringLiteral("CON");
+        } else if (!noImprime && forma != u"COS" && forma != u"CON" && forma != u"CRE") {
+            forma = QStringLiteral("CON");
         }
     }
-
+    const QString forma1 = e.forma1.isEmpty() ? QStringLiteral("CON") : e.forma1;
+    const QString forma2 = e.forma2.isEmpty() ? QStringLiteral("CON") : e.forma2;
     // Credit: the amount stays owed.
-    Centimos debido = cobro.FormaPagoActual == u"CRE" ? total : 0;
-    if (cobro.FormaPago1Venta.isEmpty())
-        cobro.FormaPago1Venta = QStringLiteral("CON");
-    if (cobro.FormaPago1Venta == u"CRE")
-        debido += cobro.ImportePago1;
-    if (cobro.FormaPago2Venta.isEmpty())
-        cobro.FormaPago2Venta = QStringLiteral("CON");
-    if (cobro.FormaPago2Venta == u"CRE")
-        debido += cobro.ImportePago2;
+    Centimos debido = forma == u"CRE" ? e.total : 0;
+    if (forma1 == u"CRE")
+        debido += e.importe1;
+    if (forma2 == u"CRE")
+        debido += e.importe2;
 
-    if (vacio(venta.CodigoOperadorActual))
-        venta.PonCodigoOperadorActual(app.state<AjustesCaja>().OperadorDefecto);
-    if (vacio(venta.OperadorVenta))
-        venta.PonOperadorVenta(venta.CodigoOperadorActual);
-    if (app.state<AjustesPantallaVentas>().VentasOperaCierre)
-        venta.PonOperadorVenta(venta.CodigoOperadorActual);
-    const Centimos base = iva > 0 ? total - iva - recargo : total;
+    CabeceraVenta &c = r.cabecera;
+    c.Anio = ahora.toString(QStringLiteral("yy"));
+    c.Base = e.iva > 0 ? e.total - e.iva - e.recargo : e.total;
+    c.Cliente = vacio(e.cliente) ? QStringLiteral("0") : e.cliente;
+    c.Fecha = ahora.date();
+    c.FormaPago = forma;
+    c.Hora = QTime(ahora.time().hour(), ahora.time().minute());
+    c.Importe = e.total;
+    c.IVA = e.iva;
+    c.Mesa = venta.MesaActual;
+    c.nComensales = int(NumeroDeTexto(e.comensales));
+    c.Operador = venta.OperadorVenta;
+    c.Serie = e.serie;
+    c.Tipo = e.tipo;
+    c.Z = 0;
+    c.Caja = app.state<AjustesCaja>().CajaDefecto;
+    c.CodImpresion = e.codImpresion;
+    c.NumImpresion = e.numImpresion;
+    c.Descuento = e.descuento;
+    c.ImporteDescuento = e.descuento != 0 ? e.importeDescontado : 0;
+    c.DocumentoAnula = QStringLiteral("0");
+    c.FormaPago1 = forma1;
+    c.FormaPago2 = forma2;
+    c.Importe1 = e.importe1;
+    c.Importe2 = e.importe2;
+    c.HoraInicio = horaApertura(app.state<EstadoPantallaVentas>().HoraAperturaMesa);
+    c.DiaInicio = app.state<EstadoMesaAbierta>().FechaAperturaMesa;
+    c.Devido = debido;
+    c.Marcado = e.marcaContado && forma == u"CON";
+    return r;
+}
+
+// What the open sale's own document is made of, its empty values settled
+// first as the later steps of its closing read them.
+EntradaCabecera entradaVenta(App &app, Centimos iva, const QString &serie, const QString &tipo, bool marcaContado,
+                             Centimos recargo = 0)
+{
+    auto &venta = app.state<EstadoVenta>();
+    const auto &cobro = app.state<EstadoCobro>();
+    if (venta.ComensalesActual.isEmpty())
+        venta.PonComensalesActual(QStringLiteral("0"));
     if (venta.ClienteActual.isEmpty()) {
         venta.PonClienteActual(QStringLiteral("0"));
         app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
     }
+    EntradaCabecera e;
+    e.total = cobro.TotalACobrar;
+    e.iva = iva;
+    e.recargo = recargo;
+    e.serie = serie;
+    e.tipo = tipo;
+    e.forma = cobro.FormaPagoActual;
+    e.forma1 = cobro.FormaPago1Venta;
+    e.forma2 = cobro.FormaPago2Venta;
+    e.importe1 = cobro.ImportePago1;
+    e.importe2 = cobro.ImportePago2;
+    e.cliente = venta.ClienteActual;
+    e.comensales = venta.ComensalesActual;
+    e.descuento = venta.DescuentoActual;
+    e.importeDescontado = cobro.ImporteDescontado;
+    e.codImpresion = cobro.ModificadorImpresionVenta;
+    e.numImpresion = cobro.CantidadModificadorVenta;
+    e.marcaContado = marcaContado;
+    return e;
+}
 
-    CabeceraVenta &c = r.cabecera;
-    c.Anio = ahora.toString(QStringLiteral("yy"));
-    c.Base = base;
-    c.Cliente = vacio(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
-    c.Fecha = ahora.date();
-    c.FormaPago = cobro.FormaPagoActual;
-    c.Hora = QTime(ahora.time().hour(), ahora.time().minute());
-    c.Importe = total;
-    c.IVA = iva;
-    c.Mesa = venta.MesaActual;
-    c.nComensales = int(NumeroDeTexto(venta.ComensalesActual));
-    c.Operador = venta.OperadorVenta;
-    c.Serie = serie;
-    c.Tipo = tipo;
-    c.Z = 0;
-    c.Caja = app.state<AjustesCaja>().CajaDefecto;
-    c.CodImpresion = cobro.ModificadorImpresionVenta;
-    c.NumImpresion = cobro.CantidadModificadorVenta;
-    c.Descuento = venta.DescuentoActual;
-    c.ImporteDescuento = venta.DescuentoActual != 0 ? cobro.ImporteDescontado : 0;
-    c.DocumentoAnula = QStringLiteral("0");
-    c.FormaPago1 = cobro.FormaPago1Venta;
-    c.FormaPago2 = cobro.FormaPago2Venta;
-    c.Importe1 = cobro.ImportePago1;
-    c.Importe2 = cobro.ImportePago2;
-    c.HoraInicio = horaApertura(app.state<EstadoPantallaVentas>().HoraAperturaMesa);
-    c.DiaInicio = app.state<EstadoMesaAbierta>().FechaAperturaMesa;
-    c.Devido = debido;
-    c.Marcado = marcaContado && cobro.FormaPagoActual == u"CON";
+// The open sale's header; the methods it settled are the payment's from
+// then on (the print and the cash rows read them).
+CabeceraPreparada preparaCabecera(App &app, const EntradaCabecera &e)
+{
+    CabeceraPreparada r = cabeceraDe(app, e);
+    auto &cobro = app.state<EstadoCobro>();
+    cobro.FormaPagoActual = r.cabecera.FormaPago;
+    cobro.FormaPago1Venta = r.cabecera.FormaPago1;
+    cobro.FormaPago2Venta = r.cabecera.FormaPago2;
     return r;
 }
 
@@ -292,41 +346,23 @@ QString valoresCabecera(const CabeceraVenta &c)
     return valores.join(u' ');
 }
 
-// The header of one part: the sale's for the part's amount.
-CabeceraPreparada preparaCabeceraDivision(App &app, Centimos iva, const QString &serie, const QString &tipo,
-                                          Centimos importeParte, Centimos recargo = 0)
+// The header of one part, made from the part alone, with the day-log
+// lines of its making: the methods its header settled, and how many parts
+// the bill was split into.
+CabeceraPreparada preparaCabeceraDivision(App &app, const EntradaCabecera &e, int partes)
 {
-    auto &cobro = app.state<EstadoCobro>();
-    const Centimos total = cobro.TotalACobrar;
-    const QString forma = cobro.FormaPagoActual;
-    const QString forma1 = cobro.FormaPago1Venta;
-    const QString forma2 = cobro.FormaPago2Venta;
-    cobro.TotalACobrar = importeParte;
-    const auto restaura = [&] {
-        cobro.TotalACobrar = total;
-        cobro.FormaPagoActual = forma;
-        cobro.FormaPago1Venta = forma1;
-        cobro.FormaPago2Venta = forma2;
-    };
-    try {
-        CabeceraPreparada r = preparaCabecera(app, iva, serie, tipo, false, recargo);
-        // A delivery note not paid at once took cash in place of its method
-        // for its collection; its header keeps the method it arrived with.
-        if (tipo == u"A" && !app.state<ParametrosDocumentos>().AlbaranPagoContado && cobro.FormaPagoActual != forma)
-            r.registro << QStringLiteral("Cambio tipo A y tipodecobroalbaran");
-        r.cabecera.FormaPago = forma;
-        // The part's methods as the header settled them, before the codes
-        // the part arrived with are put back.
-        r.registro << QStringLiteral("5  ") + cobro.FormaPagoActual + u' ' + cobro.FormaPago1Venta + u' '
-                          + cobro.FormaPago2Venta + u' ' + TextoNumero(DeCentimos(cobro.ImportePago1)) + u' '
-                          + TextoNumero(DeCentimos(cobro.ImportePago2));
-        r.registro << QStringLiteral(" Pasamos los datos a doc . Ndividor ") + QString::number(cobro.DivisorCuenta);
-        restaura();
-        return r;
-    } catch (...) {
-        restaura();
-        throw;
-    }
+    CabeceraPreparada r = cabeceraDe(app, e);
+    CabeceraVenta &c = r.cabecera;
+    // A delivery note not paid at once took cash in place of its method
+    // for its collection; its header keeps the method it arrived with.
+    const QString asentada = c.FormaPago;
+    if (e.tipo == u"A" && !app.state<ParametrosDocumentos>().AlbaranPagoContado && asentada != e.forma)
+        r.registro << QStringLiteral("Cambio tipo A y tipodecobroalbaran");
+    c.FormaPago = e.forma;
+    r.registro << QStringLiteral("5  ") + asentada + u' ' + c.FormaPago1 + u' ' + c.FormaPago2 + u' '
+                      + TextoNumero(DeCentimos(c.Importe1)) + u' ' + TextoNumero(DeCentimos(c.Importe2));
+    r.registro << QStringLiteral(" Pasamos los datos a doc . Ndividor ") + QString::number(partes);
+    return r;
 }
 
 // The parts of a split bill, each a document of its own with its number,
@@ -335,8 +371,7 @@ CabeceraPreparada preparaCabeceraDivision(App &app, Centimos iva, const QString 
 // counter gave ("" none).
 QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &lineas, const QString &tipo)
 {
-    auto &venta = app.state<EstadoVenta>();
-    auto &cobro = app.state<EstadoCobro>();
+    const auto &venta = app.state<EstadoVenta>();
     const bool conIva = d.impreso.IvaIncluido;
     const qsizetype n = d.partes.size();
     QList<Centimos> importes;
@@ -360,97 +395,77 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
     const double porParte = NumeroDeTexto(venta.ComensalesActual) / double(n);
     const QString comensalesParte = porParte > 1 ? QString::number(qint64(std::nearbyint(porParte))) : QStringLiteral("1");
 
-    const QString cliente = venta.ClienteActual;
-    const QString clienteDocumento = app.state<EstadoMesaAbierta>().ClienteDocumento;
-    const QString comensales = venta.ComensalesActual;
-    const double porcentajeDescuentoVenta = venta.DescuentoActual;  // a rate, not money
-    const EstadoCobro guardado = cobro;
-    const auto restaura = [&] {
-        venta.PonDescuentoActual(porcentajeDescuentoVenta);
-        venta.PonClienteActual(cliente);
-        app.state<EstadoMesaAbierta>().ClienteDocumento = clienteDocumento;
-        venta.PonComensalesActual(comensales);
-        cobro = guardado;
-    };
     QString numeroNuevo;
     d.codigosPartes.clear();
-    try {
-        for (qsizetype i = 0; i < n; ++i) {
-            const ParteDivision &p = d.partes.at(i);
-            const LineasDocumento &parte = documentos.at(i);
+    for (qsizetype i = 0; i < n; ++i) {
+        const ParteDivision &p = d.partes.at(i);
+        const LineasDocumento &parte = documentos.at(i);
+        const bool conservaCodigo = i == 0 && d.codigoGuardado;
 
-            const bool conservaCodigo = i == 0 && d.codigoGuardado;
-            venta.PonClienteActual(vacio(p.CodCli) ? QStringLiteral("0") : p.CodCli);
-            app.state<EstadoMesaAbierta>().ClienteDocumento = venta.ClienteActual;
-            venta.PonComensalesActual(comensalesParte);
-            cobro.FormaPagoActual = p.CodFPago;
-            cobro.FormaPago1Venta = QStringLiteral("CON");
-            cobro.FormaPago2Venta = QStringLiteral("CON");
-            cobro.ImportePago1 = 0;
-            cobro.ImportePago2 = 0;
-            // The prepayment's share first, the part's method the rest.
-            if (p.Prepago > 0) {
-                cobro.FormaPagoActual = QStringLiteral("XXX");
-                cobro.FormaPago1Venta = kFormaPagoPrepago;
-                cobro.ImportePago1 = p.Prepago;
-                cobro.FormaPago2Venta = p.CodFPago;
-                cobro.ImportePago2 = p.ImporteParte - p.Prepago;
-            }
-            cobro.ModificadorImpresionVenta = p.CodModif;
-            cobro.CantidadModificadorVenta = p.CantidadModifica;
-            // A payer chosen for the part with a discount of their own gets
-            // it on the part's document: the percentage, and what it takes
-            // off before the amount the part pays. Otherwise the sale's
-            // discount, shared out in proportion.
-            const Centimos descuentoParte = DescuentoQueDeja(parte.totales.total, p.DescuentoParte);
-            venta.PonDescuentoActual(descuentoParte != 0 ? p.DescuentoParte : porcentajeDescuentoVenta);
-            cobro.ImporteDescontado = descuentoParte != 0 ? descuentoParte : descuentos.at(i);
-            // Without VAT in the prices the header carries the part's VAT,
-            // as a single document does.
-            const CabeceraPreparada cabecera = preparaCabeceraDivision(
-                app, conIva ? 0 : parte.totales.cuota, d.serie, tipo, p.ImporteParte);
-            Documento documento = documentoDeVenta(app, cabecera.cabecera, parte, conIva);
-            if (conservaCodigo) {
-                documento.serie = d.impreso.Norden.mid(1, 1);
-                documento.numero = d.impreso.Norden.mid(2);
-            }
-            // A cash part not printed keeps a mark.
-            documento.marcado =
-                !app.state<AjustesImpresion>().ImprimeTicket && !conservaCodigo && cobro.FormaPagoActual == u"CON";
-            GrabacionDocumento grabacion = grabacionVenta(app, parte, d.parcial);
-            grabacion.division = true;
-            // A part stores no amount in words.
-            grabacion.antesDelNumero = nullptr;
-            grabacion.cadena = nullptr;
-            // The part's header between two lines naming it with the method
-            // it arrived with.
-            grabacion.registroDivision = [&cabecera, forma = cobro.FormaPagoActual](App &a, const CabeceraVenta &c,
-                                                                                   bool escrita) {
-                EscribeLog(a, QStringLiteral(" Guardando Division documento ") + c.Documento + u' ' + forma);
-                if (escrita)
-                    return;
-                for (const QString &linea : cabecera.registro)
-                    EscribeLog(a, linea);
-                EscribeLog(a, valoresCabecera(c));
-            };
-            grabacion.movimientos = [&cabecera, i](App &a, const QString &guardado) {
-                if (cabecera.cobroAlbaran)
-                    grabaCobroAlbaran(a, *cabecera.cobroAlbaran, guardado);
-                RegistraPagoCajon(a, int(i) + 1, guardado);
-            };
-            const DocumentoGrabado grabado = GrabaDocumento(app, documento, grabacion);
-            const QString &codigo = grabado.codigo;
-            d.filasGuardadas << grabado.filas;
-            anotaCobroAlbaran(d, cabecera, codigo);
-            if (!grabado.numeroNuevo.isEmpty())
-                numeroNuevo = grabado.numeroNuevo;
-            d.codigosPartes << codigo;
+        EntradaCabecera e;
+        e.total = p.ImporteParte;
+        // Without VAT in the prices the header carries the part's VAT, as a
+        // single document does.
+        e.iva = conIva ? 0 : parte.totales.cuota;
+        e.serie = d.serie;
+        e.tipo = tipo;
+        e.forma = p.CodFPago;
+        e.forma1 = e.forma2 = QStringLiteral("CON");
+        // The prepayment's share first, the part's method the rest.
+        if (p.Prepago > 0) {
+            e.forma = QStringLiteral("XXX");
+            e.forma1 = kFormaPagoPrepago;
+            e.importe1 = p.Prepago;
+            e.forma2 = p.CodFPago;
+            e.importe2 = p.ImporteParte - p.Prepago;
         }
-    } catch (...) {
-        restaura();
-        throw;
+        e.cliente = vacio(p.CodCli) ? QStringLiteral("0") : p.CodCli;
+        e.comensales = comensalesParte;
+        e.codImpresion = p.CodModif;
+        e.numImpresion = p.CantidadModifica;
+        // A payer chosen for the part with a discount of their own gets it
+        // on the part's document: the percentage, and what it takes off
+        // before the amount the part pays. Otherwise the sale's discount,
+        // shared out in proportion.
+        const Centimos descuentoParte = DescuentoQueDeja(parte.totales.total, p.DescuentoParte);
+        e.descuento = descuentoParte != 0 ? p.DescuentoParte : venta.DescuentoActual;
+        e.importeDescontado = descuentoParte != 0 ? descuentoParte : descuentos.at(i);
+        const CabeceraPreparada cabecera = preparaCabeceraDivision(app, e, int(n));
+        Documento documento = documentoDeVenta(app, cabecera.cabecera, parte, conIva);
+        if (conservaCodigo) {
+            documento.serie = d.impreso.Norden.mid(1, 1);
+            documento.numero = d.impreso.Norden.mid(2);
+        }
+        // A cash part not printed keeps a mark.
+        documento.marcado = !app.state<AjustesImpresion>().ImprimeTicket && !conservaCodigo && e.forma == u"CON";
+        GrabacionDocumento grabacion = grabacionVenta(app, parte, d.parcial);
+        grabacion.division = true;
+        // A part stores no amount in words.
+        grabacion.antesDelNumero = nullptr;
+        grabacion.cadena = nullptr;
+        // The part's header between two lines naming it with the method it
+        // arrived with.
+        grabacion.registroDivision = [&cabecera, forma = e.forma](App &a, const CabeceraVenta &c, bool escrita) {
+            EscribeLog(a, QStringLiteral(" Guardando Division documento ") + c.Documento + u' ' + forma);
+            if (escrita)
+                return;
+            for (const QString &linea : cabecera.registro)
+                EscribeLog(a, linea);
+            EscribeLog(a, valoresCabecera(c));
+        };
+        grabacion.movimientos = [&cabecera, i](App &a, const QString &guardado) {
+            if (cabecera.cobroAlbaran)
+                grabaCobroAlbaran(a, *cabecera.cobroAlbaran, guardado);
+            RegistraPagoCajon(a, int(i) + 1, guardado);
+        };
+        const DocumentoGrabado grabado = GrabaDocumento(app, documento, grabacion);
+        const QString &codigo = grabado.codigo;
+        d.filasGuardadas << grabado.filas;
+        anotaCobroAlbaran(d, cabecera, codigo);
+        if (!grabado.numeroNuevo.isEmpty())
+            numeroNuevo = grabado.numeroNuevo;
+        d.codigosPartes << codigo;
     }
-    restaura();
     d.codigo = d.codigosPartes.last();
     app.state<DatosDocumento>().CodigoDocumento = d.codigo;
     return numeroNuevo;
@@ -715,6 +730,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     QString numeroNuevo;
     d.filasGuardadas.clear();
     d.cobrosAlbaran.clear();
+    fijaOperadorVenta(app);
     if (!d.partes.isEmpty()) {
         numeroNuevo = guardaPartes(app, d, lineas, tipo);
         codigo = d.codigo;
@@ -728,18 +744,15 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
         // then on the counter's row is locked, and only their code is left.
         if (cobro.IvaACobrar.isEmpty())
             cobro.IvaACobrar = QStringLiteral("0");
-        CabeceraPreparada cabecera;
-        {
-            // A partial document carries no covers.
-            const QString comensales = venta.ComensalesActual;
-            if (d.parcial)
-                venta.PonComensalesActual(QStringLiteral("0"));
-            // A cash sale not printed keeps a mark.
-            const bool marcaSinImprimir = !app.state<AjustesImpresion>().ImprimeTicket && !d.codigoGuardado;
-            cabecera = preparaCabecera(app, ACentimos(cobro.IvaACobrar), d.serie, tipo, marcaSinImprimir,
-                                       lineas.totales.recargo, d.parcial);
-            venta.PonComensalesActual(comensales);
-        }
+        // A cash sale not printed keeps a mark.
+        const bool marcaSinImprimir = !app.state<AjustesImpresion>().ImprimeTicket && !d.codigoGuardado;
+        EntradaCabecera entrada =
+            entradaVenta(app, ACentimos(cobro.IvaACobrar), d.serie, tipo, marcaSinImprimir, lineas.totales.recargo);
+        // A partial document carries no covers.
+        if (d.parcial)
+            entrada.comensales = QStringLiteral("0");
+        entrada.parcial = d.parcial;
+        const CabeceraPreparada cabecera = preparaCabecera(app, entrada);
         Documento documento = documentoDeVenta(app, cabecera.cabecera, lineas, d.impreso.IvaIncluido);
         documento.vales = d.vales;
         documento.saldos = d.saldos;

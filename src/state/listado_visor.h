@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/linea_ticket.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -47,6 +49,9 @@ public:
     // Shows a listing built by its caller (first line first) in the paged
     // print preview, for the layers below printing.
     virtual void MuestraPreparado(App &, const QStringList &lineas, QWidget *parent) = 0;
+    // Shows document lines (index 0 unused) in the preview's document-lines
+    // mode, their total followed by `anadido` when it is not empty.
+    virtual void MuestraLineas(App &, const QList<LineaTicket> &lineas, const QString &anadido, QWidget *parent) = 0;
 };
 
 } // namespace tpv

@@ -15,6 +15,7 @@
 #include "state/parametros_documentos.h"
 #include "state/estado_cajon.h"
 #include "printing/listado_impreso.h"
+#include "state/lineas_impresion.h"
 #include "state/peticion_imprimir.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "core/mensajes.h"
@@ -1012,6 +1013,10 @@ TEST_P(CuentasClientesTest, ThePreviewListsTheMarkedNotesLines)
     cuentas.command4->click();
     QStringList vistas;
     InstalaImpresionListados(t.app());
+    // The lines the till is printing are not the preview's.
+    LineaTicket propia;
+    propia.Descripcion = QStringLiteral("Linea de la venta");
+    t->state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}, propia};
     t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &d) {
         vistas = t->state<PeticionImprimir>().LineasListado.mid(1);
         d.accept();
@@ -1019,6 +1024,15 @@ TEST_P(CuentasClientesTest, ThePreviewListsTheMarkedNotesLines)
     cuentas.Command5->click();
     t.dialogs().verifyAllShown();
     const QString texto = vistas.join(u'\n');
+    // Laid out as a document's lines: the total right-aligned to the
+    // listing's width, the credit summary right after it.
+    const qsizetype fin = vistas.indexOf(QStringLiteral("12,50").rightJustified(53));
+    ASSERT_GE(fin, 0) << texto.toStdString();
+    EXPECT_EQ(vistas.value(fin + 1), QStringLiteral("Forma Pago Credito : Importe abonado 10,00 pendiente 2,50"));
+    EXPECT_FALSE(t->state<PeticionImprimir>().EnvioGridImpresion);
+    EXPECT_TRUE(t->state<PeticionImprimir>().TextoAnadirImpresion.isEmpty());
+    ASSERT_EQ(t->state<EstadoLineasImpresion>().LineasImprimir.size(), 2);
+    EXPECT_EQ(t->state<EstadoLineasImpresion>().LineasImprimir.at(1).Descripcion, QStringLiteral("Linea de la venta"));
     // The invoice's lines: each note's heading, its equal lines grouped.
     EXPECT_TRUE(texto.contains(QStringLiteral("AA11-01/03/2024__10,00"))) << texto.toStdString();
     EXPECT_EQ(texto.count(QStringLiteral("_Linea 11")), 1) << texto.toStdString();

@@ -5,6 +5,7 @@
 #include "customers/recarga_tarjeta.h"
 #include "core/mensajes.h"
 #include "core/venta_abierta.h"
+#include "state/estado_pantalla_ventas.h"
 #include "state/parametros_puntos.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
@@ -46,7 +47,7 @@ TEST_P(RecargaTarjetaTest, AnAmountIsAddedToTheRoundedBalanceExactly)
     EXPECT_EQ(encontrada->SaldoNuevo, 1046);
     // Another till pays with the card between the look-up and the top-up.
     database().openAnother()->execute(QStringLiteral("UPDATE Clientes SET SaldoActual = 4.2 WHERE CodInterno = '7'"));
-    const RecargaTarjeta r = RecargaSaldoTarjeta(t.app(), QStringLiteral("5007"), 510, QStringLiteral("Recarga de 1"));
+    const RecargaTarjeta r = RecargaSaldoTarjeta(t.app(), QStringLiteral("5007"), 510, MovimientoRecarga::Propio, QStringLiteral("Recarga de 1"));
     EXPECT_EQ(r.CodInterno, QStringLiteral("7"));
     EXPECT_EQ(r.SaldoNuevo, 930);
     EXPECT_DOUBLE_EQ(saldo("7"), 9.3);
@@ -58,8 +59,52 @@ TEST_P(RecargaTarjetaTest, AnAmountIsAddedToTheRoundedBalanceExactly)
     EXPECT_DOUBLE_EQ(mov.number(QStringLiteral("Importe")), 5.1);
 
     // An empty balance counts as 0.
-    EXPECT_EQ(RecargaSaldoTarjeta(t.app(), QStringLiteral("5008"), ACentimos(0.1 + 0.2), QStringLiteral("Recarga")).SaldoNuevo, 30);
+    EXPECT_EQ(RecargaSaldoTarjeta(t.app(), QStringLiteral("5008"), ACentimos(0.1 + 0.2), MovimientoRecarga::Propio, QStringLiteral("Recarga")).SaldoNuevo, 30);
     EXPECT_DOUBLE_EQ(saldo("8"), 0.3);
+}
+
+// Each way to a top-up names what records it: the top-up screen's money
+// top-up writes its own movement, a top-up sold as a sale line none (the
+// line holds the money); either credits the balance once.
+TEST_P(RecargaTarjetaTest, EachTopUpWritesTheMovementItsWayNames)
+{
+    struct Caso {
+        const char *nombre;
+        MovimientoRecarga movimiento;
+        int movimientos;
+    };
+    for (const Caso c : {Caso{"propio", MovimientoRecarga::Propio, 1}, Caso{"linea", MovimientoRecarga::LineaVenta, 0}}) {
+        SCOPED_TRACE(c.nombre);
+        db().execute(QStringLiteral("DELETE FROM Movimiento"));
+        db().execute(QStringLiteral("UPDATE Clientes SET SaldoActual = 5 WHERE CodInterno = '7'"));
+        const RecargaTarjeta r = RecargaSaldoTarjeta(t.app(), QStringLiteral("5007"), 2000, c.movimiento, QStringLiteral("Recarga de 2"));
+        EXPECT_EQ(r.SaldoNuevo, 2500);
+        EXPECT_DOUBLE_EQ(saldo("7"), 25);
+        EXPECT_EQ(filas("Movimiento"), c.movimientos);
+    }
+}
+
+// The top-up screen's money top-up: the balance credited once, one movement
+// naming the quantity typed on the sales screen.
+TEST_P(RecargaTarjetaTest, TheScreensMoneyTopUpWritesOneMovement)
+{
+    t->state<EstadoPantallaVentas>().txtCantidad = QStringLiteral("3");
+    frmRecargaTEmpresa f(t.app());
+    f.PVP = 12.5;
+    t.dialogs().expect(QStringLiteral("frmRecargaTEmpresa"), [&](QDialog &) {
+        f.txtCodigoTarjeta->setText(QStringLiteral("5007"));
+        f.Command1->click();
+        ASSERT_TRUE(f.cmdAceptar->isVisible());
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+        f.cmdAceptar->click();
+    });
+    t->dialogs().show(f);
+    EXPECT_TRUE(f.Resultado());
+    EXPECT_DOUBLE_EQ(saldo("7"), 22.96);
+    db::Recordset mov = db().query(QStringLiteral("SELECT * FROM Movimiento"));
+    ASSERT_EQ(mov.recordCount(), 1);
+    EXPECT_EQ(mov.text(QStringLiteral("Descripcion")), QStringLiteral("Recarga de 3"));
+    EXPECT_DOUBLE_EQ(mov.number(QStringLiteral("Importe")), 12.5);
 }
 
 TEST_P(RecargaTarjetaTest, PointsBecomeBalanceOnce)
@@ -80,7 +125,7 @@ TEST_P(RecargaTarjetaTest, AnUnknownCardChangesNothing)
     for (const char *tarjeta : {"9999", "0", ""}) {
         SCOPED_TRACE(tarjeta);
         EXPECT_FALSE(BuscaTarjetaCliente(t.app(), QString::fromLatin1(tarjeta)));
-        EXPECT_THROW(RecargaSaldoTarjeta(t.app(), QString::fromLatin1(tarjeta), 500, QStringLiteral("Recarga")), TarjetaDesconocida);
+        EXPECT_THROW(RecargaSaldoTarjeta(t.app(), QString::fromLatin1(tarjeta), 500, MovimientoRecarga::Propio, QStringLiteral("Recarga")), TarjetaDesconocida);
     }
     EXPECT_EQ(filas("Movimiento"), 0);
     EXPECT_DOUBLE_EQ(saldo("7"), 10.456);

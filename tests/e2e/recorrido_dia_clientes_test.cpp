@@ -6,6 +6,7 @@
 #include "platform/connection.h"
 #include "sales/balanza_ventas.h"
 #include "sales/puerto_tarjetas.h"
+#include "state/peticion_imprimir.h"
 #include "support/pseudo_terminal.h"
 
 #include <QPlainTextEdit>
@@ -120,6 +121,13 @@ TEST_P(RecorridoDia, CustomersBuyOnCreditAndAreInvoiced)
                  pulsa(cuentas.command4);
                  EXPECT_TRUE(cuentas.HayAlbaranesMarcados());
                  EXPECT_TRUE(cuentas.Command2->isEnabled());
+                 // "Visualiza" shows the invoice's lines and their total first.
+                 espera(QStringLiteral("FrmImprimir"), [&](QDialog &v) {
+                     const QStringList vista = app->state<PeticionImprimir>().LineasListado;
+                     EXPECT_TRUE(vista.contains(FormateaDosDecimales(total).rightJustified(53))) << vista.join(u'|').toStdString();
+                     v.accept();
+                 });
+                 pulsa(cuentas.Command5);
                  esperaMensaje(QStringLiteral("¿ Desea realizar la factura de los 2 Albaran seleccionados?"));
                  esperaMensaje(QStringLiteral("¿Desea imprimir la Factura?"), QStringLiteral("Command2"));
                  pulsa(cuentas.Command2);

@@ -37,6 +37,7 @@
 #include "state/parametros_documentos.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "core/venta_abierta.h"
 #include "support/golden.h"
 #include "support/imprime_qstring.h"
 #include "support/test_app.h"
@@ -481,6 +482,62 @@ TEST_P(TicketEstrechoTest, ThePointsTheLinesEarnTravelWithTheDocumentValue)
         EXPECT_EQ(TextoReciboPuerto(t.app(), *c.valor, o).contains(linea), c.lineaPuntos);
         EXPECT_EQ(TextoReciboPuerto(t.app(), *c.valor, o).contains(QStringLiteral("Ha obtenido")), c.lineaPuntos);
     }
+}
+
+// A reprint prints the stored document alone: a document stored without a
+// customer or discount keeps none, whatever the sale open on the screen
+// has, with the database there or lost after the copy was prepared, and
+// with its rows no longer held. Only the open sale's own print (no stored
+// record behind it) takes the sale's customer and discount.
+TEST_P(TicketEstrechoTest, AReprintKeepsTheStoredDocumentsOwnCustomer)
+{
+    struct Caso {
+        const char *nombre;
+        bool copia;        // prepared from the stored record
+        bool sinBase;      // the database lost afterwards
+        bool sinFilas;     // the rows prepared from no longer held
+        const char *cliente;
+        double descuento;
+    };
+    const Caso casos[] = {
+        {"copia", true, false, false, "0", 0},
+        {"copia, base perdida", true, true, false, "0", 0},
+        {"copia, base perdida, sin filas", true, true, true, "0", 0},
+        {"venta abierta", false, true, true, "C9", 10},
+    };
+    t->state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, GrupoIva{10, QStringLiteral("REDUCIDO")},
+                                                GrupoIva{21, QStringLiteral("GENERAL")}};
+    Documento d = documento();
+    GrabaDocumento(t.app(), d);
+    auto &venta = t->state<EstadoVenta>();
+    venta.PonClienteActual(QStringLiteral("C9"));
+    venta.PonDescuentoActual(10);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto &de = t->state<DataEnvironment>();
+        if (!de.Connection1().isOpen())
+            de.Connection1().open();
+        t->state<DocumentoImpreso>() = DocumentoImpreso{};
+        t->state<DocumentosGuardadosImpresion>() = DocumentosGuardadosImpresion{};
+        if (c.copia) {
+            ASSERT_TRUE(PreparaCopiaGuardada(t.app(), d.Codigo(), true, false));
+        } else {
+            t->state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}, LineaTicket{}};
+            t->state<DocumentoImpreso>().ClienteDocumento = QStringLiteral("0");
+        }
+        if (c.sinBase)
+            de.Connection1().close();
+        if (c.sinFilas)
+            t->state<DocumentosGuardadosImpresion>() = DocumentosGuardadosImpresion{};
+        const Documento valor = DocumentoEnImpresion(t.app(), true);
+        EXPECT_EQ(valor.cliente, QString::fromLatin1(c.cliente));
+        EXPECT_EQ(valor.descuento, c.descuento);
+        if (c.copia) {
+            EXPECT_EQ(valor.lineas.size(), d.lineas.size());
+        }
+    }
+    if (!t->state<DataEnvironment>().Connection1().isOpen())
+        t->state<DataEnvironment>().Connection1().open();
 }
 
 // A stored document printed from the rows its store wrote prints as when

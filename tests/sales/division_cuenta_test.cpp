@@ -28,6 +28,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
+#include "state/estado_cliente_venta.h"
 #include "state/estado_cobro.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_cocina.h"
@@ -684,15 +685,26 @@ TEST_P(CierreVentaScreenDivision, APartsChosenCustomerDiscountReachesItsDocument
                                     "VALUES ('D1', 'TD1', 'Pepa Descuento', 10)"));
     lineas(2);
     const Centimos total = ACentimos(screen->LblTotal->text());
-    divide(2, [this](FrmDivFac &d) {
+    auto &venta = t->state<EstadoVenta>();
+    divide(2, [this, &venta](FrmDivFac &d) {
         t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &c) {
             auto &selector = static_cast<FrmClientes2 &>(c);
             selector.Buscar(QStringLiteral("pepa"));
             ASSERT_EQ(selector.Clientes().size(), 1);
             selector.EligeCliente(0);
         });
+        // Choosing the part's payer leaves the sale's customer alone.
+        int cambios = 0;
+        const QMetaObject::Connection observa =
+            QObject::connect(&venta, &VentaAbierta::cambiada, [&cambios](VentaAbierta::Parte) { ++cambios; });
         d.PulsaCelda(1, 2);
+        QObject::disconnect(observa);
+        EXPECT_EQ(cambios, 0);
+        EXPECT_TRUE(t->state<EstadoClienteVenta>().NombreClienteVenta.isEmpty());
+        EXPECT_EQ(d.Traspaso->item(1, 2)->text(), QStringLiteral("Pepa Descuento"));
+        EXPECT_EQ(d.Traspaso->item(1, 5)->text(), QStringLiteral("D1"));
         EXPECT_EQ(d.Traspaso->item(1, 12)->text(), QStringLiteral("10"));
+        EXPECT_EQ(d.Traspaso->item(1, 13)->text(), QStringLiteral("TD1"));
         return true;
     });
     db::Recordset rs = sesion().query(
@@ -992,6 +1004,99 @@ TEST_P(CierreVentaScreenDivision, AFailedSplitLeavesTheTableAsItWas)
     t.dialogs().verifyAllShown();
     EXPECT_EQ(documentos(), 0);
     EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+}
+
+// The second part's header is refused by the database, as a server that
+// fails midway would: every part rolls back, the table keeps its lines, and
+// the open sale was never made to stand for a part (no change of its
+// customer, discount or covers is seen while the parts are stored).
+TEST_P(CierreVentaScreenDivision, ASecondPartFailingStoresNothingAndNeverTouchesTheOpenSale)
+{
+    t->state<EstadoTarjeta>().ConPagoTarjetas = false;
+    sesion().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Descuento) "
+                                    "VALUES ('D1', 'TD1', 'Pepa Descuento', 10)"));
+    if (isServer()) {
+        sesion().execute(QStringLiteral(
+            "CREATE FUNCTION rechaza_segunda_parte() RETURNS trigger AS $$ BEGIN "
+            "IF (SELECT COUNT(*) FROM VentasSinZeta) >= 1 THEN RAISE EXCEPTION 'parte rechazada'; END IF; "
+            "RETURN NEW; END $$ LANGUAGE plpgsql"));
+        sesion().execute(QStringLiteral("CREATE TRIGGER rechaza_segunda_parte BEFORE INSERT ON VentasSinZeta "
+                                        "FOR EACH ROW EXECUTE FUNCTION rechaza_segunda_parte()"));
+    } else {
+        sesion().execute(QStringLiteral("CREATE TRIGGER rechaza_segunda_parte BEFORE INSERT ON VentasSinZeta "
+                                        "WHEN (SELECT COUNT(*) FROM VentasSinZeta) >= 1 "
+                                        "BEGIN SELECT RAISE(ABORT, 'parte rechazada'); END"));
+    }
+    // The server's schema outlives the test.
+    const std::unique_ptr<void, std::function<void(void *)>> quita(this, [this](void *) {
+        sesion().execute(QStringLiteral("DROP TRIGGER IF EXISTS rechaza_segunda_parte%1")
+                             .arg(isServer() ? QStringLiteral(" ON VentasSinZeta") : QString()));
+        if (isServer())
+            sesion().execute(QStringLiteral("DROP FUNCTION IF EXISTS rechaza_segunda_parte()"));
+    });
+    lineas(2);
+    auto &venta = t->state<EstadoVenta>();
+    venta.PonComensalesActual(QStringLiteral("4"));
+    const QList<LineaTicket> lineasVenta = venta.LineasTicket;
+    QList<VentaAbierta::Parte> cambios;
+    QMetaObject::Connection observa;
+    divide(
+            2,
+            [this](FrmDivFac &d) {
+                // The second part is Pepa's, with her discount.
+                t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &c) {
+                    auto &selector = static_cast<FrmClientes2 &>(c);
+                    selector.Buscar(QStringLiteral("pepa"));
+                    ASSERT_EQ(selector.Clientes().size(), 1);
+                    selector.EligeCliente(0);
+                });
+                d.PulsaCelda(2, 2);
+                return true;
+            },
+            {},
+            [&] {
+                observa = QObject::connect(&venta, &VentaAbierta::cambiada,
+                                           [&cambios](VentaAbierta::Parte p) { cambios << p; });
+                t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                    QObject::disconnect(observa);
+                    EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Error al cerrar ventas ")))
+                        << t->state<EstadoDialogos>().TextoMensaje.toStdString();
+                    DialogosDivision::clickButton(QStringLiteral("Command1"))(d);
+                });
+            });
+    QObject::disconnect(observa);
+    EXPECT_EQ(documentos(), 0);
+    EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+    EXPECT_FALSE(cambios.contains(VentaAbierta::Parte::Cliente)) << cambios.size();
+    EXPECT_FALSE(cambios.contains(VentaAbierta::Parte::Mesa)) << cambios.size();
+    EXPECT_NE(venta.ClienteActual, QStringLiteral("D1"));
+    EXPECT_EQ(venta.DescuentoActual, 0);
+    EXPECT_EQ(venta.ComensalesActual, QStringLiteral("4"));
+    EXPECT_EQ(venta.LineasTicket.size(), lineasVenta.size());
+}
+
+// Another till pays the same table while this one splits it: the split
+// finds the table's lines gone when it stores, stores no part and says so.
+TEST_P(CierreVentaScreenDivision, ASplitOfATableAnotherTillPaidMeanwhileStoresNoPart)
+{
+    t->state<EstadoTarjeta>().ConPagoTarjetas = false;
+    lineas(2);
+    divide(2, {}, {}, [this] {
+        // What the other till's store leaves: its document, the table empty.
+        sesion().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Importe, Mesa, Caja) VALUES (?, 1, ?, '2')"),
+                         {QStringLiteral("TB0000000000001"), mesa});
+        if (isServer())
+            sesion().execute(QStringLiteral("DELETE FROM mesas WHERE nmesa = ?"), {mesa});
+        else
+            sesion().execute(QStringLiteral("DELETE FROM %1").arg(NombreTablaLineasMesa(mesa)));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.contains(QStringLiteral("otro terminal la ha cobrado")))
+                << t->state<EstadoDialogos>().TextoMensaje.toStdString();
+            DialogosDivision::clickButton(QStringLiteral("Command1"))(d);
+        });
+    });
+    EXPECT_EQ(documentos(), 1);
+    EXPECT_EQ(sesion().query(QStringLiteral("SELECT Documento FROM LineasVentasSinZeta")).recordCount(), 0);
 }
 
 // Each part carries a share of every line's quantity: the receipt prints

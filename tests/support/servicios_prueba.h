@@ -292,6 +292,7 @@ struct Doble<ImpresionListados> final : ConResto<ImpresionListados> {
         std::function<bool(App &, const QString &, const QString &)> EnviaFichero;
         std::function<std::optional<QString>(App &, const QString &, const QString &)> PideTexto;
         std::function<void(App &, const QStringList &, QWidget *)> MuestraPreparado;
+        std::function<void(App &, const QList<LineaTicket> &, const QString &, QWidget *)> MuestraLineas;
     } g;
     bool Imprime(App &a, const ListadoVisor &l, const QString &i) override
     {
@@ -311,6 +312,10 @@ struct Doble<ImpresionListados> final : ConResto<ImpresionListados> {
     void MuestraPreparado(App &a, const QStringList &l, QWidget *p) override
     {
         this->paso(g.MuestraPreparado, &ImpresionListados::MuestraPreparado, a, l, p);
+    }
+    void MuestraLineas(App &a, const QList<LineaTicket> &l, const QString &x, QWidget *p) override
+    {
+        this->paso(g.MuestraLineas, &ImpresionListados::MuestraLineas, a, l, x, p);
     }
 };
 
