@@ -484,6 +484,29 @@ TEST_P(FrmReservaScreen, TheSearchHandsOverTheStoredReservationAndTerminationKee
     EXPECT_TRUE(b.MesasHorarios->item(1, 8)->font().strikeOut());
 }
 
+// The search's columns grow with its screen: each in its share of the
+// design's width, the hidden ones hidden at every width.
+TEST_P(FrmReservaScreen, TheSearchsColumnsGrowWithItsScreen)
+{
+    guarda("12", QTime(13, 0), 60);
+    frmReserva f(t.app());
+    frmReservaBuscarReserva b(t.app(), f);
+    b.show();
+    const struct {
+        int columna, diseno;
+    } columnas[] = {{0, 600}, {2, 700}, {3, 800}, {4, 500}, {5, 2500}, {7, 100}, {8, 2900}, {9, 1200}, {10, 4000}};
+    for (const int ancho : {1017, 2034}) {
+        SCOPED_TRACE(ancho);
+        b.resize(ancho, 700);
+        for (const auto &c : columnas) {
+            EXPECT_FALSE(b.MesasHorarios->isColumnHidden(c.columna)) << c.columna;
+            EXPECT_NEAR(b.MesasHorarios->columnWidth(c.columna), c.diseno * ancho / 15255.0, 1) << c.columna;
+        }
+        for (const int oculta : {6, 11, 12, 13})
+            EXPECT_TRUE(b.MesasHorarios->isColumnHidden(oculta)) << oculta;
+    }
+}
+
 TEST_P(FrmReservaScreen, ReservationsNotYetDueOfferNoSeatingFromThePlan)
 {
     const qint64 pronto = guarda("12", QTime(10, 30), 60);  // 30 minutes on
