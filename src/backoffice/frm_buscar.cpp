@@ -95,7 +95,7 @@ QLabel * FrmBuscar::colocaControles(QLabel *titulo, QGridLayout *teclado)
     // with their large pictures, they made the window taller than the display.
     auto *flechas = new QGridLayout;
     int n = 0;
-    for (ui::TouchButton *b : {cmdArriba, CmdAbajo, Command6, Command5, Check1}) {
+    for (ui::TouchButton *b : {cmdArriba, CmdAbajo, Command6, Command5, Check1, Check2}) {
         b->setMinimumHeight(64);
         flechas->addWidget(b, n / 2, n % 2);
         ++n;
@@ -285,6 +285,10 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     Check1 = boton(QStringLiteral("Check1"), QStringLiteral("Contiene..."), ui::FrmDibujosMesas::NuevosimagenBotones128(2));
     Check1->setProperty("tag", QStringLiteral("0"));
     Check1->setForeColor(QColor(255, 0, 0));
+    // "Con descripción" is a switch that the searches do not read: it
+    // only shows whether it is pressed.
+    Check2 = boton(QStringLiteral("Check2"), QStringLiteral("Con descripción"), ui::FrmDibujosMesas::NuevosimagenBotones128(2));
+    Check2->setCheckable(true);
     Check3 = boton(QStringLiteral("Check3"), QStringLiteral("Buscar por nombre"), QPixmap());
     Check3->setForeColor(QColor(28, 28, 28));
     Command6 = boton(QStringLiteral("Command6"), QStringLiteral("Anterior"), ui::FrmDibujosMesas::ImageList48(22));

@@ -93,6 +93,7 @@ public:
     ui::TouchButton *Check1 = nullptr;    // "Contiene...": tag "1" on, "0" off
     // "Buscar por nombre": toggles BuscarPorNombre (red while on) and
     // searches the text already typed again.
+    ui::TouchButton *Check2 = nullptr;    // "Con descripción": a switch nothing reads
     ui::TouchButton *Check3 = nullptr;
     ui::TouchButton *Command6 = nullptr;  // previous match
     ui::TouchButton *Command5 = nullptr;  // next match

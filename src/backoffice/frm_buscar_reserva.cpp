@@ -39,6 +39,30 @@ enum ColumnaBusqueda {
     kColMotivo = 13,
 };
 
+// The grid's columns with their widths in the screen's design units: the
+// screen's design is 15255 units wide, so the columns grow with it; 0
+// hides a column, -1 keeps the grid's own width.
+struct ColumnaGrid {
+    int columna;
+    const char *cabecera;
+    int ancho;
+};
+constexpr ColumnaGrid kColumnas[] = {{kColNumero, "Nº", 600},
+                                     {kColFecha, "Fecha", -1},
+                                     {kColHora, "Hora", 700},
+                                     {kColDuracion, "Duración", 800},
+                                     {kColPax, "PAX", 500},
+                                     {kColMesa, "NMesa", 2500},
+                                     {kColLugar, "Lugar", 0},
+                                     {kColCliente, "", 100},
+                                     {kColNombre, "Nombre Cliente", 2900},
+                                     {kColTelefono, "Teléfono", 1200},
+                                     {kColObservaciones, "Observaciones", 4000},
+                                     {kColStatus, "", 0},
+                                     {kColMesaReal, "NMesareal", 0},
+                                     {kColMotivo, "Motivo cancela", 0}};
+constexpr double kAnchoDiseno = 15255;
+
 } // namespace
 
 frmReservaBuscarReserva::frmReservaBuscarReserva(App &app, frmReserva &editor, QWidget *parent)
@@ -98,34 +122,18 @@ frmReservaBuscarReserva::frmReservaBuscarReserva(App &app, frmReserva &editor, Q
     MesasHorarios = new QTableWidget(1, 14, this);
     MesasHorarios->setObjectName(QStringLiteral("MesasHorarios"));
     MesasHorarios->horizontalHeader()->hide();
+    // The state's colour cell is a thin strip at any width.
+    MesasHorarios->horizontalHeader()->setMinimumSectionSize(1);
     MesasHorarios->verticalHeader()->hide();
     MesasHorarios->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MesasHorarios->setSelectionBehavior(QAbstractItemView::SelectRows);
     layout->addWidget(MesasHorarios, 1);
     const bool tienda = pv.EsTienda || pv.EsPeluqueria;
-    const struct {
-        int columna;
-        const char *cabecera;
-        int ancho;
-    } columnas[] = {{kColNumero, "Nº", 50},
-                    {kColFecha, "Fecha", 90},
-                    {kColHora, "Hora", 55},
-                    {kColDuracion, "Duración", 65},
-                    {kColPax, "PAX", tienda ? 0 : 45},
-                    {kColMesa, tienda ? "Lugar" : "NMesa", 190},
-                    {kColLugar, "Lugar", 0},
-                    {kColCliente, "", 10},
-                    {kColNombre, "Nombre Cliente", 220},
-                    {kColTelefono, "Teléfono", 100},
-                    {kColObservaciones, "Observaciones", 300},
-                    {kColStatus, "", 0},
-                    {kColMesaReal, "NMesareal", 0},
-                    {kColMotivo, "Motivo cancela", 0}};
-    for (const auto &c : columnas) {
-        MesasHorarios->setItem(0, c.columna, new QTableWidgetItem(QString::fromUtf8(c.cabecera)));
-        MesasHorarios->setColumnWidth(c.columna, c.ancho);
-        MesasHorarios->setColumnHidden(c.columna, c.ancho == 0);
-    }
+    for (const ColumnaGrid &c : kColumnas)
+        MesasHorarios->setItem(0, c.columna,
+                               new QTableWidgetItem(QString::fromUtf8(tienda && c.columna == kColMesa ? "Lugar" : c.cabecera)));
+    MesasHorarios->setColumnWidth(kColFecha, 90);
+    AnchosColumnas();
 
     auto *teclado = new QGridLayout;
     for (int i = 0; i < 10; ++i) {
@@ -198,6 +206,27 @@ frmReservaBuscarReserva::frmReservaBuscarReserva(App &app, frmReserva &editor, Q
     cmdBuscarCliente_Click();
 }
 
+void frmReservaBuscarReserva::AnchosColumnas()
+{
+    const auto &pv = m_app.state<ParametrosPantallaVentas>();
+    const bool tienda = pv.EsTienda || pv.EsPeluqueria;
+    const double u = width() / kAnchoDiseno;
+    for (const ColumnaGrid &c : kColumnas) {
+        if (c.ancho < 0)
+            continue;
+        const int ancho = c.columna == kColPax && tienda ? 0 : c.ancho;
+        MesasHorarios->setColumnHidden(c.columna, ancho == 0);
+        if (ancho > 0)
+            MesasHorarios->setColumnWidth(c.columna, qRound(ancho * u));
+    }
+}
+
+void frmReservaBuscarReserva::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    AnchosColumnas();
+}
+
 void frmReservaBuscarReserva::teclea(const QString &texto) { txtDatosCliente->setText(txtDatosCliente->text() + texto); }
 
 void frmReservaBuscarReserva::cmdBuscarCliente_Click()
@@ -222,6 +251,7 @@ void frmReservaBuscarReserva::CargaGridReservas()
 {
     const auto &pv = m_app.state<ParametrosPantallaVentas>();
     const bool tienda = pv.EsTienda || pv.EsPeluqueria;
+    AnchosColumnas();
     MesasHorarios->clearSpans();
     MesasHorarios->setRowCount(int(m_reservas.size()) + 1);
     for (int i = 0; i < m_reservas.size(); ++i) {

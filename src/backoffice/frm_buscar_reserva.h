@@ -50,7 +50,12 @@ public:
     void ponerColorines();
     void EnviaEmailReservas();
 
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
 private:
+    // The columns' widths in step with the screen's width.
+    void AnchosColumnas();
     void CargaGridReservas();
     void PreparaTextoReservas();
     void teclea(const QString &texto);

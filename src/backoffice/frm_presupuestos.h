@@ -64,7 +64,7 @@ public:
     QComboBox *Combo1 = nullptr;         // tariff 1..10
     QLineEdit *Text7 = nullptr;          // customer discount
     QFrame *Frame3 = nullptr;
-    QCheckBox *Check1 = nullptr;         // "Impreso": shown only, the list says it
+    QCheckBox *Check1 = nullptr;         // "Impreso": the stored printed mark, read only
     QCheckBox *Check2 = nullptr;         // "Iva Incluido"
     QCheckBox *Check3 = nullptr;         // "Documento cerrado"
     QCheckBox *Check4 = nullptr;         // "Seleccionar facturación automatica."
@@ -157,6 +157,8 @@ private:
     void PreparaGridsPresupuesto();
     void LimpiaPresupuesto();
     void CargaPresupuesto(qint64 npre);
+    // Marks the row, puts the cursor on its mark and scrolls it to the top.
+    void MarcaLinea(int fila);
     void AgregaFilaEntrada();
     // The dish choice or the fast-food builder for the article in the row;
     // nothing when it was left without a choice.

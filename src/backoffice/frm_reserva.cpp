@@ -531,6 +531,15 @@ void frmReserva::showEvent(QShowEvent *event)
     ActualizaResumenReservas(dtpFechaGlobal->date());
 }
 
+// The layout has placed the controls: the strip is built again for its new
+// width and the summary tells today's reservations.
+void frmReserva::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    CargaLugaresServicio();
+    ActualizaResumenReservas(m_app.clock().today());
+}
+
 bool frmReserva::eventFilter(QObject *objeto, QEvent *evento)
 {
     // A touch opens the list by itself; a focus from the keyboard opens it here.
@@ -828,8 +837,13 @@ void frmReserva::CargaLugaresServicio()
         i->setTextAlignment(Qt::AlignCenter);
         i->setBackground(kColorLugar);
         LugarServicio->setItem(0, c, i);
-        LugarServicio->setColumnWidth(c, 140);
     }
+    // Every place the strip's width shared out, 10 twips (of 15 a pixel)
+    // less for each place.
+    const int n = int(CodigosLugarServicio.size()) - 1;
+    const int ancho = qRound(LugarServicio->viewport()->width() / double(n + 1) - 10.0 * n / 15);
+    for (int c = 0; c <= n; ++c)
+        LugarServicio->setColumnWidth(c, std::max(ancho, 1));
     LugarServicio->setCurrentCell(0, 0);
 }
 

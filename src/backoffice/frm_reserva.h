@@ -145,6 +145,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:

@@ -25,6 +25,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tpv {
@@ -164,6 +165,13 @@ FrmFastFood::FrmFastFood(App &app, QWidget *parent)
     derecha->addStretch();
     principal->addLayout(derecha);
 
+    // Every change asks for a drawing 100 ms on; the changes made before
+    // it comes are drawn once, as they stand then.
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setSingleShot(true);
+    connect(Timer2, &QTimer::timeout, this, &FrmFastFood::MuestraPanelBotones);
+
     ui::ConectaPulsaciones(this, {{Command1, &FrmFastFood::aceptar}, {Command2, &FrmFastFood::reject},
                                   {Command3, &FrmFastFood::nuevoExtra}});
     connect(LblMenos, &QAbstractButton::clicked, this, [this] {
@@ -171,7 +179,7 @@ FrmFastFood::FrmFastFood(App &app, QWidget *parent)
             return;
         if (ElementoFastFood *e = Eleccion.elemento(PorcionActual, PanelActual, UltimoBoton))
             ConstructorFastFood::CambiaCantidadElemento(*e, -1);
-        MuestraPanelBotones();
+        RefrescaPanel();
     });
 }
 
@@ -227,8 +235,10 @@ void FrmFastFood::pulsaArticulo(int k)
         return;
     const int paso = PanelActual != 0 && e->PedirCantidad ? 1 : -1;
     ConstructorFastFood::CambiaCantidadElemento(*e, paso);
-    MuestraPanelBotones();
+    RefrescaPanel();
 }
+
+void FrmFastFood::RefrescaPanel() { pulsaLista(PanelActual); }
 
 void FrmFastFood::nuevoExtra()
 {
@@ -272,18 +282,19 @@ void FrmFastFood::pulsaLista(int i)
 {
     PanelActual = i;
     Command3->show();
-    MuestraPanelBotones();
+    Timer2->start(100);
 }
 
 void FrmFastFood::pulsaPorcion(int i)
 {
     PorcionActual = i;
     Option2[size_t(i)]->setChecked(true);
-    MuestraPanelBotones();
+    Timer2->start(100);
 }
 
 void FrmFastFood::MuestraPanelBotones()
 {
+    Timer2->stop();
     for (int i = 0; i < 3; ++i)
         Option1[size_t(i)]->setForeColor(i == PanelActual ? kBlanco : kFondo);
     const ListaFastFood &lista = Eleccion.lista(PorcionActual, PanelActual);

@@ -59,7 +59,9 @@ public:
     void pulsaPorcion(int i);
     // "Extra": a new extra of the article's group through the quick article screen.
     void nuevoExtra();
+    // The panel and the totals drawn as the choices stand now.
     void MuestraPanelBotones();
+    QTimer *Timer2 = nullptr;  // the drawing after a change
 
     void accept() override;
     void reject() override;
@@ -70,6 +72,8 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    // The current list's tab pressed again: the panel is drawn 100 ms on.
+    void RefrescaPanel();
     void aceptar();
     void ActualizaTotales();
 

@@ -143,6 +143,10 @@ public:
             documentosPorForma();
         comensales();
         avanza(50);
+        // The short page advances a line after its counts, where its
+        // collections' heading prints or which stays empty.
+        if (m_d.Ruta == RutaZeta::ImpresoraBreve)
+            vacia();
         if (m_d.Ruta != RutaZeta::Impresora || m_app.state<ParametrosFilasCreadas>().ZImpDocum)
             cobros();
         if (!m_d.LeeCajon || pc.ZImpCajon)
@@ -193,6 +197,17 @@ private:
     }
     void titulo(const QString &t)
     {
+        // The short page heads its counts, collections, drawer openings,
+        // cancellations and annulments on the line it has reached.
+        if (m_d.Ruta == RutaZeta::ImpresoraBreve
+            && (t == QString::fromUtf8(m_d.Documentos) || t == QString::fromUtf8(m_d.Cobros)
+                || t == QString::fromUtf8(m_d.Aperturas) || t == QString::fromUtf8(m_d.Cancelados)
+                || t == QLatin1String("N de doc anulados"))) {
+            LineaInformeZeta l{LineaInformeZeta::Titulo, {t}, false, {}, {}};
+            l.EnLinea = true;
+            m_l.append(l);
+            return;
+        }
         // The full page heads a section one standard step under the line
         // before it, the operators' section 0,2 cm further.
         // The short page sets its places a further step under the tax
@@ -1150,6 +1165,18 @@ private:
 
     void aperturas()
     {
+        // The short page advances a line before the drawer openings and
+        // one after them, listed or not.
+        if (m_d.Breve) {
+            vacia();
+            if (!m_f.AperturasOperador.isEmpty()) {
+                titulo(QString::fromUtf8(m_d.Aperturas));
+                for (const VecesOperador &v : m_f.AperturasOperador)
+                    texto(QStringLiteral(" -") + L(v.Nombre, 20) + R(QString::number(v.Veces), 5));
+            }
+            vacia();
+            return;
+        }
         const bool pagina = m_d.Ruta == RutaZeta::Impresora;
         if (m_f.AperturasOperador.isEmpty() && !pagina) {
             // The receipt waits here with no opening to list too.
@@ -1161,7 +1188,7 @@ private:
         if (m_f.AperturasOperador.isEmpty())
             celdas({QStringLiteral(" No hay aperturas de cajón")});
         for (const VecesOperador &v : m_f.AperturasOperador) {
-            if (fijas() || pagina || m_d.Ruta == RutaZeta::Puerto || m_d.Breve)
+            if (fijas() || pagina || m_d.Ruta == RutaZeta::Puerto)
                 texto(QStringLiteral(" -") + L(v.Nombre, 20) + R(QString::number(v.Veces), 5));
             else
                 celdas({guion(v.Nombre), QString::number(v.Veces)});
@@ -1196,6 +1223,10 @@ private:
                 celdas({importe(f.ImporteCancelado)});
             }
         }
+        // The short page advances a line after the cancellations, listed
+        // or not: the annulments' heading prints on it.
+        if (r == RutaZeta::ImpresoraBreve)
+            vacia();
         if (f.DocumentosAnulados != 0 || pagina) {
             tituloIzquierda(pagina                        ? QStringLiteral("Nº de Documentos Anulados")
                    : r == RutaZeta::ImpresoraBreve ? QStringLiteral("N de doc anulados")
@@ -1895,16 +1926,19 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
     const double columna = breve ? 0 : DamePrimeraColumnaLineas(app);
     const double alto = DameAltoPagina(app);
     double y = breve ? 0 : primeraFila();
+    bool nuevaPagina = false;  // nothing printed yet since the page began
     const auto avanza = [&](double paso) {
         y += paso;
         if (y > alto - 1) {
             p.saltoPagina();
             y = primeraFila();
             p.ponFuente(QStringLiteral("Courier New"), puntos, p.fuente().bold());
+            nuevaPagina = true;
         }
     };
     const auto escribe = [&](const QString &texto, double paso) {
         p.escribe(columna * kCm, y * kCm, texto);
+        nuevaPagina = false;
         avanza(paso);
     };
     const auto &pg = app.state<ParametrosDocumentos>();
@@ -1975,7 +2009,19 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
             // moment; the full page's in its own size, bold.
             grandes = false;
             p.ponFuente(QStringLiteral("Courier New"), breve ? puntos + 2 : puntos, !breve || negrita);
-            escribe(x.Textos.value(0), x.Paso > 0 ? x.Paso : 0.5);
+            if (breve && x.EnLinea) {
+                // Each line has already taken the step to the next one: the
+                // heading goes on the line reached before it, and the line
+                // under it follows one step on. At the top of a new page the
+                // heading takes the first line.
+                if (nuevaPagina) {
+                    escribe(x.Textos.value(0), 0.3);
+                } else {
+                    p.escribe(columna * kCm, (y - 0.3) * kCm, x.Textos.value(0));
+                }
+            } else {
+                escribe(x.Textos.value(0), x.Paso > 0 ? x.Paso : 0.5);
+            }
             p.ponFuente(QStringLiteral("Courier New"), puntos, negrita);
             break;
         case LineaInformeZeta::Celdas:

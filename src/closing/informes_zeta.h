@@ -46,6 +46,9 @@ struct LineaInformeZeta {
     // gives it: after a heading, or the gap of a rule (which the pages do
     // not draw; negative: none); 0 where the page keeps its own.
     double Paso = 0;
+    // A heading the short page prints on the line its last advance
+    // reached, taking no advance of its own; the others ignore it.
+    bool EnLinea = false;
 };
 
 // The forms the report takes; each has its own labels and reads its own

@@ -478,6 +478,33 @@ TEST_P(FrmBuscarScreen, SearchingByNameMatchesDescriptionsOnly)
     }
 }
 
+// "Con descripción" stands among the list's keys in both modes with its
+// picture; a press switches it on and off and leaves the list and the
+// search as they were.
+TEST_P(FrmBuscarScreen, TheWithDescriptionSwitchTogglesAndLeavesTheList)
+{
+    for (const bool tienda : {false, true}) {
+        SCOPED_TRACE(tienda);
+        t->state<ParametrosPantallaVentas>().EsTienda = tienda;
+        FrmBuscar b(t.app());
+        b.show();
+        ASSERT_NE(b.Check2, nullptr);
+        EXPECT_TRUE(b.Check2->isVisible());
+        EXPECT_EQ(b.Check2->caption(), QStringLiteral("Con descripción"));
+        EXPECT_FALSE(b.Check2->picture().isNull());
+        b.TxtBuscar->setText(QStringLiteral("an"));
+        b.Command7->click();
+        const QStringList antes = codigos(b);
+        for (const bool pulsado : {true, false}) {
+            b.Check2->click();
+            EXPECT_EQ(b.Check2->isChecked(), pulsado);
+            EXPECT_EQ(codigos(b), antes);
+            EXPECT_EQ(b.TxtBuscar->text(), QStringLiteral("an"));
+            EXPECT_TRUE(b.BuscarPorNombre);
+        }
+    }
+}
+
 // The in-memory search: barcode equal or description containing the text,
 // letter case aside, type X never, every article for no text; by name it
 // is the database search.

@@ -484,6 +484,55 @@ TEST_P(FrmReservaScreen, TheSearchHandsOverTheStoredReservationAndTerminationKee
     EXPECT_TRUE(b.MesasHorarios->item(1, 8)->font().strikeOut());
 }
 
+// The search's columns grow with its screen: each in its share of the
+// design's width, the hidden ones hidden at every width.
+TEST_P(FrmReservaScreen, TheSearchsColumnsGrowWithItsScreen)
+{
+    guarda("12", QTime(13, 0), 60);
+    frmReserva f(t.app());
+    frmReservaBuscarReserva b(t.app(), f);
+    b.show();
+    const struct {
+        int columna, diseno;
+    } columnas[] = {{0, 600}, {2, 700}, {3, 800}, {4, 500}, {5, 2500}, {7, 100}, {8, 2900}, {9, 1200}, {10, 4000}};
+    for (const int ancho : {1017, 2034}) {
+        SCOPED_TRACE(ancho);
+        b.resize(ancho, 700);
+        for (const auto &c : columnas) {
+            EXPECT_FALSE(b.MesasHorarios->isColumnHidden(c.columna)) << c.columna;
+            EXPECT_NEAR(b.MesasHorarios->columnWidth(c.columna), c.diseno * ancho / 15255.0, 1) << c.columna;
+        }
+        for (const int oculta : {6, 11, 12, 13})
+            EXPECT_TRUE(b.MesasHorarios->isColumnHidden(oculta)) << oculta;
+    }
+}
+
+// A resize builds the places strip again for the new width, shares it out
+// among the places and tells today's summary, whatever day the grid shows.
+TEST_P(FrmReservaScreen, AResizeRebuildsThePlacesStripAndTellsTodaysSummary)
+{
+    guarda("12", QTime(20, 10), 60);
+    guarda("14", QTime(21, 0), 60);
+    frmReserva f(t.app());
+    f.show();
+    QCoreApplication::processEvents();
+    f.dtpFechaGlobal->setDate(QDate(2024, 3, 6));
+    ASSERT_EQ(f.Label15->text(), QStringLiteral("Sin reservas"));
+    ASSERT_EQ(f.LugarServicio->columnCount(), 3);
+    for (const int ancho : {1000, 1600}) {
+        SCOPED_TRACE(ancho);
+        f.resize(ancho, 760);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.Label15->text(), QStringLiteral("Reservas hoy 2"));
+        EXPECT_EQ(f.LugarServicio->item(0, 1)->text(), QStringLiteral("Salón (2)"));
+        EXPECT_EQ(f.dtpFechaGlobal->date(), QDate(2024, 3, 6));
+        const int viewport = f.LugarServicio->viewport()->width();
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(f.LugarServicio->columnWidth(c), viewport / 3.0 - 20 / 15.0, 1) << c;
+    }
+    EXPECT_GT(f.LugarServicio->columnWidth(1), 1600 / 3 - 120);
+}
+
 TEST_P(FrmReservaScreen, ReservationsNotYetDueOfferNoSeatingFromThePlan)
 {
     const qint64 pronto = guarda("12", QTime(10, 30), 60);  // 30 minutes on

@@ -62,6 +62,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -1562,6 +1563,57 @@ TEST_P(PresupuestosTest, TheLineGridShowsItsHintOnEachEntry)
     ASSERT_NE(editor.Check1, nullptr);
     EXPECT_EQ(editor.Check1->text(), QStringLiteral("Impreso"));
     EXPECT_EQ(editor.Check1->parentWidget(), editor.Frame3);
+}
+
+// An opened budget's entry row is scrolled up as far as the grid goes, on
+// the opening for one budget and on "Modificar" alike; the "Impreso" box
+// tells the stored budget's printed mark and takes no touch.
+TEST_P(PresupuestosTest, AnOpenedBudgetScrollsItsEntryRowUpAndTellsItsPrintedMark)
+{
+    Presupuesto largo = nuevo(QStringLiteral("Eva"));
+    for (int i = 0; i < 40; ++i)
+        largo.lineas.append(lineaPrueba("0101", 1, 180, 10));
+    for (int i = 0; i < largo.lineas.size(); ++i)
+        largo.lineas[i].linea = i + 1;
+    AplicaTotalesPresupuesto(largo);
+    const qint64 npre = graba(largo);
+    const qint64 impreso = graba(nuevo(QStringLiteral("Luis")));
+    GrabaComoImpreso(t.app(), impreso);
+    const auto arriba = [](FrmPresupuestos &e) {
+        QCoreApplication::processEvents();
+        QTableWidget *g = e.MshEntrada;
+        const int entrada = g->rowCount() - 1;
+        EXPECT_EQ(entrada, 42);  // the 42 lines, then the entry row
+        EXPECT_EQ(g->item(entrada, 11)->text(), QStringLiteral("1"));
+        EXPECT_GT(g->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(g->verticalScrollBar()->value(), g->verticalScrollBar()->maximum());
+        EXPECT_TRUE(g->viewport()->rect().contains(g->visualItemRect(g->item(entrada, 1) ? g->item(entrada, 1) : g->item(entrada, 11)).center()));
+    };
+    {
+        FrmPresupuestos editor(t.app());
+        editor.EditaDocumento = QString::number(npre);
+        editor.resize(1024, 700);
+        editor.show();
+        arriba(editor);
+        EXPECT_FALSE(editor.Check1->isChecked());
+    }
+    FrmPresupuestos editor(t.app());
+    editor.resize(1024, 700);
+    editor.show();
+    QCoreApplication::processEvents();
+    for (const auto &[numero, marcado] : {std::pair{impreso, true}, {npre, false}}) {
+        SCOPED_TRACE(numero);
+        for (int f = 0; f < editor.TDBGrid1->rowCount(); ++f)
+            if (editor.TDBGrid1->item(f, 0)->text() == QString::number(numero))
+                editor.TDBGrid1->setCurrentCell(f, 0);
+        editor.fpBtnModificar->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(editor.Check1->isChecked(), marcado);
+        EXPECT_FALSE(editor.Check1->isEnabled());
+        if (!marcado)
+            arriba(editor);
+        editor.fpBtnSalir->click();
+    }
 }
 
 // An opened budget shows each line's article as it is now, not the text

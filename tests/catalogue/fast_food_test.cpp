@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLayout>
 
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -297,24 +299,49 @@ TEST_P(FrmFastFoodScreen, ChoicesShowTheirAmountsAndComeBackAsRows)
             EXPECT_EQ(b->picture().toImage(), dibujo.toImage()) << b->objectName().toStdString();
         EXPECT_EQ(f.BtArticulo[0]->caption(), QStringLiteral("huevo"));
         EXPECT_FALSE(f.BtArticulo[2]->isVisible());
-        // Two eggs (the first is free) and a cheese.
+        // The panel is drawn 100 ms after the last change, once for the
+        // changes made meanwhile.
+        const auto dibujado = [&] {
+            ASSERT_TRUE(f.Timer2->isActive());
+            EXPECT_EQ(f.Timer2->interval(), 100);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !f.Timer2->isActive(); }, 2000));
+        };
+        // Two eggs (the first is free) and a cheese, pressed in a row: the
+        // panel still shows none until its drawing shows all three.
         f.BtArticulo[0]->click();
         f.BtArticulo[0]->click();
         f.BtArticulo[1]->click();
+        EXPECT_FALSE(f.LblCantidades[0]->isVisible());
+        EXPECT_EQ(f.Label6->text(), QStringLiteral("0,00"));
+        dibujado();
+        EXPECT_TRUE(f.LblCantidades[0]->isVisible());
         EXPECT_EQ(f.LblCantidades[0]->text(), QStringLiteral("2"));
         EXPECT_EQ(f.Label6->text(), QStringLiteral("1,60"));
         EXPECT_EQ(f.Label7->text(), QStringLiteral("9,10"));
         // The onion taken off.
         f.Option1[0]->click();
+        EXPECT_EQ(f.BtArticulo[0]->caption(), QStringLiteral("huevo"));
+        dibujado();
         EXPECT_EQ(f.BtArticulo[0]->caption(), QStringLiteral("cebolla"));
         EXPECT_EQ(f.LblPrecio[0]->text(), QStringLiteral("-0,30"));
         f.BtArticulo[0]->click();
+        dibujado();
         EXPECT_EQ(f.Label6->text(), QStringLiteral("1,30"));
         // "Eliminar selección" toggles the button pressed last.
         f.LblMenos->click();
+        dibujado();
         EXPECT_FALSE(f.LblCantidades[0]->isVisible());
         f.LblMenos->click();
+        dibujado();
         EXPECT_EQ(f.Label7->text(), QStringLiteral("8,80"));
+        // A portion chosen is drawn the same way; back on the whole
+        // article its choices show again.
+        f.Option2[1]->click();
+        dibujado();
+        EXPECT_FALSE(f.LblCantidades[0]->isVisible());
+        f.Option2[0]->click();
+        dibujado();
+        EXPECT_TRUE(f.LblCantidades[0]->isVisible());
         f.Command1->click();
     });
     FrmFastFood f(t.app());

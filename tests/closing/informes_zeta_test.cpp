@@ -1814,6 +1814,77 @@ TEST_P(InformesZetaTest, TheShortPagesBoldRunsFromTheTitleUntilASectionEndsIt)
     t->state<AjustesImpresoras>().TicketDefWindows = false;
 }
 
+// The short page after its document kinds: each heading of the counts,
+// collections, drawer openings, cancellations and annulments on the line
+// the page has reached, with a line's advance after the counts, before and
+// after the drawer openings and after the cancellations whether each block
+// prints or not.
+TEST_P(InformesZetaTest, TheShortPageHeadsItsCountsOnTheLineItReached)
+{
+    periodo();
+    const FigurasZeta dia = RealizaCierreCaja(t.app(), datos()).Figuras;
+    ASSERT_FALSE(dia.CobrosFormaPago.isEmpty());
+    const struct {
+        bool cobros, aperturas, cancelados, anulados;
+        // Each line from the last method's count on, in tenths of a
+        // centimetre under it.
+        QList<std::pair<const char *, int>> lineas;
+    } casos[] = {
+        {true, true, true, true,
+         {{"Cobros doc pendientes", 3}, {" -EFECTIVO", 6}, {"Aperturas de cajon sin cobrar", 9}, {" -ANA", 12},
+          {"N articulos cancelados", 15}, {"Se han cancelado 2", 18}, {"Por un importe de 3,50", 21},
+          {"N de doc anulados", 24}, {"Se han anulado 1", 27}, {"Por un importe de -12,50", 30}, {"Propinas", 33}}},
+        {false, false, false, false, {{"Propinas", 15}}},
+        {false, true, false, true,
+         {{"Aperturas de cajon sin cobrar", 6}, {" -ANA", 9}, {"N de doc anulados", 15}, {"Se han anulado 1", 18},
+          {"Por un importe de -12,50", 21}, {"Propinas", 24}}},
+        {true, false, true, false,
+         {{"Cobros doc pendientes", 3}, {" -EFECTIVO", 6}, {"N articulos cancelados", 12}, {"Se han cancelado 2", 15},
+          {"Por un importe de 3,50", 18}, {"Propinas", 24}}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.cobros << c.aperturas << c.cancelados << c.anulados);
+        FigurasZeta f = dia;
+        if (!c.cobros)
+            f.CobrosFormaPago.clear();
+        f.AperturasOperador.clear();
+        if (c.aperturas)
+            f.AperturasOperador.append({QStringLiteral("ANA"), 1});
+        f.ArticulosCancelados = c.cancelados ? 2 : 0;
+        f.ImporteCancelado = c.cancelados ? 350 : 0;
+        f.DocumentosAnulados = c.anulados ? 1 : 0;
+        f.ImporteAnulado = c.anulados ? -1250 : 0;
+        const QString dibujo = QString::fromUtf8(pagina(f, true));
+        QList<std::pair<QString, int>> filas;  // text, tenths of a centimetre
+        for (const QString &x : dibujo.split(u'\n', Qt::SkipEmptyParts))
+            filas.append({x.section(u'|', 1), qRound(x.section(u' ', 0, 0).toDouble() / 56.7)});
+        const auto fila = [&](const QString &inicio, qsizetype desde = 0) {
+            for (qsizetype i = desde; i < filas.size(); ++i)
+                if (filas.at(i).first.startsWith(inicio))
+                    return i;
+            return qsizetype(-1);
+        };
+        // The counts' heading a line under the last kind, their lines a
+        // line apart under it.
+        const qsizetype cabecera = fila(QStringLiteral("N' doc segun forma pago"));
+        ASSERT_GT(cabecera, 0) << dibujo.toStdString();
+        EXPECT_TRUE(filas.at(cabecera - 1).first.startsWith(QStringLiteral("Albaran"))) << dibujo.toStdString();
+        EXPECT_EQ(filas.at(cabecera).second - filas.at(cabecera - 1).second, 3) << dibujo.toStdString();
+        const qsizetype ultimo = fila(QStringLiteral("INVITACION"), cabecera);
+        ASSERT_EQ(ultimo, cabecera + 3) << dibujo.toStdString();
+        EXPECT_EQ(filas.at(ultimo).second - filas.at(cabecera).second, 9) << dibujo.toStdString();
+        QList<std::pair<QString, int>> vistas;
+        for (qsizetype i = ultimo + 1; i < filas.size() && !filas.at(i - 1).first.startsWith(QStringLiteral("Propinas")); ++i)
+            vistas.append({filas.at(i).first, filas.at(i).second - filas.at(ultimo).second});
+        QList<std::pair<QString, int>> esperadas;
+        for (const auto &[texto, decimas] : c.lineas) {
+            const qsizetype i = fila(QString::fromUtf8(texto), ultimo);
+            esperadas.append({i < 0 ? QString() : filas.at(i).first, decimas});
+        }
+        EXPECT_EQ(vistas, esperadas) << dibujo.toStdString();
+    }
+}
+
 TEST_P(InformesZetaTest, ThePageFollowsTheInvoiceLayoutsFrame)
 {
     periodo();

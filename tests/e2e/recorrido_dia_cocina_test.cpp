@@ -2,6 +2,7 @@
 #include "recorrido_dia.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_filas_creadas.h"
+#include <QTimer>
 
 namespace tpv {
 namespace {
@@ -93,12 +94,19 @@ TEST_P(RecorridoDia, TheSetMenuGoesToTheKitchenCourseByCourse)
                  // The extras first: cheese, bacon and egg.
                  ASSERT_EQ(f.BtArticulo[0]->caption(), QStringLiteral("Queso"));
                  ASSERT_EQ(f.BtArticulo[2]->caption(), QStringLiteral("Huevo"));
+                 // The panel is drawn once, 100 ms after the last touch.
+                 const auto dibujado = [&] {
+                     EXPECT_TRUE(QTest::qWaitFor([&] { return !f.Timer2->isActive(); }, 2000));
+                 };
                  pulsa(f.BtArticulo[0]);
                  pulsa(f.BtArticulo[2]);
+                 dibujado();
                  EXPECT_TRUE(f.LblCantidades[2]->isVisible());
                  pulsa(f.Option1[0]);
+                 dibujado();
                  ASSERT_EQ(f.BtArticulo[0]->caption(), QStringLiteral("Cebolla"));
                  pulsa(f.BtArticulo[0]);
+                 dibujado();
                  EXPECT_EQ(f.Label6->text(), QStringLiteral("1,20"));
                  total = f.Label7->text();
                  pulsa(f.Command1);

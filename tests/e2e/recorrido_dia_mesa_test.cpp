@@ -249,6 +249,10 @@ TEST_P(RecorridoDia, TheTableTakesCodesScalesAndSearchesMovesAndIsReminded)
                  QTest::keyClicks(buscar.TxtBuscar, QStringLiteral("tortilla"));
                  buscar.Command7->click();
                  ASSERT_EQ(buscar.Buscar->rowCount(), 1);
+                 // "Con descripción" switches on and leaves the list found.
+                 buscar.Check2->click();
+                 EXPECT_TRUE(buscar.Check2->isChecked());
+                 ASSERT_EQ(buscar.Buscar->rowCount(), 1);
                  buscar.fpAceptar->click();
              });
              pulsa(ventas().fpBtn1);

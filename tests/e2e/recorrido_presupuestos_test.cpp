@@ -243,6 +243,18 @@ TEST_P(RecorridoPresupuestosEnMotores, AManagerMakesABudgetAndBringsItIntoATable
         marca.close();
         editor.fpBtnGrabar->click();
         marca.remove();
+        // Opened again from the list, the budget saved is not printed yet:
+        // its box says so and takes no touch.
+        ASSERT_TRUE(editor.fpBtnModificar->isVisible());
+        for (int f = 0; f < editor.TDBGrid1->rowCount(); ++f)
+            for (int c = 0; c < editor.TDBGrid1->columnCount(); ++c)
+                if (const auto *i = editor.TDBGrid1->item(f, c); i && i->text() == u"Comida de empresa")
+                    editor.TDBGrid1->setCurrentCell(f, 0);
+        editor.fpBtnModificar->click();
+        EXPECT_EQ(editor.TxtNombrecliente->text(), QStringLiteral("Comida de empresa"));
+        EXPECT_FALSE(editor.Check1->isChecked());
+        EXPECT_FALSE(editor.Check1->isEnabled());
+        editor.fpBtnSalir->click();  // back to the list
         editor.fpBtnSalir->click();
     });
     espera(QStringLiteral("FrmClientes2"), [](QDialog &c) {

@@ -222,6 +222,16 @@ TEST_P(RecorridoReservasEnMotores, AReservationIsTakenConfirmedSeatedAndPaidWith
                      .integer(QStringLiteral("nReserva"));
         ASSERT_GT(numero, 0);
 
+        // The book resized: the places strip built again for its width and
+        // today's summary counting the new booking.
+        libro.resize(libro.width() - 40, libro.height());
+        QCoreApplication::processEvents();
+        const int lugares = libro.LugarServicio->columnCount();
+        ASSERT_GT(lugares, 1);
+        EXPECT_NEAR(libro.LugarServicio->columnWidth(1),
+                    libro.LugarServicio->viewport()->width() / double(lugares) - 10.0 * (lugares - 1) / 15, 1);
+        EXPECT_TRUE(libro.Label15->text().startsWith(QStringLiteral("Reservas hoy "))) << libro.Label15->text().toStdString();
+
         // Found again in the search, on today's pending ones.
         espera(QStringLiteral("frmReservaBuscarReserva"), [&](QDialog &b) {
             auto &busca = static_cast<frmReservaBuscarReserva &>(b);
@@ -232,6 +242,8 @@ TEST_P(RecorridoReservasEnMotores, AReservationIsTakenConfirmedSeatedAndPaidWith
             busca.cmdBuscarCliente_Click();
             ASSERT_EQ(busca.MesasHorarios->rowCount(), 2);
             EXPECT_EQ(busca.MesasHorarios->item(1, 8)->text(), QStringLiteral("Familia Soto"));
+            // The name's column in its share of the screen's width.
+            EXPECT_NEAR(busca.MesasHorarios->columnWidth(8), 2900.0 * busca.width() / 15255, 1);
             // The found ones on the receipt printer, the paper fed past the
             // cutter: the blank line of the port, then the till's feed lines.
             const qint64 antesImpreso = QFileInfo(impresora).size();
