@@ -5,8 +5,10 @@
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "orders/qr_carta.h"
+#include "payment/frm_tarjetas_spire.h"
 
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QUrl>
 
 namespace tpv {
@@ -447,6 +449,48 @@ TEST_P(RecorridoDia, TabletsReservationsAndASplitBill)
              ASSERT_EQ(nuevos.size(), 1);
              EXPECT_TRUE(nuevos.first().endsWith(QStringLiteral(" 9 TAR 1"))) << nuevos.first().toStdString();
              EXPECT_TRUE(lineasGuardadas(mesa9).isEmpty());
+         }},
+        {"en la mesa 9, la tecla de tarjeta con un puerto de pasarela mal escrito dice por qué, no envía nada y espera a que se cancele",
+         [&] {
+             const QString mesa9 = QStringLiteral("9");
+             eligeEnPlano(mesa9);
+             auto &v = ventas();
+             pulsa(v.panelArticulos->BtArticulo[0]);
+             const QStringList antes = documentos();
+             test::PasarelaFalsa pasarela(test::respuestaPasarela('A', "APROBADA"));
+             apuntaPasarela(pasarela);
+             app->state<EstadoTarjeta>().DatosPeticionTarjeta[1] = QStringLiteral("80a");
+             QString caja;
+             bool abierto = false;
+             dialogos->expect(QStringLiteral("Frm_TarjetasSpire"), [&](QDialog &d) {
+                 abierto = d.isVisible();
+                 pulsa(static_cast<Frm_TarjetasSpire &>(d).Command1);
+             });
+             dialogos->expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
+                 caja = static_cast<QMessageBox &>(d).text();
+                 d.accept();
+             });
+             // The failure slip is drawn for a port printer this till has not.
+             dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+                 const QString &texto = app->state<EstadoDialogos>().TextoMensaje;
+                 EXPECT_TRUE(texto.startsWith(QStringLiteral("Fallo al Imprimir ,\r"))) << texto.toStdString();
+                 d.accept();
+             });
+             QString aviso;
+             dialogos->expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                 aviso = app->state<EstadoDialogos>().TextoMensaje;
+                 d.accept();
+             });
+             v.SonicCobroTarjetas->show();
+             pulsa(v.SonicCobroTarjetas);
+             v.SonicCobroTarjetas->hide();
+             dialogos->verifyAllShown();
+             EXPECT_EQ(caja, QStringLiteral("El puerto «80a» de la pasarela de pago no es válido"));
+             EXPECT_TRUE(abierto) << "the terminal dialog waits for the cancel";
+             EXPECT_EQ(aviso, QStringLiteral("Codigo resultado 003 Cancelador por usuario"));
+             EXPECT_EQ(pasarela.conexiones(), 0);
+             EXPECT_EQ(documentos(), antes);
+             EXPECT_FALSE(lineasGuardadas(mesa9).isEmpty());
          }},
         {"la tecla Reservas del plano gráfico reserva la mesa 3 elegida en el plano, que vuelve a abrirse con ella, y la reserva se cancela",
          [&] {
