@@ -13,6 +13,7 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/numero_coma.h"
+#include "core/puntero_raton.h"
 #include "core/registro_diario.h"
 #include "payment/comandos_cajon.h"
 #include "printing/cajon_dinero.h"
@@ -228,6 +229,8 @@ bool FrmX::anotaNivelesCajon(const QString &clave)
 
 void FrmX::Cajas_Click()
 {
+    // The figures of a till take a while: the busy pointer until they show.
+    PunteroEsperaMientras espera;
     const int i = Cajas->currentIndex();
     CajaElegida = i >= 0 && i < ListaCajas.size() ? ListaCajas[i] : QString();
     auto r = IntentaPaso(m_app, QStringLiteral("FrmX Cajas "), [&] { return CalculaModeloX(m_app, CajaElegida); });

@@ -154,8 +154,19 @@ void FRmCreaBonoVip::showEvent(QShowEvent *event)
     CampoActual = 0;
     m_codCliente = QStringLiteral("0");
     Text4->setText(QStringLiteral("Sin Cliente"));
-    const QString maximo = QString::number(m_app.state<ParametrosFilasCreadas>().BotellasVip);
-    TxtCodigo[2]->setText(maximo);
+    TxtCodigo[2]->setText(QString::number(m_app.state<ParametrosFilasCreadas>().BotellasVip));
+    {
+        const QSignalBlocker b(Check3);
+        Check3->setChecked(true);
+    }
+    // Closes once the notice of an unknown family is answered, outside the show.
+    Form_Activate(true);
+}
+
+void FRmCreaBonoVip::Form_Activate(bool alMostrar)
+{
+    if (m_cerrando)
+        return;
     m_familia = m_app.state<ParametrosCobro>().BotellasFam;
     QString descripcion;
     try {
@@ -165,8 +176,8 @@ void FRmCreaBonoVip::showEvent(QShowEvent *event)
         descripcion = QStringLiteral("Familia No Codificada");
     }
     if (descripcion == u"Familia No Codificada") {
-        // Closes once the notice is answered, outside the show.
-        QTimer::singleShot(0, this, [this] {
+        m_cerrando = true;
+        const auto cierra = [this] {
             auto &d = m_app.state<EstadoDialogos>();
             d.TipoMensaje = 1;
             d.TextoMensaje = QStringLiteral("No se Puede crear bonos") + u'\r'
@@ -174,14 +185,15 @@ void FRmCreaBonoVip::showEvent(QShowEvent *event)
                              + QStringLiteral("el campo BOTELLAS_FAM por el codigo de una familia valida");
             MuestraMensaje(m_app);
             QDialog::reject();
-        });
+        };
+        if (alMostrar)
+            QTimer::singleShot(0, this, cierra);
+        else
+            cierra();
         return;
     }
-    {
-        const QSignalBlocker b(Check3);
-        Check3->setChecked(true);
-    }
     TxtArticuloBono->setText(descripcion);
+    TxtCodigo[2]->setText(QString::number(m_app.state<ParametrosFilasCreadas>().BotellasVip));
     TxtCodigo[0]->setFocus();
 }
 
@@ -200,6 +212,7 @@ void FRmCreaBonoVip::aviso(const QString &texto)
 {
     m_app.state<EstadoDialogos>().TextoMensaje = texto;
     frmmensajetiemposhow(m_app);
+    Form_Activate();
 }
 
 void FRmCreaBonoVip::CargaClienteTarjeta(const QString &codigo)
@@ -235,6 +248,14 @@ bool FRmCreaBonoVip::ValidaDatosBono()
 {
     const CampoBono falla = CompruebaCamposBono(
         m_app, {TxtCodigo[0], TxtCodigo[1], TxtArticuloBono, TxtCodigo[2], Check2, TxtCodigo[4], Combo1, TxtCodigo[5]});
+    // A refusal has told why; its notice closing activates the screen again
+    // before the refused box takes the focus (a refused maximum stays empty).
+    if (falla != CampoBono::Ninguno)
+        Form_Activate();
+    if (m_cerrando)
+        return false;
+    if (falla == CampoBono::Maximo)
+        TxtCodigo[2]->clear();
     if (falla == CampoBono::Codigo) {
         CampoActual = 0;
         TxtCodigo[0]->setFocus();
@@ -283,6 +304,7 @@ void FRmCreaBonoVip::Grabar()
         dl.TipoMensaje = 1;
         dl.TextoMensaje = QStringLiteral("Error al crear el bono") + u'\r' + TextoError(e);
         MuestraMensaje(m_app);
+        Form_Activate();
     }
     m_cancelado = !tenia;
     reject();

@@ -14,8 +14,11 @@ namespace tpv {
 // unknown card is refused). "Grabar" stores one more voucher row for the
 // card and closes. It answers "cancelled" after "Salir" and after a store
 // for a card that had no voucher yet; closed any other way, or after a
-// store for a card that had one, it is not cancelled. A family setting that
-// names no family closes the screen with a notice.
+// store for a card that had one, it is not cancelled. Each time it becomes
+// active (shown, or a notice opened from it closed) the family is read
+// again: one the setting names no more closes the screen with a notice;
+// else the family and maximum boxes are set again and the card code box
+// takes the focus.
 class FRmCreaBonoVip : public QDialog
 {
     Q_OBJECT
@@ -53,12 +56,16 @@ private:
     void CargaClienteTarjeta(const QString &codigo);
     bool ValidaDatosBono();
     void aviso(const QString &texto);
+    // The screen active again; at its showing an unknown family closes it
+    // once the show is over.
+    void Form_Activate(bool alMostrar = false);
 
     App &m_app;
     QString m_codCliente = QStringLiteral("0");
     QString m_familia;
     int CampoActual = 0;
     bool m_cancelado = false;
+    bool m_cerrando = false;  // closing for an unknown family
 };
 
 } // namespace tpv

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace tpv {
 
 class App;
@@ -14,8 +16,11 @@ class CobroCajonPedidos
 public:
     virtual ~CobroCajonPedidos() = default;
     // Collects `importe` under the description; false when the payment
-    // could not be sent. The outcome is left in EstadoCajon::EstadoCobroPedidos.
-    virtual bool CobraPedidos(App &, const QString &importe, const QString &descripcion) = 0;
+    // could not be sent. `enviado` is told once the payment is with the
+    // machine, before the wait for its answer. The outcome is left in
+    // EstadoCajon::EstadoCobroPedidos.
+    virtual bool CobraPedidos(App &, const QString &importe, const QString &descripcion,
+                              const std::function<void()> &enviado) = 0;
 };
 
 } // namespace tpv

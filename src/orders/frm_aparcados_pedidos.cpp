@@ -569,8 +569,19 @@ void FrmAparcadosPedidos::Command1_Click()
                     QStringLiteral("Cobro pedidos  (") + m_app.state<EstadoPantallaVentas>().NombreEquipo + u')';
                 EscribeLog(m_app, QStringLiteral("CrearFicheroPagoPedidosCashDro ") + total + u' ' + descripcion);
                 // The payment waits for the machine's answer within its
-                // time limit and leaves paid, refused or unknown.
-                const bool enviado = Servicio<CobroCajonPedidos>(m_app).CobraPedidos(m_app, total, descripcion);
+                // time limit and leaves paid, refused or unknown. The log
+                // marks the end of the sending and the start of the wait,
+                // also for a payment that could not be sent.
+                bool salido = false;
+                const auto salimos = [&] {
+                    if (salido)
+                        return;
+                    salido = true;
+                    EscribeLog(m_app, QStringLiteral("salimos "));
+                    EscribeLog(m_app, QStringLiteral("esperar respuesta "));
+                };
+                const bool enviado = Servicio<CobroCajonPedidos>(m_app).CobraPedidos(m_app, total, descripcion, salimos);
+                salimos();
                 EscribeLog(m_app, QStringLiteral("tratado ") + estado);
                 if (estado == u"Tratando")
                     estado = enviado ? QStringLiteral("DESCONOCIDO") : QStringLiteral("NO");

@@ -146,6 +146,16 @@ void FrmAvisosOnline::CargaPedidosOnline()
             b->deleteLater();
     FpAceptar = {nullptr};
     FpCancelar = {nullptr};
+    // A time stamp that cannot be read leaves its cell empty; the row is
+    // still built.
+    const auto horaPedido = [this](const PedidoOnlineAviso &p) {
+        try {
+            return DameHoraPedidoOnline(m_app, p.FechaPedido);
+        } catch (const std::exception &e) {
+            EscribeLog(m_app, QStringLiteral("CargaPedidosOnline ") + TextoErrorRegistro(e));
+            return QString();
+        }
+    };
     for (int r = 1; r <= pedidos.size(); ++r) {
         const PedidoOnlineAviso &p = pedidos.at(r - 1);
         const QString tipo = p.Tipo.toUpper() == u"DELIVERY"     ? QStringLiteral("Envio")
@@ -153,7 +163,7 @@ void FrmAvisosOnline::CargaPedidosOnline()
                                                                   : p.Tipo;
         const QString celdas[8] = {p.IdExterno, p.Nombre, p.EmpresaReparto, tipo, p.FormaPago,
                                    FormateaCentimos(p.Total), p.Pagado ? QStringLiteral("Si") : QStringLiteral("No"),
-                                   DameHoraPedidoOnline(m_app, p.FechaPedido)};
+                                   horaPedido(p)};
         for (int c = 0; c < 8; ++c) {
             auto *item = new QTableWidgetItem(celdas[c]);
             if (c >= 1 && c <= 3)

@@ -8,10 +8,12 @@
 #include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
+#include "ui/mensajes_pantalla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 #include "ui/ventana_dialogo.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -75,6 +77,18 @@ void Frm_TarjetasSpire::EnviaPeticionTarjeta()
     m_enCurso = true;
     const QStringList respuesta = intercambio.ejecuta(st.DatosPeticionTarjeta, st.EsperaConexionMs, st.EsperaRespuestaMs);
     m_enCurso = false;
+    if (intercambio.peticionNoValida) {
+        // Nothing was sent: the operator is told why and the dialog stays
+        // until cancelled, which leaves the cancel as the outcome.
+        EscribeLog(m_app, QStringLiteral("Tarjeta: ") + intercambio.motivo);
+        traza(intercambio.motivo);
+        if (!m_cancelado)
+            CajaSistema(m_app, QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), intercambio.motivo,
+                        this);
+        if (m_cancelado)
+            done(QDialog::Accepted);
+        return;
+    }
     // The exchange's own outcome stands: a cancel pressed once the request
     // was written is settled inside it, and a whole answer is never replaced.
     st.DatosRespuestaTarjeta = respuesta;

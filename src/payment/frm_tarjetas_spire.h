@@ -13,7 +13,9 @@ namespace tpv {
 // "Cancelar operación" (Command1) ends the wait: before the request is
 // written nothing was sent; after it the exchange asks the terminal to
 // cancel. Any other way of closing it counts as a cancel, so an earlier
-// answer is never read as this one's.
+// answer is never read as this one's. A request that cannot be built or
+// addressed is told in a message box and sends nothing; the dialog then
+// waits for the cancel.
 class Frm_TarjetasSpire : public QDialog
 {
     Q_OBJECT

@@ -273,17 +273,22 @@ QStringList IntercambioTarjeta::ejecuta(const QStringList &peticion, int esperaC
 {
     desenlace = DesenlaceTarjeta::NoEnviado;
     motivo.clear();
+    peticionNoValida = false;
     QString error;
     const std::optional<QByteArray> registro = ComponePeticionTarjeta(peticion, error);
     if (!registro) {
         motivo = error;
+        peticionNoValida = true;
         return RespuestaFalloTarjeta(error);
     }
     const QString direccion = entrada(peticion, 0).trimmed();
     bool ok = false;
     const int puerto = entrada(peticion, 1).trimmed().toInt(&ok);
     if (direccion.isEmpty() || !ok || puerto <= 0 || puerto > 65535) {
-        motivo = QStringLiteral("Dirección o puerto de la pasarela no válidos");
+        motivo = direccion.isEmpty()
+                   ? QStringLiteral("No hay dirección de la pasarela de pago en los ajustes de tarjeta")
+                   : QStringLiteral("El puerto «%1» de la pasarela de pago no es válido").arg(entrada(peticion, 1));
+        peticionNoValida = true;
         return RespuestaFalloTarjeta(motivo);
     }
 

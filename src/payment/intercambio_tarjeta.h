@@ -96,6 +96,10 @@ public:
     QStringList recibida;
     // Why the outcome is not an answer of the gateway, for the day log.
     QString motivo;
+    // The request could not be built or addressed (a field wider than its
+    // place, an amount that is not cents, no address, a port that is not
+    // one): nothing was sent, no connection was tried, `motivo` says why.
+    bool peticionNoValida = false;
 
 private:
     // One connection: the record out, the whole answer back. Sets `enviado`

@@ -240,7 +240,8 @@ bool CrearFicheroPagoCashDro(App &app, const QString &importe, QString clave)
     });
 }
 
-bool CrearFicheroPagoPedidosCashDro(App &app, const QString &importe, const QString &clave)
+bool CrearFicheroPagoPedidosCashDro(App &app, const QString &importe, const QString &clave,
+                                    const std::function<void()> &enviado)
 {
     auto &c = app.state<EstadoCajon>();
     if (!c.ConCajonAuto)
@@ -265,6 +266,8 @@ bool CrearFicheroPagoPedidosCashDro(App &app, const QString &importe, const QStr
             }
             EscribeLog(app, QStringLiteral("terminamos"));
             BloqueTemporalCajon(app, false);
+            if (enviado)
+                enviado();
             // Every till waits for the answer, the one that serves the
             // machine too: the collection is booked from it, within the
             // same time limit as a sale's.

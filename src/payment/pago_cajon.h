@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace tpv {
@@ -35,8 +36,10 @@ bool CrearFicheroPagoCashDro(App &app, const QString &importe, QString clave);
 // "NO" in EstadoCobroPedidos. Once the machine
 // has taken the command, no valid answer within TiemposCajon::LimitePago
 // leaves "DESCONOCIDO" and a pending operation; before that the operator may
-// give up and the command is withdrawn ("NO").
-bool CrearFicheroPagoPedidosCashDro(App &app, const QString &importe, const QString &clave);
+// give up and the command is withdrawn ("NO"). `enviado`, when given, is
+// told once the command is written, before the wait for the answer.
+bool CrearFicheroPagoPedidosCashDro(App &app, const QString &importe, const QString &clave,
+                                    const std::function<void()> &enviado = {});
 // One tick of the sales screen's tariff timer: on every 62nd, at the till
 // that serves the machine, the answers lying in its answer folder are
 // looked at (AtiendeRespuestasTardiasCajon) and the folder is flushed

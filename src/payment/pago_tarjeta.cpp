@@ -21,7 +21,9 @@
 #include "state/estado_cliente_venta.h"
 #include "state/estado_tarjeta.h"
 #include "core/venta_abierta.h"
+#include "ui/mensajes_pantalla.h"
 
+#include <QGuiApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -181,7 +183,11 @@ Intercambio intercambia(App &app, Operacion operacion, const QString &importe, c
     st.Desenlace = DesenlaceTarjeta::NoEnviado;
     st.RespuestaTerminal.clear();
     if (centimos.isEmpty()) {
-        st.DatosRespuestaTarjeta = RespuestaFalloTarjeta(QStringLiteral("Importe no válido: ") + importe);
+        // No request can be built: the operator is told why, as the dialog
+        // tells a request it cannot build, and nothing is sent.
+        const QString motivo = QStringLiteral("El importe «%1» no es válido para la tarjeta").arg(importe);
+        EscribeLog(app, QStringLiteral("Tarjeta: ") + motivo);
+        CajaSistema(app, QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), motivo);
     } else {
         Frm_TarjetasSpire dialogo(app);
         app.dialogs().show(dialogo);

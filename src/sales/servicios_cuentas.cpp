@@ -52,9 +52,10 @@ public:
 class CobroPedidosVentas final : public CobroCajonPedidos
 {
 public:
-    bool CobraPedidos(App &app, const QString &importe, const QString &descripcion) override
+    bool CobraPedidos(App &app, const QString &importe, const QString &descripcion,
+                      const std::function<void()> &enviado) override
     {
-        return CrearFicheroPagoPedidosCashDro(app, importe, descripcion);
+        return CrearFicheroPagoPedidosCashDro(app, importe, descripcion, enviado);
     }
 };
 

@@ -235,18 +235,6 @@ void ProcesarCanceladosDefinitivos(App &app, const QString &pedido)
     }
 }
 
-QString DameHoraPedidoOnline(App &app, const QString &fechaHora)
-{
-    const QString texto = fechaHora.trimmed();
-    const QDate fecha = QDate::fromString(texto.left(10), QStringLiteral("yyyy-MM-dd"));
-    const QString hora = texto.mid(11, 5);
-    const QString resultado = hora + QStringLiteral(":00");
-    // Another day's order shows its date first.
-    if (fecha.isValid() && fecha != app.clock().now().date())
-        return fecha.toString(QStringLiteral("dd/MM/yyyy")) + u' ' + resultado;
-    return resultado;
-}
-
 namespace {
 
 // The date and "HH:MM" of an order's time stamp; throws when malformed.
@@ -263,6 +251,16 @@ std::pair<QDate, QString> partesFechaPedidoOnline(const QString &fechaHora)
 }
 
 } // namespace
+
+QString DameHoraPedidoOnline(App &app, const QString &fechaHora)
+{
+    const auto [fecha, hora] = partesFechaPedidoOnline(fechaHora);
+    const QString resultado = hora + QStringLiteral(":00");
+    // Another day's order shows its date first.
+    if (fecha != app.clock().now().date())
+        return fecha.toString(QStringLiteral("dd/MM/yyyy")) + u' ' + resultado;
+    return resultado;
+}
 
 QString DameFechaHoraPedidoOnline(const QString &fechaHora)
 {

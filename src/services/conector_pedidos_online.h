@@ -51,8 +51,8 @@ void CancelaPedidoOnline(App &app, const QString &lista);
 // its parked lines deleted, in one transaction. Nothing for an empty id.
 void ProcesarCanceladosDefinitivos(App &app, const QString &pedido);
 
-// "2024-03-05 13:20:45" -> "13:20:00", followed by a blank and the date as
-// "05/03/2024" when it is not today.
+// "2024-03-05 13:20:45" -> "13:20:00", after the date "05/03/2024" and a
+// blank when it is not today. A text of another form throws ErrorPrograma.
 QString DameHoraPedidoOnline(App &app, const QString &fechaHora);
 
 // An order's time stamp ("2024-03-05 13:20:45", with or without a fraction

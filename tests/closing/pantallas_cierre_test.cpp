@@ -56,6 +56,8 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QProgressBar>
 #include <QTableWidget>
 
@@ -197,6 +199,34 @@ TEST_P(CierresScreen, TheXScreenShowsItsHeadersProgressAndPanelKeyAsLaidOut)
     EXPECT_EQ(menu.Bar1->value(), menu.Bar1->maximum());
     EXPECT_EQ(x.Command3->text(), QStringLiteral("Cerrar"));
     EXPECT_EQ(x.Command3->picture().toImage(), ui::FrmDibujosMesas::ImageList48(46).toImage());
+}
+
+// The figures of a till are computed and shown under the busy pointer, at
+// load and on a change of till, and the default arrow is back after.
+TEST_P(CierresScreen, TheXComputesEachTillsFiguresUnderTheBusyPointer)
+{
+    periodo();
+    FrmMovCaja menu(t.app());
+    FrmX x(t.app(), &menu);
+    int pasos = 0;
+    int ocupados = 0;
+    QObject::connect(x.Bar1, &QProgressBar::valueChanged, &x, [&] {
+        ++pasos;
+        const QCursor *puntero = QGuiApplication::overrideCursor();
+        if (puntero && puntero->shape() == Qt::WaitCursor)
+            ++ocupados;
+    });
+    x.show();
+    ASSERT_EQ(x.CajaElegida, QStringLiteral("1"));
+    ASSERT_GT(pasos, 0);
+    EXPECT_EQ(ocupados, pasos) << "at load";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    pasos = ocupados = 0;
+    x.Cajas->setCurrentIndex(int(x.ListaCajas.indexOf(QStringLiteral("2"))));
+    ASSERT_EQ(x.CajaElegida, QStringLiteral("2"));
+    ASSERT_GT(pasos, 0);
+    EXPECT_EQ(ocupados, pasos) << "on a change of till";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // A terminal whose till is not in the list selects none: the grids keep

@@ -372,6 +372,75 @@ TEST_P(CreaBonoTest, TheVipScreenAddsAFamilyVoucherForTheCardsCustomer)
     EXPECT_TRUE(recibos.isEmpty());
 }
 
+// Every notice the VIP screen opens, once closed, makes it active again: the
+// family setting is read anew (one that names no family any more closes the
+// screen), the family and maximum boxes are set again and the card code box
+// takes the focus; a refused date still gets the focus back.
+TEST_P(CreaBonoTest, EachNoticeClosedActivatesTheVipScreenAgain)
+{
+    auto &fam = t->state<ParametrosCobro>().BotellasFam;
+    auto &maximo = t->state<ParametrosFilasCreadas>().BotellasVip;
+    fam = QStringLiteral("F9");
+    maximo = 4;
+    FRmCreaBonoVip f(t.app());
+    t.dialogs().expect(QStringLiteral("FRmCreaBonoVip"), [&](QDialog &) {
+        EXPECT_EQ(f.focusWidget(), f.TxtCodigo[0]);
+        f.Check3->setChecked(false);
+        ASSERT_NE(f.TxtArticuloBono->text(), QStringLiteral("Refrescos"));
+        f.TxtCodigo[3]->setFocus();
+        // An unknown card's notice.
+        f.TxtCodigo[0]->setText(QStringLiteral("NADIE"));
+        tiempo(QStringLiteral("El codigo no pertenece a ningun cliente"));
+        f.ConfirmaTarjeta();
+        EXPECT_EQ(f.TxtArticuloBono->text(), QStringLiteral("Refrescos"));
+        EXPECT_EQ(f.focusWidget(), f.TxtCodigo[0]);
+        EXPECT_TRUE(f.TxtCodigo[0]->text().isEmpty());
+        // A refusal's notice reads the settings as they are now.
+        fam = QStringLiteral("F1");
+        maximo = 6;
+        f.TxtCodigo[3]->setFocus();
+        tiempo(QStringLiteral("El campo codigo tarjeta no puede estar en blanco"));
+        f.Command1->click();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.TxtArticuloBono->text(), QStringLiteral("Cafés"));
+        EXPECT_EQ(f.TxtCodigo[2]->text(), QStringLiteral("6"));
+        EXPECT_EQ(f.focusWidget(), f.TxtCodigo[0]);
+        // A refused maximum stays empty after the activation.
+        maximo = 0;
+        tiempo(QStringLiteral("El codigo no pertenece a ningun cliente"));
+        f.ConfirmaTarjeta();
+        EXPECT_EQ(f.TxtCodigo[2]->text(), QStringLiteral("0"));
+        f.TxtCodigo[0]->setText(QStringLiteral("VIP8"));
+        tiempo(QStringLiteral("El campo numerico tiene que ser mayor que 0"));
+        f.Command1->click();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(f.TxtCodigo[2]->text().isEmpty());
+        maximo = 6;
+        tiempo(QStringLiteral("El codigo no pertenece a ningun cliente"));
+        f.ConfirmaTarjeta();
+        // A refused date keeps the focus on the day after the activation.
+        f.TxtCodigo[0]->setText(QStringLiteral("VIP8"));
+        f.Check2->setChecked(true);
+        f.TxtCodigo[4]->setText(QStringLiteral("31"));
+        f.Combo1->setCurrentIndex(1);
+        tiempo(QStringLiteral("El campo Fecha caduca tiene que ser una de fecha valida   "));
+        f.Command1->click();
+        EXPECT_EQ(f.focusWidget(), f.TxtCodigo[4]);
+        // A family that is gone closes the screen after the next notice.
+        fam = QStringLiteral("F404");
+        tiempo(QStringLiteral("El codigo no pertenece a ningun cliente"));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("No se Puede crear bonos\r")));
+            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
+        });
+        f.ConfirmaTarjeta();
+        EXPECT_FALSE(f.isVisible());
+    });
+    t.app().dialogs().show(f);
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(bonos().isEmpty());
+}
+
 TEST_P(CreaBonoTest, TheReceiptPrintsTheStoredStateOnThePort)
 {
     const QString ruta = t.folder().file(QStringLiteral("puerto.prn"));

@@ -5,8 +5,10 @@
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "orders/qr_carta.h"
+#include "payment/frm_tarjetas_spire.h"
 
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QUrl>
 
 namespace tpv {
@@ -284,6 +286,24 @@ TEST_P(RecorridoDia, TheOptionsKeyPointsCardsAndPrintModifiers)
 // key of the QR payments.
 TEST_P(RecorridoDia, TabletsReservationsAndASplitBill)
 {
+    // One article on table 9 charged with the card key of the sales screen,
+    // the fake gateway at the given port text, the screens the charge opens
+    // expected by `pantallas`; the documents before it.
+    const auto cobraMesa9ConTecla = [&](const test::PasarelaFalsa &pasarela, const QString &puerto,
+                                        const std::function<void()> &pantallas) {
+        eligeEnPlano(QStringLiteral("9"));
+        auto &v = ventas();
+        pulsa(v.panelArticulos->BtArticulo[0]);
+        const QStringList antes = documentos();
+        apuntaPasarela(pasarela);
+        if (!puerto.isEmpty())
+            app->state<EstadoTarjeta>().DatosPeticionTarjeta[1] = puerto;
+        pantallas();
+        v.SonicCobroTarjetas->show();
+        pulsa(v.SonicCobroTarjetas);
+        v.SonicCobroTarjetas->hide();
+        return antes;
+    };
     recorre({
         {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
         {"las opciones abren el control de tablets y carta web, que muestra el QR de la red wifi",
@@ -430,16 +450,9 @@ TEST_P(RecorridoDia, TabletsReservationsAndASplitBill)
         {"en la mesa 9, la tecla de tarjeta cobra la mesa entera por la pasarela sin la pantalla de cobro",
          [&] {
              const QString mesa9 = QStringLiteral("9");
-             eligeEnPlano(mesa9);
-             auto &v = ventas();
-             pulsa(v.panelArticulos->BtArticulo[0]);
-             const QStringList antes = documentos();
              test::PasarelaFalsa pasarela(test::respuestaPasarela('A', "APROBADA"));
-             apuntaPasarela(pasarela);
-             dialogos->expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
-             v.SonicCobroTarjetas->show();
-             pulsa(v.SonicCobroTarjetas);
-             v.SonicCobroTarjetas->hide();
+             const QStringList antes = cobraMesa9ConTecla(
+                 pasarela, QString(), [&] { dialogos->expect(QStringLiteral("Frm_TarjetasSpire"), nullptr); });
              EXPECT_EQ(pasarela.conexiones(), 1);
              QStringList nuevos = documentos();
              for (const QString &d : antes)
@@ -447,6 +460,41 @@ TEST_P(RecorridoDia, TabletsReservationsAndASplitBill)
              ASSERT_EQ(nuevos.size(), 1);
              EXPECT_TRUE(nuevos.first().endsWith(QStringLiteral(" 9 TAR 1"))) << nuevos.first().toStdString();
              EXPECT_TRUE(lineasGuardadas(mesa9).isEmpty());
+         }},
+        {"en la mesa 9, la tecla de tarjeta con un puerto de pasarela mal escrito dice por qué, no envía nada y espera a que se cancele",
+         [&] {
+             const QString mesa9 = QStringLiteral("9");
+             test::PasarelaFalsa pasarela(test::respuestaPasarela('A', "APROBADA"));
+             QString caja;
+             bool abierto = false;
+             QString aviso;
+             const QStringList antes = cobraMesa9ConTecla(pasarela, QStringLiteral("80a"), [&] {
+                 dialogos->expect(QStringLiteral("Frm_TarjetasSpire"), [&](QDialog &d) {
+                     abierto = d.isVisible();
+                     pulsa(static_cast<Frm_TarjetasSpire &>(d).Command1);
+                 });
+                 dialogos->expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
+                     caja = static_cast<QMessageBox &>(d).text();
+                     d.accept();
+                 });
+                 // The failure slip is drawn for a port printer this till has not.
+                 dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+                     const QString &texto = app->state<EstadoDialogos>().TextoMensaje;
+                     EXPECT_TRUE(texto.startsWith(QStringLiteral("Fallo al Imprimir ,\r"))) << texto.toStdString();
+                     d.accept();
+                 });
+                 dialogos->expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                     aviso = app->state<EstadoDialogos>().TextoMensaje;
+                     d.accept();
+                 });
+             });
+             dialogos->verifyAllShown();
+             EXPECT_EQ(caja, QStringLiteral("El puerto «80a» de la pasarela de pago no es válido"));
+             EXPECT_TRUE(abierto) << "the terminal dialog waits for the cancel";
+             EXPECT_EQ(aviso, QStringLiteral("Codigo resultado 003 Cancelador por usuario"));
+             EXPECT_EQ(pasarela.conexiones(), 0);
+             EXPECT_EQ(documentos(), antes);
+             EXPECT_FALSE(lineasGuardadas(mesa9).isEmpty());
          }},
         {"la tecla Reservas del plano gráfico reserva la mesa 3 elegida en el plano, que vuelve a abrirse con ella, y la reserva se cancela",
          [&] {

@@ -5,6 +5,7 @@
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_edit.h"
 #include "core/operadores.h"
+#include "core/registro_diario.h"
 #include "orders/aparcados_pedidos.h"
 #include "orders/frm_aparcados_pedidos.h"
 #include "orders/lista_pedidos.h"
@@ -427,32 +428,61 @@ TEST_P(ListaPedidosTest, ClosingWithCashCollectsThroughTheMachineFirst)
     const struct {
         QString forma, respuesta;
         bool cobra;
+        bool sale;  // the payment reaches the machine
         QString lista;
     } casos[] = {
-        {QStringLiteral("CON"), QStringLiteral("SI"), true, QStringLiteral("1")},
-        {QStringLiteral("CON"), QStringLiteral("NO"), true, QString()},
-        {QStringLiteral("TAR"), QString(), false, QStringLiteral("1")},
+        {QStringLiteral("CON"), QStringLiteral("SI"), true, true, QStringLiteral("1")},
+        {QStringLiteral("CON"), QStringLiteral("NO"), true, true, QString()},
+        {QStringLiteral("CON"), QString(), true, false, QString()},
+        {QStringLiteral("TAR"), QString(), false, true, QStringLiteral("1")},
     };
     for (const auto &c : casos) {
-        SCOPED_TRACE(c.forma.toStdString() + c.respuesta.toStdString());
+        SCOPED_TRACE(c.forma.toStdString() + c.respuesta.toStdString() + (c.sale ? "" : " not sent"));
         FrmAparcadosPedidos lista(t.app());
         lista.FormaPagoCierre = c.forma;
         QString cobrado;
-        test::Ganchos<CobroCajonPedidos>(t.app()).CobraPedidos = [&](App &, const QString &importe, const QString &) {
+        test::Ganchos<CobroCajonPedidos>(t.app()).CobraPedidos = [&](App &app, const QString &importe, const QString &,
+                                                                      const std::function<void()> &enviado) {
             cobrado = importe;
+            if (!c.sale)
+                return false;
+            enviado();
+            EscribeLog(app, QStringLiteral("la máquina cobra"));
             cajon.EstadoCobroPedidos = c.respuesta;
             return true;
         };
         lista.SeleccionaPedido(1);
         si();
-        if (c.respuesta == u"NO")
+        if (c.cobra && c.respuesta != u"SI")
             t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
                 EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
                           QStringLiteral("Se cancelo el cobro de los doc. seleccionados"));
                 d.accept();
             });
+        const qsizetype registrado = t.dayLog().size();
         lista.Command1->click();
         EXPECT_EQ(cobrado, c.cobra ? QStringLiteral("4,00") : QString());
+        // The day log follows the collection: sent, waiting, answered;
+        // a payment that could not be sent stops waiting at once.
+        QStringList pasos;  // without the date and time that open each line
+        for (const QString &linea : t.dayLog().mid(registrado).split(u'\n', Qt::SkipEmptyParts)) {
+            const QString texto = linea.mid(20).trimmed();
+            if (texto.startsWith(QStringLiteral("CrearFicheroPagoPedidosCashDro")))
+                pasos << QStringLiteral("CrearFicheroPagoPedidosCashDro");
+            else if (texto.startsWith(QStringLiteral("tratado")))
+                pasos << QStringLiteral("tratado");
+            else if (texto == u"salimos" || texto == u"esperar respuesta" || texto == u"la máquina cobra")
+                pasos << texto;
+        }
+        QStringList esperados;
+        if (c.cobra) {
+            esperados = {QStringLiteral("CrearFicheroPagoPedidosCashDro"), QStringLiteral("salimos"),
+                         QStringLiteral("esperar respuesta")};
+            if (c.sale)
+                esperados << QStringLiteral("la máquina cobra");
+            esperados << QStringLiteral("tratado");
+        }
+        EXPECT_EQ(pasos, esperados);
         // Not paid: nothing to close.
         const ResultadoPedidos &r = lista.Resultado();
         EXPECT_EQ(r.Eleccion, c.lista.isEmpty() ? ResultadoPedidos::Accion::Ninguna : ResultadoPedidos::Accion::Cerrar);

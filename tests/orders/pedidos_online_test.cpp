@@ -321,6 +321,8 @@ TEST_P(PedidosOnlineTest, TheInboxListsEachOrderOnceWithKeysByState)
     // An order of another day shows its date before its time.
     db().execute(QStringLiteral("UPDATE pedidoonline SET fechapedido = ? WHERE idexterno = '8'"),
                  {QDateTime(QDate(2024, 3, 6), QTime(9, 5))});
+    // An order without its time stamp shows no time; its row is still built.
+    db().execute(QStringLiteral("UPDATE pedidoonline SET fechapedido = NULL WHERE idexterno = '9'"));
     // An id whose look-up fails ("x" is no number to the server) gets no
     // row; the others still do.
     FrmAvisosOnline inbox(t.app(), QStringLiteral("3#5#5#x#7#8#9#99"));
@@ -347,6 +349,8 @@ TEST_P(PedidosOnlineTest, TheInboxListsEachOrderOnceWithKeysByState)
     EXPECT_EQ(inbox.Traspaso->item(1, 6)->text(), QStringLiteral("Si"));
     EXPECT_EQ(inbox.Traspaso->item(1, 7)->text(), QStringLiteral("13:45:00"));
     EXPECT_EQ(inbox.Traspaso->item(3, 7)->text(), QStringLiteral("06/03/2024 09:05:00"));
+    EXPECT_EQ(inbox.Traspaso->item(4, 0)->text(), QStringLiteral("9"));
+    EXPECT_EQ(inbox.Traspaso->item(4, 7)->text(), QString());
     EXPECT_EQ(inbox.FpAceptar.at(1)->caption(), QStringLiteral("Acepta Pedido"));
     EXPECT_EQ(inbox.FpAceptar.at(2), nullptr);
     EXPECT_EQ(inbox.FpCancelar.at(2)->caption(), QStringLiteral("C A N C E L A D O"));

@@ -532,7 +532,21 @@ TEST(TextosPedidoOnline, DateTimeAndDeliveryTexts)
     };
     for (const Caso &c : casos)
         EXPECT_EQ(DameTextoEntregaPedidoOnline(t.app(), QString::fromLatin1(c.fecha)), QString::fromUtf8(c.texto)) << c.fecha;
-    EXPECT_THROW(DameFechaHoraPedidoOnline(QStringLiteral("mañana")), std::exception);
+    // The grid's time: alone today, after the date on any other day.
+    const Caso horas[] = {
+        {"2024-03-05 14:07:59", "14:07:00"},
+        {"2024-03-04 14:07:59", "04/03/2024 14:07:00"},
+        {"2024-03-06 09:05:00.5", "06/03/2024 09:05:00"},
+    };
+    for (const Caso &c : horas)
+        EXPECT_EQ(DameHoraPedidoOnline(t.app(), QString::fromLatin1(c.fecha)), QString::fromUtf8(c.texto)) << c.fecha;
+    // A time stamp of another form is an error for every text, never a
+    // time made of its pieces.
+    for (const char *malo : {"mañana", "", "2024-03-05", "05/03/2024 14:07:59", "2024-13-05 14:07"}) {
+        EXPECT_THROW(DameFechaHoraPedidoOnline(QString::fromUtf8(malo)), std::exception) << malo;
+        EXPECT_THROW(DameHoraPedidoOnline(t.app(), QString::fromUtf8(malo)), std::exception) << malo;
+        EXPECT_THROW(DameTextoEntregaPedidoOnline(t.app(), QString::fromUtf8(malo)), std::exception) << malo;
+    }
     EXPECT_TRUE(EsPedidoAceptado(QStringLiteral("Preparation")));
     EXPECT_FALSE(EsPedidoAceptado(QStringLiteral("NEW")));
     EXPECT_TRUE(EstaEnListaAvisos(QStringLiteral("#5021#5034"), QStringLiteral("5034")));

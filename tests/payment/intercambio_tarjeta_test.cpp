@@ -224,6 +224,8 @@ TEST_F(IntercambioTarjetaTest, GatewayNotListeningIsNotSent)
     EXPECT_TRUE(r.at(0).startsWith(QStringLiteral("003 ")));
     EXPECT_GT(r.at(0).size(), 4);
     EXPECT_EQ(i.desenlace, DesenlaceTarjeta::NoEnviado);
+    // A socket error ends the exchange: it is no request left to cancel.
+    EXPECT_FALSE(i.peticionNoValida);
 }
 
 TEST_F(IntercambioTarjetaTest, CancelAfterTheRequestAsksTheTerminalToCancel)
@@ -281,6 +283,7 @@ TEST_F(IntercambioTarjetaTest, RecordThatCannotBeBuiltSendsNothing)
     p[5] = QString(85, u'r');
     const QStringList r = i.ejecuta(p, 3000, 3000);
     EXPECT_TRUE(r.at(0).startsWith(QStringLiteral("003 La referencia")));
+    EXPECT_TRUE(i.peticionNoValida);
     EXPECT_EQ(pasarela.conexiones(), 0);
 }
 

@@ -618,7 +618,15 @@ TEST_P(CajonTest, AnOrderPaymentEndsPaidRefusedOrUnknownAtEveryTill)
             if (c.pendientes)
                 t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
             t->state<EstadoCajon>().EstadoCobroPedidos = QStringLiteral("Tratando");
-            EXPECT_TRUE(CrearFicheroPagoPedidosCashDro(t.app(), QStringLiteral("8"), clave));
+            // Told once the command is written, before its answer is read.
+            int enviados = 0;
+            const auto enviado = [&] {
+                ++enviados;
+                EXPECT_TRUE(t.folder().exists(QStringLiteral("cash/V") + clave + QStringLiteral(".txt")));
+                EXPECT_EQ(t->state<EstadoCajon>().EstadoCobroPedidos, QStringLiteral("Tratando"));
+            };
+            EXPECT_TRUE(CrearFicheroPagoPedidosCashDro(t.app(), QStringLiteral("8"), clave, enviado));
+            EXPECT_EQ(enviados, 1);
             EXPECT_EQ(t->state<EstadoCajon>().EstadoCobroPedidos, QLatin1String(c.estado));
             EXPECT_TRUE(t.dialogs().pending().isEmpty());
             t.dialogs().clearExpectations();

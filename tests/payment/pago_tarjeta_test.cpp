@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -519,6 +520,84 @@ TEST_P(PagoTarjetaTest, ARefundOfUnknownOutcomeIsSettledBeforeItsChargeIsRefunde
         EXPECT_TRUE(ResuelvePendientesVenta(t.app(), mesa, QStringLiteral("4,80")));
         EXPECT_EQ(int(pasarela.peticiones().size()), c.devoluciones);
     }
+}
+
+// A request the till cannot build or address sends nothing: the operator
+// reads why in a message box and the terminal dialog stays until cancelled,
+// for a refund too, whose cancel the caller tells no further.
+TEST_P(PagoTarjetaTest, ARequestThatCannotBeBuiltIsToldAndWaitsForTheCancel)
+{
+    struct Caso {
+        const char *nombre;
+        int entrada;  // of the request list set to `valor`; -1 none
+        QString valor;
+        QString importe;
+        QString referencia;
+        bool terminal;  // the terminal dialog is opened
+        const char *caja;  // start of the box's text
+    };
+    const Caso casos[] = {
+        {"reference too long", -1, {}, QStringLiteral("5,00"), QString(85, u'r'), true,
+         "La referencia tiene más de 84 caracteres"},
+        {"reader code too long", 3, QStringLiteral("12345678901"), QStringLiteral("5,00"), QStringLiteral("TA1"), true,
+         "El código de lector tiene más de 10 caracteres"},
+        {"no address", 0, QString(), QStringLiteral("5,00"), QStringLiteral("TA1"), true,
+         "No hay dirección de la pasarela de pago"},
+        {"port not a number", 1, QStringLiteral("80a"), QStringLiteral("5,00"), QStringLiteral("TA1"), true,
+         "El puerto «80a» de la pasarela de pago no es válido"},
+        {"amount not an amount", -1, {}, QStringLiteral("5,0x"), QStringLiteral("TA1"), false,
+         "El importe «5,0x» no es válido para la tarjeta"},
+    };
+    PasarelaFalsa pasarela(respuestaPasarela('A', "APROBADA"));
+    for (const Caso &c : casos) {
+        for (const bool devolucion : {false, true}) {
+            const std::string que = std::string(c.nombre) + (devolucion ? ", refund" : ", sale");
+            test::CargaAjustesTarjetaPrueba(t);
+            apuntaA(pasarela);
+            if (c.entrada >= 0)
+                t->state<EstadoTarjeta>().DatosPeticionTarjeta[c.entrada] = c.valor;
+            QString caja;
+            const auto leeCaja = [&](QDialog &d) {
+                caja = static_cast<QMessageBox &>(d).text();
+                d.accept();
+            };
+            bool abiertoTrasLaCaja = false;
+            if (c.terminal)
+                t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), [&](QDialog &d) {
+                    abiertoTrasLaCaja = d.isVisible();
+                    ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+                });
+            t.dialogs().expect(QStringLiteral("QMessageBox"), leeCaja);
+            QString aviso;
+            if (!devolucion)
+                t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                    aviso = t->state<EstadoDialogos>().TextoMensaje;
+                    d.accept();
+                });
+            const QString resultado = devolucion
+                                        ? DevuelveConTarjeta(t.app(), c.importe, c.referencia, c.referencia)
+                                        : CobraConTarjeta(t.app(), c.importe, c.referencia, c.referencia);
+            EXPECT_EQ(resultado, QStringLiteral("FALLO")) << que;
+            EXPECT_TRUE(t.dialogs().pending().isEmpty()) << que << ": " << t.dialogs().pending().join(u',').toStdString();
+            t.dialogs().clearExpectations();
+            EXPECT_TRUE(caja.startsWith(QString::fromUtf8(c.caja))) << que << ": " << caja.toStdString();
+            if (c.terminal) {
+                EXPECT_TRUE(abiertoTrasLaCaja) << que;
+            }
+            EXPECT_EQ(t->state<EstadoTarjeta>().DatosRespuestaTarjeta.value(0),
+                      QStringLiteral("003 Cancelador por usuario"))
+                << que;
+            if (devolucion) {
+                EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.isEmpty()) << que;
+            } else {
+                EXPECT_EQ(aviso, QStringLiteral("Codigo resultado 003 Cancelador por usuario")) << que;
+            }
+            EXPECT_TRUE(t.dayLog().contains(QString::fromUtf8(c.caja))) << que;
+        }
+    }
+    EXPECT_EQ(pasarela.conexiones(), 0);
+    EXPECT_EQ(filas("movimiento"), 0);
+    EXPECT_EQ(filas("TARJETA_VENTAS"), 0);
 }
 
 TEST_P(PagoTarjetaTest, ApprovedRefundWritesItsMovement)

@@ -509,7 +509,7 @@ TEST_P(PedidosAparcadosScreen, ABatchCollectedByTheMachineIsNotCollectedAgainPer
     auto &cajon = t->state<EstadoCajon>();
     cajon.ConCajonAuto = true;
     QStringList lotes, porPedido;
-    test::Ganchos<CobroCajonPedidos>(t.app()).CobraPedidos = [&](App &, const QString &importe, const QString &) {
+    test::Ganchos<CobroCajonPedidos>(t.app()).CobraPedidos = [&](App &, const QString &importe, const QString &, const std::function<void()> &) {
         lotes << importe;
         cajon.EstadoCobroPedidos = QStringLiteral("SI");
         return true;
@@ -570,7 +570,7 @@ TEST_P(PedidosAparcadosScreen, OrdersClosedWithoutPrintingOpenTheDrawerEvenWithA
     screen->ContarAparcadosPedidos();
     auto &cajon = t->state<EstadoCajon>();
     cajon.ConCajonAuto = true;
-    test::Ganchos<CobroCajonPedidos>(t.app()).CobraPedidos = [&](App &, const QString &, const QString &) {
+    test::Ganchos<CobroCajonPedidos>(t.app()).CobraPedidos = [&](App &, const QString &, const QString &, const std::function<void()> &) {
         cajon.EstadoCobroPedidos = QStringLiteral("SI");
         return true;
     };

@@ -493,9 +493,12 @@ struct Doble<AccionesCuentasClientes> final : ConResto<AccionesCuentasClientes> 
 template<>
 struct Doble<CobroCajonPedidos> final : ConResto<CobroCajonPedidos> {
     struct Ganchos {
-        std::function<bool(App &, const QString &, const QString &)> CobraPedidos;
+        std::function<bool(App &, const QString &, const QString &, const std::function<void()> &)> CobraPedidos;
     } g;
-    bool CobraPedidos(App &a, const QString &i, const QString &d) override { return this->paso(g.CobraPedidos, &CobroCajonPedidos::CobraPedidos, a, i, d); }
+    bool CobraPedidos(App &a, const QString &i, const QString &d, const std::function<void()> &e) override
+    {
+        return this->paso(g.CobraPedidos, &CobroCajonPedidos::CobraPedidos, a, i, d, e);
+    }
 };
 
 template<>
