@@ -45,14 +45,12 @@ QList<CeldaColumna> CeldasLineaColumnas(const QString &textos, const QString &al
     QList<CeldaColumna> linea{CeldaColumna{QString(qMax(margen, 0), u' ')}};
     if (textos.isEmpty())
         return linea;
-    const QStringList celdas = textos.split(u'#');
-    QStringList alin = alineaciones.split(u'#');
-    QStringList tam = tamanos.split(u'#');
-    while (alin.size() < celdas.size())
-        alin << QString();
-    while (tam.size() < celdas.size())
-        tam << QString();
+    // Read in place: only a cell's own text is copied out.
+    const QList<QStringView> celdas = QStringView(textos).split(u'#');
+    const QList<QStringView> alin = QStringView(alineaciones).split(u'#');
+    const QList<QStringView> tam = QStringView(tamanos).split(u'#');
     const qsizetype n = celdas.size();
+    linea.reserve(n + 1);
     const int columna = int(std::nearbyint(double(ancho) / double(n)));
     int posicion = 0;
     for (qsizetype i = 0; i < n; ++i) {
@@ -65,9 +63,10 @@ QList<CeldaColumna> CeldasLineaColumnas(const QString &textos, const QString &al
         // the end takes its columns only.
         const bool ultima = i == n - 1;
         const int anchoCelda = ultima ? qMax(ancho - posicion, 0) : columnas * columna;
-        QString texto = celdas[i];
-        const int a = alin[i].isEmpty() ? 1 : alin[i].toInt();
-        linea << CeldaFormateada(texto, a, anchoCelda, tam[i]);
+        QString texto = celdas[i].trimmed().toString();
+        const QStringView a = i < alin.size() ? alin[i] : QStringView();
+        const QString tamano = i < tam.size() ? tam[i].toString() : QString();
+        linea << CeldaFormateada(texto, a.isEmpty() ? 1 : a.toInt(), anchoCelda, tamano);
         posicion += columnas * columna;
     }
     return linea;
