@@ -31,6 +31,7 @@
 
 #include <QScopeGuard>
 #include <QUrl>
+#include <QVarLengthArray>
 #include <clocale>
 #include <langinfo.h>
 #include <locale.h>
@@ -39,6 +40,21 @@
 
 namespace tpv {
 
+namespace {
+
+// The fields of a "#"-separated text, empty ones too, read in place.
+QVarLengthArray<QStringView, 16> camposAlmohadilla(QStringView texto)
+{
+    QVarLengthArray<QStringView, 16> campos;
+    qsizetype desde = 0;
+    for (qsizetype hasta; (hasta = texto.indexOf(u'#', desde)) >= 0; desde = hasta + 1)
+        campos.append(texto.sliced(desde, hasta - desde));
+    campos.append(texto.sliced(desde));
+    return campos;
+}
+
+} // namespace
+
 QList<CeldaColumna> CeldasLineaColumnas(const QString &textos, const QString &alineaciones, int ancho,
                                         const QString &tamanos, int margen)
 {
@@ -46,9 +62,9 @@ QList<CeldaColumna> CeldasLineaColumnas(const QString &textos, const QString &al
     if (textos.isEmpty())
         return linea;
     // Read in place: only a cell's own text is copied out.
-    const QList<QStringView> celdas = QStringView(textos).split(u'#');
-    const QList<QStringView> alin = QStringView(alineaciones).split(u'#');
-    const QList<QStringView> tam = QStringView(tamanos).split(u'#');
+    const auto celdas = camposAlmohadilla(textos);
+    const auto alin = camposAlmohadilla(alineaciones);
+    const auto tam = camposAlmohadilla(tamanos);
     const qsizetype n = celdas.size();
     linea.reserve(n + 1);
     const int columna = int(std::nearbyint(double(ancho) / double(n)));
