@@ -184,6 +184,23 @@ protected:
         }
     }
 
+    // An operator who notes every message in `avisos` (the screen and its
+    // text) and answers a question no, a notice by accepting it.
+    static void respondeNo(test::TestApp &t, QStringList &avisos)
+    {
+        t.dialogs().setStandingAnswer([&t, &avisos](QDialog &d) {
+            QString texto = t->state<EstadoDialogos>().TextoMensaje;
+            if (auto *caja = qobject_cast<QMessageBox *>(&d))
+                texto = caja->text();
+            avisos << platform::DialogService::screenName(d) + QStringLiteral(": ") + texto;
+            const auto *no = d.findChild<QWidget *>(QStringLiteral("Command2"));
+            if (no && no->isVisible())
+                ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
+            else
+                ScriptedDialogs::accept()(d);
+        });
+    }
+
     // A start of till 1 on its own series through the link on `puerto`,
     // as the program makes it, from its first connection to the end of the
     // load; the operator answers every message (a question no, a notice
@@ -204,18 +221,7 @@ protected:
         app.state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
         app.state<EstadoReconexion>().EsperaIntentoMs = 20;
         app.state<EstadoReconexion>().TerminaPrograma = [&terminado](App &) { ++terminado; };
-        t.dialogs().setStandingAnswer([&t, &avisos](QDialog &d) {
-            QString texto = t->state<EstadoDialogos>().TextoMensaje;
-            if (auto *caja = qobject_cast<QMessageBox *>(&d))
-                texto = caja->text();
-            avisos << platform::DialogService::screenName(d) + QStringLiteral(": ") + texto;
-            // A question is answered no, a notice accepted.
-            const auto *no = d.findChild<QWidget *>(QStringLiteral("Command2"));
-            if (no && no->isVisible())
-                ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
-            else
-                ScriptedDialogs::accept()(d);
-        });
+        respondeNo(t, avisos);
         // The local settings file, read before the server is reached.
         CreaParametrosLocales(app);
         AbreConexionLocal(app);
@@ -435,8 +441,8 @@ TEST_P(TillsEnlaceInestable, TwentyStartsEndLoadedOrWithOneClearMessage)
               << leidasAparte << "; " << enlace.resumen().toStdString() << std::endl;
 }
 
-// The articles read apart while the login shows, on a link cut under both
-// sessions once the load is over: the read apart fails, and the first
+// The articles read apart while the login shows, with both sessions of
+// the till dropped once the load is over: the read apart fails, and the first
 // reader makes it again on the main connection under the start's watch,
 // opened again without a word; a server that stays out of reach is told
 // once, with the ways out, and the operator closing ends the program.
@@ -464,7 +470,13 @@ TEST_P(TillsEnlaceInestable, AReadApartThatFailsEndsLoadedOrWithTheOneMessage)
         if (fueraDeAlcance)
             app.state<EstadoConexiones>().CadenaConexionPrincipal =
                 QStringLiteral("Provider=PostgreSQL;Host=127.0.0.1;Port=1;Database=ventas;User ID=tpv;Connect Timeout=2");
-        EXPECT_GE(enlace.corta(), 2);  // the main session and the articles' own
+        // The server drops the till's sessions, the main one and the
+        // articles' own, and waits until they are gone.
+        EXPECT_GE(directa()
+                      ->query(QStringLiteral("SELECT COUNT(*) FILTER (WHERE pg_terminate_backend(pid, 5000)) AS n "
+                                             "FROM pg_stat_activity WHERE datname = 'ventas' AND pid <> pg_backend_pid()"))
+                      .integer(QStringLiteral("n")),
+                  2);
         EmpiezaLecturaCatalogoAparte(app);
         ASSERT_TRUE(catalogo.LecturaAparte);
         if (fueraDeAlcance) {
@@ -526,17 +538,7 @@ TEST_P(TillsEnlaceInestable, TheCreationsAfterTheLoginReconnectOrGiveTheOneMessa
     int terminado = 0;
     app.state<EstadoReconexion>().TerminaPrograma = [&](App &) { ++terminado; };
     QStringList avisos;
-    caja1.t.dialogs().setStandingAnswer([&](QDialog &d) {
-        QString texto = caja1.t->state<EstadoDialogos>().TextoMensaje;
-        if (auto *caja = qobject_cast<QMessageBox *>(&d))
-            texto = caja->text();
-        avisos << platform::DialogService::screenName(d) + QStringLiteral(": ") + texto;
-        const auto *no = d.findChild<QWidget *>(QStringLiteral("Command2"));
-        if (no && no->isVisible())
-            ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
-        else
-            ScriptedDialogs::accept()(d);
-    });
+    respondeNo(caja1.t, avisos);
     enlace.corta();  // with none open, the next one to send is dropped
     EXPECT_THROW(CreacionesTrasAcceso(app), FinPrograma);
     ASSERT_EQ(avisos.size(), 1) << avisos.join(QStringLiteral(" | ")).toStdString();
