@@ -31,6 +31,7 @@
 
 #include <QScopeGuard>
 #include <QUrl>
+#include <QVarLengthArray>
 #include <clocale>
 #include <langinfo.h>
 #include <locale.h>
@@ -39,20 +40,33 @@
 
 namespace tpv {
 
+namespace {
+
+// The fields of a "#"-separated text, empty ones too, read in place.
+QVarLengthArray<QStringView, 16> camposAlmohadilla(QStringView texto)
+{
+    QVarLengthArray<QStringView, 16> campos;
+    qsizetype desde = 0;
+    for (qsizetype hasta; (hasta = texto.indexOf(u'#', desde)) >= 0; desde = hasta + 1)
+        campos.append(texto.sliced(desde, hasta - desde));
+    campos.append(texto.sliced(desde));
+    return campos;
+}
+
+} // namespace
+
 QList<CeldaColumna> CeldasLineaColumnas(const QString &textos, const QString &alineaciones, int ancho,
                                         const QString &tamanos, int margen)
 {
     QList<CeldaColumna> linea{CeldaColumna{QString(qMax(margen, 0), u' ')}};
     if (textos.isEmpty())
         return linea;
-    const QStringList celdas = textos.split(u'#');
-    QStringList alin = alineaciones.split(u'#');
-    QStringList tam = tamanos.split(u'#');
-    while (alin.size() < celdas.size())
-        alin << QString();
-    while (tam.size() < celdas.size())
-        tam << QString();
+    // Read in place: only a cell's own text is copied out.
+    const auto celdas = camposAlmohadilla(textos);
+    const auto alin = camposAlmohadilla(alineaciones);
+    const auto tam = camposAlmohadilla(tamanos);
     const qsizetype n = celdas.size();
+    linea.reserve(n + 1);
     const int columna = int(std::nearbyint(double(ancho) / double(n)));
     int posicion = 0;
     for (qsizetype i = 0; i < n; ++i) {
@@ -65,9 +79,10 @@ QList<CeldaColumna> CeldasLineaColumnas(const QString &textos, const QString &al
         // the end takes its columns only.
         const bool ultima = i == n - 1;
         const int anchoCelda = ultima ? qMax(ancho - posicion, 0) : columnas * columna;
-        QString texto = celdas[i];
-        const int a = alin[i].isEmpty() ? 1 : alin[i].toInt();
-        linea << CeldaFormateada(texto, a, anchoCelda, tam[i]);
+        QString texto = celdas[i].trimmed().toString();
+        const QStringView a = i < alin.size() ? alin[i] : QStringView();
+        const QString tamano = i < tam.size() ? tam[i].toString() : QString();
+        linea << CeldaFormateada(texto, a.isEmpty() ? 1 : a.toInt(), anchoCelda, tamano);
         posicion += columnas * columna;
     }
     return linea;

@@ -607,8 +607,7 @@ std::future<CacheArticulos> LeeCacheArticulosAparte(App &app)
     const auto abierta = std::exchange(catalogo.ConexionPorDelante, nullptr);
     const QString cadena = std::exchange(catalogo.CadenaPorDelante, QString());
     DataConnection &base = BasePrincipal(app);
-    if (!abierta || !base.isOpen() || base.engine() != db::Engine::SQLite || base.inTransaction()
-        || base.connectionString() != cadena)
+    if (!abierta || !base.isOpen() || base.inTransaction() || base.connectionString() != cadena)
         return {};
     return std::async(std::launch::async, [abierta, lectura = lecturaCache(app)] {
         const std::unique_ptr<db::Connection> c = abierta->get();
@@ -622,7 +621,7 @@ bool LecturaAparteCabe(App &app)
     if (!catalogo.ConexionPorDelante)
         return false;
     DataConnection &base = BasePrincipal(app);
-    if (base.isOpen() && base.engine() == db::Engine::SQLite && base.connectionString() == catalogo.CadenaPorDelante)
+    if (base.isOpen() && base.connectionString() == catalogo.CadenaPorDelante)
         return true;
     catalogo.ConexionPorDelante = nullptr;
     catalogo.CadenaPorDelante.clear();

@@ -233,8 +233,10 @@ CatalogoArticulos &Catalogo(App &app);
 // made from the catalogue once its read is taken in).
 CatalogoInicio &ListasCombinados(App &app);
 // Starts opening, on a thread of its own, a second connection to the main
-// desktop file on `cadena`, for the start-up's read of the catalogue apart
-// (LeeCacheArticulosAparte): its key is derived beside the other files'.
+// database on `cadena` (the desktop file, whose key is then derived beside
+// the other files', or the server's database once the main session is
+// connected), for the start-up's read of the catalogue apart
+// (LeeCacheArticulosAparte).
 void AbreAntesLecturaCatalogo(App &app, const QString &cadena);
 
 // Compares two texts as Qt::CaseInsensitive does (the order the catalogue
@@ -297,7 +299,8 @@ CacheArticulos LeeCacheArticulos(App &app);
 // would not see. The connection opened ahead is spent either way.
 std::future<CacheArticulos> LeeCacheArticulosAparte(App &app);
 // Whether a connection opened ahead by AbreAntesLecturaCatalogo is on the
-// open main database's desktop file; one that is not is dropped.
+// open main database (its desktop file or its server database); one that
+// is not is dropped.
 bool LecturaAparteCabe(App &app);
 // Starts that read for the catalogue the start-up left to be taken in
 // (LecturaPendiente), when it has a connection opened ahead; nothing

@@ -235,24 +235,31 @@ CeldaColumna CeldaFormateada(QString &texto, int alineacion, int ancho, const QS
         throw ErrorPrograma(ErrorPrograma::kArgumentoNoValido, QStringLiteral("Llamada a procedimiento o argumento no válido"));
     texto = texto.trimmed().left(ancho);
     const int largo = int(texto.size());
-    QString celda;
+    // The text after its leading spaces, then spaces up to the width; a
+    // centred text keeps at most 30 after it (in a wide cell the line
+    // stops short), and an alignment the cell does not know leaves up to
+    // 30 spaces alone. One string, made once.
+    int antes = 0;
+    int ocupado = 0;  // what the aligned text and its leading spaces take
     switch (alineacion) {
     case 0:
-        celda = texto + QString(ancho - largo, u' ');
+        ocupado = ancho;
         break;
-    case 1: {
+    case 1:
         // Halves go to the even neighbour, as the till always centred.
-        const int k = int(std::nearbyint(ancho / 2.0 - largo / 2.0));
-        celda = QString(std::max(k, 0), u' ') + texto;
+        antes = std::max(int(std::nearbyint(ancho / 2.0 - largo / 2.0)), 0);
+        ocupado = antes + largo;
         break;
-    }
     case 2:
-        celda = QString(ancho - largo, u' ') + texto;
+        antes = ancho - largo;
+        ocupado = ancho;
         break;
     default:
         break;
     }
-    celda = (celda + QString(30, u' ')).left(ancho);
+    QString celda(std::min(ocupado + 30, ancho), u' ');
+    if (alineacion >= 0 && alineacion <= 2 && antes < celda.size())
+        std::copy_n(texto.constData(), std::min<qsizetype>(largo, celda.size() - antes), celda.data() + antes);
 
     int modo = -1;
     if (tamano == u"1")

@@ -97,21 +97,27 @@ QByteArray encode(const QString &text, CodePage page)
 
 QString decode(const QByteArray &bytes, CodePage page)
 {
-    QString out;
-    out.reserve(bytes.size());
+    return decode(QByteArrayView(bytes), page);
+}
+
+QString decode(QByteArrayView bytes, CodePage page)
+{
+    // One unit a byte, written in place.
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t *u = reinterpret_cast<char16_t *>(out.data());
     const unsigned char *tabla = page == CodePage::PC437 ? kPc437 : kPc850;
     for (const char ch : bytes) {
         const unsigned char b = static_cast<unsigned char>(ch);
         if (b < 0x80) {
-            out += QChar(b);
+            *u++ = b;
             continue;
         }
         if (page == CodePage::PC858 && b == kEuroPc858) {
-            out += QChar(0x20AC);
+            *u++ = 0x20AC;
             continue;
         }
         const unsigned char *hit = std::find(tabla, tabla + 96, b);
-        out += hit != tabla + 96 ? QChar(char16_t(0xA0 + (hit - tabla))) : QChar(u'?');
+        *u++ = hit != tabla + 96 ? char16_t(0xA0 + (hit - tabla)) : u'?';
     }
     return out;
 }
@@ -124,8 +130,8 @@ QList<PrintedLine> printedLines(const QByteArray &job)
     QByteArray text;
     bool bold = false, wide = false, high = false;
     auto endLine = [&] {
-        mode.text = decode(text, page);
-        lines.append(mode);
+        mode.text = decode(QByteArrayView(text), page);
+        lines.append(std::move(mode));
         text.clear();
         mode = PrintedLine{};
         mode.bold = bold;
@@ -197,8 +203,12 @@ QList<PrintedLine> printedLines(const QByteArray &job)
         } else if (b < 0x20) {
             ++i;
         } else {
-            text += char(b);
-            ++i;
+            // The text up to the next command or line end, at once.
+            qsizetype fin = i + 1;
+            while (fin < job.size() && static_cast<unsigned char>(job.at(fin)) >= 0x20)
+                ++fin;
+            text.append(job.constData() + i, fin - i);
+            i = fin;
         }
     }
     if (!text.isEmpty())
@@ -209,21 +219,29 @@ QList<PrintedLine> printedLines(const QByteArray &job)
 QByteArray ansi(const QString &text)
 {
     QByteArray out;
-    out.reserve(text.size());
+    appendAnsi(out, text);
+    return out;
+}
+
+void appendAnsi(QByteArray &out, QStringView text)
+{
+    // One byte a unit, written in place after what `out` holds.
+    const qsizetype desde = out.size();
+    out.resize(desde + text.size());
+    char *b = out.data() + desde;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u <= 0xFF) {
-            out += char(u);
+            *b++ = char(u);
             continue;
         }
         if (u >= kByteInText + 0x80 && u <= kByteInText + 0xFF) {
-            out += char(u - kByteInText);
+            *b++ = char(u - kByteInText);
             continue;
         }
         const auto *hit = std::find(std::begin(kWindows1252High), std::end(kWindows1252High), u);
-        out += hit != std::end(kWindows1252High) ? char(0x80 + (hit - std::begin(kWindows1252High))) : '?';
+        *b++ = hit != std::end(kWindows1252High) ? char(0x80 + (hit - std::begin(kWindows1252High))) : '?';
     }
-    return out;
 }
 
 Builder::Builder(CodePage page)

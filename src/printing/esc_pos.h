@@ -61,10 +61,13 @@ inline QChar byteInText(unsigned char b) { return b < 0x80 ? QChar(b) : QChar(ch
 // the other Windows-1252 signs (the euro sign is 128) take their byte;
 // anything else becomes "?".
 QByteArray ansi(const QString &text);
+// The same bytes put after those `out` holds.
+void appendAnsi(QByteArray &out, QStringView text);
 
 // Bytes of a table read back as text: the inverse of encode() (a byte the
 // table has no sign for in encode's range reads as "?").
 QString decode(const QByteArray &bytes, CodePage page);
+QString decode(QByteArrayView bytes, CodePage page);
 
 // One line of a raw job as the printer prints it: its text and the print
 // mode in force when the line began (ESC ! n, ESC E n, GS ! n).

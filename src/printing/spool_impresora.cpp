@@ -109,10 +109,14 @@ bool EstaConfiguradaImpresora(const QString &impresora, const QString &ordenador
 
 void EscribeLineaSpool(App &app, const QString &linea)
 {
-    QString texto = linea;
-    if (texto.contains(QChar(0x20AC)))
-        texto.replace(QChar(0x20AC), DameCodigoEuro(app, 1));
-    WritePrinter(app, escpos::ansi(texto + QStringLiteral("\r\n")));
+    QByteArray bytes;
+    bytes.reserve(linea.size() + 2);
+    if (linea.contains(QChar(0x20AC)))
+        escpos::appendAnsi(bytes, QString(linea).replace(QChar(0x20AC), DameCodigoEuro(app, 1)));
+    else
+        escpos::appendAnsi(bytes, linea);
+    bytes.append("\r\n", 2);
+    WritePrinter(app, bytes);
 }
 
 void CortaYAbreCajonSpool(App &app, const QString &nombre)

@@ -1,6 +1,7 @@
 #include "startup/base_offline.h"
 #include "core/numeros_emitidos.h"
 
+#include "core/articulos.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
 #include "startup/avisos_inicio.h"
@@ -928,8 +929,12 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
             c1.setConnectionString(cadena);
             c1.open();
             app.state<EstadoConexiones>().CadenaConexionPrincipal = cadena;
-            if (TerminaConexionEnLinea(app))
+            if (TerminaConexionEnLinea(app)) {
+                // The catalogue's own session, connected while the start
+                // reads the rest, for its read while the login is shown.
+                AbreAntesLecturaCatalogo(app, cadena);
                 return;
+            }
         } catch (const DbError &) {
         }
 

@@ -43,6 +43,7 @@
 #include "core/operadores.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
+#include "core/reintento_conexion.h"
 #include "core/sondas_columnas.h"
 #include "platform/heap_warmup.h"
 #include "platform/schema.h"
@@ -241,8 +242,23 @@ void CargaDatosTrasConexion(App &app)
 
 namespace {
 
+// A step of the start's load run by the catalogue's first reader, which
+// may come after the load: a lost link under it is retried on a new
+// connection and a server that stays out of reach told once with the ways
+// out, as under the load's own steps. The step retries itself: the reader
+// that runs it takes the catalogue in once.
+void PasoVigiladoTrasCarga(App &app, const QString &paso, const std::function<void()> &accion)
+{
+    auto &reconexion = app.state<EstadoReconexion>();
+    const bool antes = reconexion.CargaVigilada;
+    reconexion.CargaVigilada = true;
+    const auto restaura = qScopeGuard([&app, antes] { app.state<EstadoReconexion>().CargaVigilada = antes; });
+    ReintentaEnlaceSinVenta(app, accion, QStringLiteral("Carga sin conexion ") + paso + u' ', kTextoCargaSinServidor);
+}
+
 // The combined drinks' lists from a catalogue taken in after the start's
-// load: a failure is told as the load's own steps tell theirs.
+// load: a failure is told as the load's own steps tell theirs, and a lost
+// link is the watch's to retry.
 void CargaCombinadosTrasCatalogo(App &app)
 {
     const QString paso = QStringLiteral("Carga combinados");
@@ -251,6 +267,8 @@ void CargaCombinadosTrasCatalogo(App &app)
     } catch (const FinPrograma &) {
         throw;
     } catch (const std::exception &e) {
+        if (EnlaceCaidoEnPaso(app, e))
+            throw;
         RegistraError(app, QStringLiteral("Errores al inicializar ") + paso + u' ', TextoErrorRegistro(e));
         Aviso(app, QStringLiteral("Errores al inicializar ") + TextoError(e) + QStringLiteral(" . ") + paso);
     }
@@ -390,12 +408,14 @@ void Continua(App &app, CargaGuardada &guarda)
     guarda([&] { CargaFamiliasArticulos(app); });
     MuestraEstadoArranque(app, QString());
     // The combined drinks come from the catalogue just read into memory;
-    // from one still being read, once it is taken in.
+    // from one still being read, once it is taken in. Its first reader
+    // takes it in under the load's watch: a read apart that failed is made
+    // again on the main connection, retried when the link drops.
     guarda.paso(QStringLiteral("Carga combinados"));
     if (auto &pendiente = app.state<CatalogoArticulos>().LecturaPendiente) {
         pendiente = [&app, toma = std::move(pendiente)] {
-            toma();
-            CargaCombinadosTrasCatalogo(app);
+            PasoVigiladoTrasCarga(app, QStringLiteral("Carga arti y famili tienda"), toma);
+            PasoVigiladoTrasCarga(app, QStringLiteral("Carga combinados"), [&app] { CargaCombinadosTrasCatalogo(app); });
         };
     } else {
         guarda([&] { CargaCombinadosDelCatalogo(app); });

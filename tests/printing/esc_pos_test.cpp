@@ -92,5 +92,57 @@ TEST(EscPosAnsi, WritesWindows1252AndByteCharacters)
     EXPECT_EQ(ansi(text).toHex(' '), bytes({'C', 'a', 'f', 0xE9, ' ', 0x82, 0xA4, 0x80, 0x85, '?'}).toHex(' '));
 }
 
+// A job read back line by line, as the receipt printer prints it: the text
+// between commands joined in its line, decoded in the table in force, the
+// line in the mode set before its first letter; barcodes and pulses passed
+// over, and nothing after the cut.
+TEST(EscPosPrintedLines, EachLineKeepsItsTextTableAndMode)
+{
+    const auto linea = [](const PrintedLine &l) {
+        return QStringLiteral("%1%2%3|").arg(l.bold ? "N" : "", l.doubleWidth ? "A" : "", l.doubleHeight ? "H" : "")
+               + l.text;
+    };
+    const struct {
+        const char *caso;
+        QByteArray job;
+        QStringList esperado;
+    } casos[] = {
+        {"text cut by commands inside a line stays one line",
+         "Ca" + bytes({ESC, 'E', 1}) + "\xa4" + bytes({ESC, 'E', 0}) + "a 1,80\r\nsin fin",
+         {"|Ca\u00f1a 1,80", "|sin fin"}},
+        {"the mode before the first letter is the line's",
+         bytes({ESC, '!', 0x38}) + "TOTAL" + bytes({ESC, '!', 0}) + "\r\n" + bytes({GS, '!', 0x11}) + "X\n",
+         {"NAH|TOTAL", "AH|X"}},
+        {"each table decodes its own bytes",
+         bytes({ESC, 't', 19}) + "\xd5 \xb5\r\n" + bytes({ESC, 't', 0}) + "\xd5\xa0\r\n" + bytes({ESC, '@'}) + "\x82\n",
+         {"|\u20ac \u00c1", "|?\u00e1", "|\u00e9"}},
+        {"a barcode and a pulse are passed over, the cut ends the receipt",
+         "a" + bytes({GS, 'k', 2}) + "8412345678905" + bytes({0}) + "b" + bytes({ESC, 'p', 0, 25, 250}) + "c\r\n"
+             + bytes({GS, 'V', 0}) + "tras el corte\r\n",
+         {"|abc"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QStringList leidas;
+        for (const PrintedLine &l : printedLines(c.job))
+            leidas << linea(l);
+        EXPECT_EQ(leidas, c.esperado);
+    }
+}
+
+// What encode writes in a table reads back as the same letters; ansi's
+// bytes go after those already held.
+TEST(EscPosPrintedLines, DecodeUndoesEncodeAndAnsiAppends)
+{
+    const QString letras = QStringLiteral("Caña áéíóú ÑÜ ¿¡ ºª 1,80");
+    for (const CodePage page : {CodePage::PC437, CodePage::PC850, CodePage::PC858})
+        EXPECT_EQ(decode(encode(letras, page), page), letras) << int(page);
+    EXPECT_EQ(decode(QByteArray(), CodePage::PC850), QString());
+    QByteArray trabajo = "\x1b@";
+    appendAnsi(trabajo, u"Caf\u00e9 \u20ac");
+    EXPECT_EQ(trabajo.toHex(' '), bytes({ESC, '@', 'C', 'a', 'f', 0xE9, ' ', 0x80}).toHex(' '));
+    EXPECT_EQ(ansi(QString()), QByteArray());
+}
+
 } // namespace
 } // namespace tpv::escpos

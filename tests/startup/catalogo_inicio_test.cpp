@@ -268,9 +268,8 @@ TEST_P(CatalogoInicioTest, ArticlesLeftForTheLoginReachTheirFirstReaderComplete)
         db().execute(QStringLiteral("UPDATE MaestroArticulos SET Puntos = Puntos WHERE Codigo = '9901'"));
         if (c.alAcceso)
             tpv::EmpiezaLecturaCatalogoAparte(app);
-        // Only a desktop file is read apart, and only on its own connection.
-        EXPECT_EQ(bool(t->state<tpv::CatalogoArticulos>().LecturaAparte),
-                  c.alAcceso && c.porDelante == cadena && !isServer());
+        // Read apart only on a connection of its own to the main database.
+        EXPECT_EQ(bool(t->state<tpv::CatalogoArticulos>().LecturaAparte), c.alAcceso && c.porDelante == cadena);
         const tpv::CatalogoArticulos &catalogo = tpv::Catalogo(app);
         EXPECT_FALSE(catalogo.LecturaPendiente);
         const QStringList leidos = codigos(catalogo.RsArticulos);

@@ -10,6 +10,7 @@
 #include "startup/carga_datos_iniciales.h"
 #include "startup/formas_pago_iva.h"
 #include "startup/inicio_parametros.h"
+#include "state/catalogo_listas.h"
 #include "state/catalogo_mesas.h"
 #include "startup/parametros_globales.h"
 #include "startup/parametros_locales.h"
@@ -183,6 +184,63 @@ protected:
         }
     }
 
+    // An operator who notes every message in `avisos` (the screen and its
+    // text) and answers a question no, a notice by accepting it.
+    static void respondeNo(test::TestApp &t, QStringList &avisos)
+    {
+        t.dialogs().setStandingAnswer([&t, &avisos](QDialog &d) {
+            QString texto = t->state<EstadoDialogos>().TextoMensaje;
+            if (auto *caja = qobject_cast<QMessageBox *>(&d))
+                texto = caja->text();
+            avisos << platform::DialogService::screenName(d) + QStringLiteral(": ") + texto;
+            const auto *no = d.findChild<QWidget *>(QStringLiteral("Command2"));
+            if (no && no->isVisible())
+                ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
+            else
+                ScriptedDialogs::accept()(d);
+        });
+    }
+
+    // A start of till 1 on its own series through the link on `puerto`,
+    // as the program makes it, from its first connection to the end of the
+    // load; the operator answers every message (a question no, a notice
+    // accepted), each noted in `avisos`, and `terminado` counts the ends of
+    // the program at the ways out. The end of the program passes through.
+    static void arrancaHastaAcceso(test::TestApp &t, quint16 puerto, QStringList &avisos, int &terminado)
+    {
+        App &app = t.app();
+        const QString cadena = QStringLiteral("Provider=PostgreSQL;Host=127.0.0.1;Port=%1;Database=ventas;User ID=tpv;"
+                                              "Connect Timeout=5")
+                                   .arg(puerto);
+        app.state<EstadoConexiones>().CadenaConexionPrincipal = cadena;
+        app.state<AjustesConexion>().EsSqlServer = true;
+        app.state<AjustesConexion>().RutaServidorDatos = t.folder().path();
+        app.state<ParametrosCierre>().VersionBaseDatos = tpv::db::CurrentSchemaVersion;
+        // Till 1 starting again, on its own series.
+        app.state<EstadoSistema>().NombreEquipoGuardado = QStringLiteral("CAJA1");
+        app.state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+        app.state<EstadoReconexion>().EsperaIntentoMs = 20;
+        app.state<EstadoReconexion>().TerminaPrograma = [&terminado](App &) { ++terminado; };
+        respondeNo(t, avisos);
+        // The local settings file, read before the server is reached.
+        CreaParametrosLocales(app);
+        AbreConexionLocal(app);
+        // The start-up's own first connection, through the link.
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
+                                         QStringLiteral("UsuarioServidor"), QStringLiteral("tpv"));
+        app.state<EstadoConexiones>().PuertoSql = QString::number(puerto);
+        app.state<AjustesConexion>().ConBaseOffline = false;
+        QString servidorSql = QStringLiteral("127.0.0.1");
+        QString nombreBase = QStringLiteral("ventas");
+        ConectaBaseSqlServer(app, servidorSql, nombreBase);
+        EXPECT_TRUE(BasePrincipal(app).isOpen());
+        // The opening step's part on the database, then the load.
+        if (IniciaTrasAbrirBase(app))
+            CargaDatosTrasConexion(app);
+        else
+            ADD_FAILURE() << "the opening step stopped";
+    }
+
     // One sale of the till: lines entered, the dishes sent to the kitchen,
     // the table charged in cash. What the screen holds is noted before the
     // charge; the dishes the till marks sent, and those the operator is
@@ -321,9 +379,10 @@ TEST_P(TillsEnlaceInestable, TwoTillsSellThroughADroppingLinkAndEverySaleIsStore
               << caja1.avisos.size() + caja2.avisos.size() << std::endl;
 }
 
-// Twenty starts over the same link, from the first connection to the end
-// of the load: each either ends with the
-// catalogue, the tables and the payment methods in memory and no notice, or
+// Twenty starts over the same link, from the first connection to the
+// first reader of the articles read apart while the login shows: each
+// either ends with the catalogue, the tables and the payment methods in
+// memory and no notice, or
 // with one message that says the server cannot be reached and offers the
 // ways out; the operator here closes (as the last of them).
 TEST_P(TillsEnlaceInestable, TwentyStartsEndLoadedOrWithOneClearMessage)
@@ -336,63 +395,29 @@ TEST_P(TillsEnlaceInestable, TwentyStartsEndLoadedOrWithOneClearMessage)
     o.probCorte = 0.03;
     test::EnlaceInestable enlace(servidor.port(), o);
     ASSERT_NE(enlace.port(), 0) << "the link did not start";
-    const QString cadena = QStringLiteral("Provider=PostgreSQL;Host=127.0.0.1;Port=%1;Database=ventas;User ID=tpv;"
-                                          "Connect Timeout=5")
-                               .arg(enlace.port());
     int cargadas = 0;
     int conectar = 0;
+    int leidasAparte = 0;
     for (int arranque = 1; arranque <= 20; ++arranque) {
         SCOPED_TRACE(QStringLiteral("arranque %1").arg(arranque).toStdString());
         test::TestApp t;
         App &app = t.app();
-        app.state<EstadoConexiones>().CadenaConexionPrincipal = cadena;
-        app.state<AjustesConexion>().EsSqlServer = true;
-        app.state<AjustesConexion>().RutaServidorDatos = t.folder().path();
-        app.state<ParametrosCierre>().VersionBaseDatos = tpv::db::CurrentSchemaVersion;
-        // Till 1 starting again, on its own series.
-        app.state<EstadoSistema>().NombreEquipoGuardado = QStringLiteral("CAJA1");
-        app.state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
-        app.state<EstadoReconexion>().EsperaIntentoMs = 20;
         int terminado = 0;
-        app.state<EstadoReconexion>().TerminaPrograma = [&](App &) { ++terminado; };
         QStringList avisos;
-        t.dialogs().setStandingAnswer([&](QDialog &d) {
-            QString texto = t->state<EstadoDialogos>().TextoMensaje;
-            if (auto *caja = qobject_cast<QMessageBox *>(&d))
-                texto = caja->text();
-            avisos << platform::DialogService::screenName(d) + QStringLiteral(": ") + texto;
-            // A question is answered no, a notice accepted.
-            const auto *no = d.findChild<QWidget *>(QStringLiteral("Command2"));
-            if (no && no->isVisible())
-                ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
-            else
-                ScriptedDialogs::accept()(d);
-        });
-        // The local settings file, read before the server is reached.
-        CreaParametrosLocales(app);
-        AbreConexionLocal(app);
-        // The start-up's own first connection, through the link.
-        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
-                                         QStringLiteral("UsuarioServidor"), QStringLiteral("tpv"));
-        app.state<EstadoConexiones>().PuertoSql = QString::number(enlace.port());
-        app.state<AjustesConexion>().ConBaseOffline = false;
-        QString servidorSql = QStringLiteral("127.0.0.1");
-        QString nombreBase = QStringLiteral("ventas");
         bool fin = false;
         try {
-            ConectaBaseSqlServer(app, servidorSql, nombreBase);
-            EXPECT_TRUE(BasePrincipal(app).isOpen());
-            // The opening step's part on the database, then the load.
-            if (IniciaTrasAbrirBase(app))
-                CargaDatosTrasConexion(app);
-            else
-                ADD_FAILURE() << "the opening step stopped";
+            arrancaHastaAcceso(t, enlace.port(), avisos, terminado);
+            // The login shown starts the articles' read apart; the first
+            // reader after it takes them in.
+            EmpiezaLecturaCatalogoAparte(app);
+            leidasAparte += bool(app.state<CatalogoArticulos>().LecturaAparte);
+            Catalogo(app);
         } catch (const FinPrograma &) {
             fin = true;
         }
         if (!fin) {
             EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QStringLiteral(" | ")).toStdString();
-            EXPECT_EQ(app.state<CatalogoArticulos>().RsArticulos.recordCount(), 46);
+            EXPECT_EQ(Catalogo(app).RsArticulos.recordCount(), 46);
             EXPECT_GT(app.state<CatalogoMesas>().ListaMesas.size(), 1);
             ++cargadas;
         } else {
@@ -407,10 +432,72 @@ TEST_P(TillsEnlaceInestable, TwentyStartsEndLoadedOrWithOneClearMessage)
         for (const QString &aviso : std::as_const(avisos))
             EXPECT_FALSE(kTextoLibreria.match(aviso).hasMatch()) << aviso.toStdString();
     }
+    // The articles were read on their own session in some of the starts.
+    EXPECT_GT(leidasAparte, 0);
     // A link that drops under the first connection is tried again, not
     // taken for a server out of reach.
     EXPECT_EQ(conectar, 0);
-    std::cerr << "[ enlace ] detenidos al conectar " << conectar << "; cargados " << cargadas << " de 20; " << enlace.resumen().toStdString() << std::endl;
+    std::cerr << "[ enlace ] detenidos al conectar " << conectar << "; cargados " << cargadas << " de 20; leidos aparte "
+              << leidasAparte << "; " << enlace.resumen().toStdString() << std::endl;
+}
+
+// The articles read apart while the login shows, with both sessions of
+// the till dropped once the load is over: the read apart fails, and the first
+// reader makes it again on the main connection under the start's watch,
+// opened again without a word; a server that stays out of reach is told
+// once, with the ways out, and the operator closing ends the program.
+TEST_P(TillsEnlaceInestable, AReadApartThatFailsEndsLoadedOrWithTheOneMessage)
+{
+    directa()->execute(QStringLiteral("UPDATE EquiposRedOnline SET SERIE = 'B' WHERE NombreEquipo = 'CAJA2'"));
+    test::EnlaceInestable::Opciones o;
+    o.cortes = 0;
+    o.probCorte = 0;
+    o.probRetraso = 0;
+    test::EnlaceInestable enlace(servidor.port(), o);
+    ASSERT_NE(enlace.port(), 0) << "the link did not start";
+    for (const bool fueraDeAlcance : {false, true}) {
+        SCOPED_TRACE(fueraDeAlcance ? "server out of reach" : "link back at once");
+        test::TestApp t;
+        App &app = t.app();
+        int terminado = 0;
+        QStringList avisos;
+        arrancaHastaAcceso(t, enlace.port(), avisos, terminado);
+        ASSERT_TRUE(avisos.isEmpty()) << avisos.join(QStringLiteral(" | ")).toStdString();
+        auto &catalogo = app.state<CatalogoArticulos>();
+        ASSERT_TRUE(catalogo.LecturaPendiente) << "the articles were read in the load";
+        ASSERT_TRUE(catalogo.ConexionPorDelante);
+        catalogo.ConexionPorDelante->wait();
+        if (fueraDeAlcance)
+            app.state<EstadoConexiones>().CadenaConexionPrincipal =
+                QStringLiteral("Provider=PostgreSQL;Host=127.0.0.1;Port=1;Database=ventas;User ID=tpv;Connect Timeout=2");
+        // The server drops the till's sessions, the main one and the
+        // articles' own, and waits until they are gone.
+        EXPECT_GE(directa()
+                      ->query(QStringLiteral("SELECT COUNT(*) FILTER (WHERE pg_terminate_backend(pid, 5000)) AS n "
+                                             "FROM pg_stat_activity WHERE datname = 'ventas' AND pid <> pg_backend_pid()"))
+                      .integer(QStringLiteral("n")),
+                  2);
+        EmpiezaLecturaCatalogoAparte(app);
+        ASSERT_TRUE(catalogo.LecturaAparte);
+        if (fueraDeAlcance) {
+            EXPECT_THROW(Catalogo(app), FinPrograma);
+            ASSERT_EQ(avisos.size(), 1) << avisos.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_TRUE(avisos.at(0).startsWith(QStringLiteral("FrmMensaje: No se puede llegar al servidor de datos")))
+                << avisos.at(0).toStdString();
+            EXPECT_EQ(terminado, 1);
+        } else {
+            EXPECT_EQ(Catalogo(app).RsArticulos.recordCount(), 46);
+            EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_TRUE(BasePrincipal(app).isOpen());
+            const CatalogoInicio &listas = ListasCombinados(app);
+            EXPECT_GT(listas.ListaCombinados.size() + listas.ListaRefrescos.size() + listas.ListaBebidasCombinadas.size(), 3);
+            EXPECT_EQ(terminado, 0);
+        }
+        EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Lectura de articulos aparte: "))) << t.dayLog().toStdString();
+        EXPECT_FALSE(app.state<EstadoReconexion>().CargaVigilada);
+        for (const QString &aviso : std::as_const(avisos))
+            EXPECT_FALSE(kTextoLibreria.match(aviso).hasMatch()) << aviso.toStdString();
+    }
 }
 
 // The first-run creations after the login on a link that drops under
@@ -451,17 +538,7 @@ TEST_P(TillsEnlaceInestable, TheCreationsAfterTheLoginReconnectOrGiveTheOneMessa
     int terminado = 0;
     app.state<EstadoReconexion>().TerminaPrograma = [&](App &) { ++terminado; };
     QStringList avisos;
-    caja1.t.dialogs().setStandingAnswer([&](QDialog &d) {
-        QString texto = caja1.t->state<EstadoDialogos>().TextoMensaje;
-        if (auto *caja = qobject_cast<QMessageBox *>(&d))
-            texto = caja->text();
-        avisos << platform::DialogService::screenName(d) + QStringLiteral(": ") + texto;
-        const auto *no = d.findChild<QWidget *>(QStringLiteral("Command2"));
-        if (no && no->isVisible())
-            ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
-        else
-            ScriptedDialogs::accept()(d);
-    });
+    respondeNo(caja1.t, avisos);
     enlace.corta();  // with none open, the next one to send is dropped
     EXPECT_THROW(CreacionesTrasAcceso(app), FinPrograma);
     ASSERT_EQ(avisos.size(), 1) << avisos.join(QStringLiteral(" | ")).toStdString();
