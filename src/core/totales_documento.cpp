@@ -85,6 +85,8 @@ double DeCentimos(Centimos c) { return double(c) / 100; }
 
 QString FormateaCentimos(Centimos c) { return FormateaDosDecimales(c); }
 
+bool BaseEnDesglose(Centimos base) { return base != 0; }
+
 Centimos TotalesDocumento::sumaLineas() const { return std::accumulate(lineas.begin(), lineas.end(), Centimos(0)); }
 
 const GrupoTotales *TotalesDocumento::grupo(double tipoIva) const

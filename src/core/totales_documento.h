@@ -66,6 +66,11 @@ struct GrupoTotales {
     QList<RecargoTotales> recargos;
 };
 
+// Whether a rate prints its base and VAT in a document's breakdown: every
+// rate that has a base, a refund's negative one as a sale's positive one.
+// Every printed breakdown (port, raw, print job, page) reads this.
+bool BaseEnDesglose(Centimos base);
+
 // What the totals of a document are made from.
 struct EntradaTotales {
     QList<LineaTotales> lineas;

@@ -92,11 +92,10 @@ void totalesAnulacion(App &app, TextoEnTrozos &r, const MedidasAnulacion &m, boo
     const auto filaTotal = [&](const QString &etiqueta, const QString &importe) {
         r.linea(AlineaDerecha(etiqueta, m.etiqueta) + alto + AlineaDerecha(importe, 11) + m.normal);
     };
-    // The 42-column raw layout leaves out a rate whose base is not above 0.
-    const bool soloPositivas = m.spool && !m.estrecha;
+    // An annulment's bases are negative: every rate with one prints.
     const auto desglose = [&] {
         for (qsizetype k = 1; k < tipos.size(); ++k)
-            if (soloPositivas ? tipos[k].Base > 0 : tipos[k].Base != 0) {
+            if (BaseEnDesglose(tipos[k].Base)) {
                 fila(QStringLiteral("Base     "), FormateaCentimos(tipos[k].Base));
                 fila(pd.TextoNombImpuesto + u' ' + TextoNumeroComa(tipos[k].CodigoIva) + QStringLiteral(" %  "),
                      FormateaCentimos(tipos[k].Cuota));

@@ -2,6 +2,7 @@
 
 #include "documents/texto_puerto.h"
 
+#include "core/totales_documento.h"
 #include "core/app.h"
 #include "core/fechas.h"
 #include "core/formato.h"
@@ -88,7 +89,7 @@ void DesgloseIvaCopiaEstrecha(App &app, TextoEnTrozos &r)
     const auto &pd = app.state<ParametrosDocumentos>();
     const auto &tipos = app.state<CatalogoCobros>().ListaTiposIva;
     for (qsizetype k = 1; k < tipos.size(); ++k)
-        if (tipos[k].Base > 0) {
+        if (BaseEnDesglose(tipos[k].Base)) {
             r.linea(AlineaDerecha(QStringLiteral("Base     "), 29) + AlineaDerecha(FormateaCentimos(tipos[k].Base), 11));
             r.linea(AlineaDerecha(pd.TextoNombImpuesto + u' ' + TextoNumeroComa(tipos[k].CodigoIva) + QStringLiteral(" %  "), 29)
                     + AlineaDerecha(FormateaCentimos(tipos[k].Cuota), 11));

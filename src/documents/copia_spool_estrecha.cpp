@@ -275,7 +275,7 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
             r.linea(totalCopiaSpool(app, QStringLiteral("TOTAL ") + pd.TextoImpuestos + QStringLiteral("    "), total));
             r.linea();
             for (qsizetype k = 1; k < tipos.size(); ++k)
-                if (tipos[k].Base > 0) {
+                if (BaseEnDesglose(tipos[k].Base)) {
                     r.linea(AlineaIzquierda(QStringLiteral("Base"), 9) + AlineaDerecha(FormateaCentimos(tipos[k].Base), 11));
                     r.linea(AlineaIzquierda(pd.TextoNombImpuesto + u' ' + TextoNumeroComa(tipos[k].CodigoIva) + u'%', 9)
                             + AlineaDerecha(FormateaCentimos(tipos[k].Cuota), 11));
@@ -429,7 +429,7 @@ QList<std::pair<int, QString>> ElementosCuentaClienteOpos(App &app, bool ivaIncl
         }
     } else if (tipo == u"T" || tipo == u"F" || tipo == u"A") {
         for (qsizetype k = 1; k < tipos.size(); ++k)
-            if (tipos[k].Base > 0) {
+            if (BaseEnDesglose(tipos[k].Base)) {
                 el(fila(QStringLiteral("Base     "), tipos[k].Base));
                 el(fila(pd.TextoNombImpuesto + u' ' + TextoNumeroComa(tipos[k].CodigoIva) + QStringLiteral(" %  "),
                         tipos[k].Cuota));

@@ -26,6 +26,7 @@
 #include "backoffice/frm_traspaso_pedido.h"
 #include "documents/recibo_anulacion.h"
 #include "state/estado_recever.h"
+#include "printing/agrupa_lineas.h"
 #include "printing/documento_guardado.h"
 #include "payment/control_cajon.h"
 #include "state/lineas_impresion.h"
@@ -280,6 +281,10 @@ namespace {
 // the layout of its printer.
 bool imprimeDocumentoPreparado(App &app, const QString &tipo, bool ivaIncluido)
 {
+    // Every route of a copy prints the lines in print order, equal ones
+    // grouped as the till groups them (the standard routes do it again:
+    // a grouped list stays as it is).
+    ordenarparaimprimir1(app);
     const auto &d = app.state<DocumentoImpreso>();
     const QString destino = ImpresoraDelTipo(app, tipo);
     const bool corto = app.state<AjustesImpresion>().TicketCorto && !UsaDocumentoTexto(app, tipo, destino);

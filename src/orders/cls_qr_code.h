@@ -9,7 +9,9 @@ namespace tpv {
 // The QR code service of the QR dialog: QR pictures made on this computer
 // from the code's matrix, and QR codes read on this computer (the first
 // code found, its bytes taken as UTF-8) from a picture, the bytes of a
-// picture file, a picture file, or a picture at a web address.
+// picture file, a picture file, or a picture at a web address. No outside
+// QR service is asked: the tables' addresses and the texts read never
+// leave the till, and the dialog works without the internet.
 //
 // A web address is fetched over HTTP or HTTPS only, with time limits (no
 // answer within `EsperaConexionMs`, or the whole picture not within

@@ -123,6 +123,13 @@ QLabel *etiquetaPlano(QWidget *plano, const QString &nombre, const QString &mesa
 
 } // namespace
 
+bool NumeroAdornoFueraDeLista(const QString &foto)
+{
+    bool numero = false;
+    const double n = foto.trimmed().toDouble(&numero);
+    return numero && n < 1;
+}
+
 QPixmap DibujoAdorno(const QString &foto)
 {
     namespace D = ui::FrmDibujosMesas;
@@ -739,35 +746,55 @@ void frmPlanoGrafico::DibujaPlano()
     QPalette p = Plano->palette();
     p.setColor(QPalette::Window, fondo);
     Plano->setPalette(p);
-    // The background picture, when its file is there.
-    if (!foto.isEmpty() && foto != u"SINFOTO" && QFileInfo(foto).isFile()) {
-        auto *imagen = new QLabel(Plano);
-        imagen->setObjectName(QStringLiteral("Image1"));
-        imagen->setScaledContents(true);
-        imagen->setPixmap(QPixmap(foto));
-        imagen->setGeometry(Plano->rect());
-        imagen->setAttribute(Qt::WA_TransparentForMouseEvents);
-        imagen->show();
-        imagen->lower();
-        m_adornos << imagen;
+    if (m_fondo)
+        m_fondo->setGeometry(Plano->rect());
+    // The background picture, when its file is there; one that cannot be
+    // read is told and the picture stays as it was.
+    if (foto.isEmpty() || foto == u"SINFOTO" || !QFileInfo(foto).isFile()) {
+        delete m_fondo;
+    } else {
+        paso([&] {
+            const QPixmap dibujo(foto);
+            if (dibujo.isNull())
+                throw std::runtime_error(("no se puede leer la imagen " + foto).toStdString());
+            if (!m_fondo) {
+                m_fondo = new QLabel(Plano);
+                m_fondo->setObjectName(QStringLiteral("Image1"));
+                m_fondo->setScaledContents(true);
+                m_fondo->setAttribute(Qt::WA_TransparentForMouseEvents);
+            }
+            m_fondo->setPixmap(dibujo);
+            m_fondo->setGeometry(Plano->rect());
+            m_fondo->show();
+            m_fondo->lower();
+        });
     }
     for (qsizetype i = 0; i < lugares.size(); ++i) {
         for (const MesaPlano &m : mesasLugares.at(i))
             paso([&] { ponPieza(m); });
-        paso([&] {
-            for (const AdornoPlano &a : AdornosDeLugar(m_app, lugares.at(i))) {
-                auto *w = new QLabel(Plano);
-                w->setObjectName(QStringLiteral("Adornos_") + a.nAdorno);
-                w->setProperty("Tag", a.nAdorno);
-                w->setScaledContents(true);
+        QList<AdornoPlano> adornos;
+        paso([&] { adornos = AdornosDeLugar(m_app, lugares.at(i)); });
+        for (const AdornoPlano &a : std::as_const(adornos)) {
+            auto *w = new QLabel(Plano);
+            w->setObjectName(QStringLiteral("Adornos_") + a.nAdorno);
+            w->setProperty("Tag", a.nAdorno);
+            w->setScaledContents(true);
+            w->setPixmap(DibujoAdorno(QStringLiteral("SINFOTO")));
+            // A picture number below the list's first is told; the
+            // decoration keeps the template's picture.
+            paso([&] {
+                if (NumeroAdornoFueraDeLista(a.Foto))
+                    throw std::runtime_error(("El adorno " + a.nAdorno + " pide la imagen " + a.Foto.trimmed()
+                                              + ", que no está en la lista")
+                                                 .toStdString());
                 w->setPixmap(DibujoAdorno(a.Foto));
-                w->setGeometry(int(a.PosX * EscalaX / 15), int(a.PosY * EscalaY / 15), int(a.Ancho * EscalaX / 15),
-                               int(a.Largo * EscalaY / 15));
-                w->show();
-                w->raise();
-                m_adornos << w;
-            }
-        });
+            });
+            w->setGeometry(int(a.PosX * EscalaX / 15), int(a.PosY * EscalaY / 15), int(a.Ancho * EscalaX / 15),
+                           int(a.Largo * EscalaY / 15));
+            w->show();
+            w->raise();
+            m_adornos << w;
+        }
     }
     // While the sales screen shows table notices their marks blink.
     if (!m_app.state<EstadoPantallaVentas>().VisibleAvisosMesas)

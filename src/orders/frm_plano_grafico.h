@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QPixmap>
+#include <QPointer>
 
 namespace tpv {
 
@@ -28,6 +29,9 @@ QPixmap DibujoMesaPlano(EstadoMesaPlano estado, const QString &foto, int tipoMes
 // (one above the list shows its first picture); "SINFOTO", a text that is
 // not a number or a number below 1 the plain decoration.
 QPixmap DibujoAdorno(const QString &foto);
+// A decoration's picture number below the list's first: no picture of the
+// list is it, and the plan tells so.
+bool NumeroAdornoFueraDeLista(const QString &foto);
 
 class CobroPrepago;
 
@@ -136,6 +140,10 @@ private:
     QList<QWidget *> m_etiquetas;
     bool m_avisoOscuro = false;  // the notice marks' colour of the blink
     QList<QWidget *> m_adornos;
+    // The background picture of the plan ("Image1"): a drawing that stops
+    // before its background, or fails to read the picture, leaves it as
+    // it was; none while the plan shows no picture.
+    QPointer<QLabel> m_fondo;
     QHash<QString, double> m_importes;
     bool m_preparado = false;
 };

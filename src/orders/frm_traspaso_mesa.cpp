@@ -6,6 +6,7 @@
 #include "core/datos_operador_mesa.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
+#include "core/puntero_raton.h"
 #include "platform/vb_format.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
@@ -105,6 +106,9 @@ bool FrmTraspasoMesa::eventFilter(QObject *obj, QEvent *event)
 
 void FrmTraspasoMesa::Form_Load()
 {
+    // A busy pointer left by the sales screen's steps does not stay over
+    // the choice.
+    PonPunteroNormal();
     namespace D = ui::FrmDibujosMesas;
     Command1->setPicture(D::ImageList48(45));
     cmdArriba->setPicture(D::ImageList48(24));

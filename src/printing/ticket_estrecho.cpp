@@ -228,7 +228,7 @@ void GruposIvaEstrecho(App &app, DocumentoEstilo &t, const TotalesDocumento &tot
 {
     const auto &pd = app.state<ParametrosDocumentos>();
     for (const GrupoTotales &g : tot.grupos) {
-        if (g.base <= 0)
+        if (!BaseEnDesglose(g.base))
             continue;
         t.linea(AlineaDerecha(QStringLiteral("Base     "), anchoEtiqueta) + AlineaDerecha(FormateaCentimos(g.base), 11));
         t.linea(AlineaDerecha(pd.TextoNombImpuesto + u' ' + TextoNumero(g.tipoIva) + QStringLiteral(" %  "), anchoEtiqueta)

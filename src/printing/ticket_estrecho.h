@@ -101,8 +101,8 @@ void LineasPreticketEstrecho(App &app, DocumentoEstilo &doc, bool esPreticket, b
 // pre-ticket lines, the room charge's): enlarged is double width, else bold.
 EstiloImpreso EstiloDefinidoNormal(const DefinicionTicket &d);
 
-// The VAT breakdown of the narrow receipts: for every group of a positive
-// base its base, its VAT and, where charged, its surcharge, the labels
+// The VAT breakdown of the narrow receipts: for every group with a base
+// (BaseEnDesglose) its base, its VAT and, where charged, its surcharge, the labels
 // right-aligned in `anchoEtiqueta` columns and the amounts in 11.
 void GruposIvaEstrecho(App &app, DocumentoEstilo &t, const TotalesDocumento &tot, int anchoEtiqueta);
 

@@ -15,6 +15,7 @@
 #include "printing/texto_impresora.h"
 #include "printing/trabajo_opos.h"
 
+#include "core/totales_documento.h"
 #include "core/app.h"
 #include "core/datos_operador_mesa.h"
 #include "core/estado_mesas.h"
@@ -323,7 +324,7 @@ void ReciboOpos::totales()
         el(4, 3, kOposDerecha, QStringLiteral("Total ") + app.state<ParametrosDocumentos>().TextoImpuestos + u' ' + FormateaCentimos(tot.total) + euro);
         el(1, 1, kOposCentrado, QString());
         for (const GrupoTotales &g : tot.grupos)
-            if (g.base > 0) {
+            if (BaseEnDesglose(g.base)) {
                 el(2, 1, kOposIzquierda,
                    AlineaIzquierda(QStringLiteral("Base "), 9) + AlineaDerecha(FormateaCentimos(g.base), 11));
                 el(2, 1, kOposIzquierda,
@@ -332,7 +333,7 @@ void ReciboOpos::totales()
             }
     } else {
         for (const GrupoTotales &g : tot.grupos)
-            if (g.base > 0) {
+            if (BaseEnDesglose(g.base)) {
                 el(2, 1, kOposDerecha,
                    AlineaDerecha(QStringLiteral("Base     "), 10) + AlineaDerecha(FormateaCentimos(g.base), 11));
                 el(2, 1, kOposDerecha,
@@ -346,12 +347,12 @@ void ReciboOpos::totales()
     el(1, 1, kOposCentrado, QString());
     bool hayRecargo = false;
     for (const GrupoTotales &g : tot.grupos)
-        hayRecargo = hayRecargo || g.cuotaRecargo > 0;
+        hayRecargo = hayRecargo || g.cuotaRecargo != 0;
     if (hayRecargo) {
         el(2, 1, kOposDerecha, QStringLiteral("Recargo equivalencia "));
         for (const GrupoTotales &g : tot.grupos)
             for (const RecargoTotales &x : g.recargos)
-                if (x.cuota > 0)
+                if (x.cuota != 0)
                     el(2, 1, kOposDerecha, AlineaIzquierda(u' ' + TextoNumero(x.tipo) + u'%', 9)
                                            + AlineaDerecha(FormateaCentimos(x.cuota), 11));
     }

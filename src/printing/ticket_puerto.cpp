@@ -16,6 +16,7 @@
 #include "printing/ruta_impresion.h"
 #include "printing/texto_impresora.h"
 
+#include "core/totales_documento.h"
 #include "core/app.h"
 #include "core/descripciones_codigos.h"
 #include "core/avisos.h"
@@ -488,7 +489,7 @@ void DocumentoPuerto::totales()
     };
     auto desglose = [&] {
         for (const GrupoTotales &g : tot.grupos)
-            if (g.base > 0) {
+            if (BaseEnDesglose(g.base)) {
                 r.linea(AlineaDerecha(QStringLiteral("Base     "), 31) + AlineaDerecha(FormateaCentimos(g.base), 11));
                 r.linea(AlineaDerecha(app.state<ParametrosDocumentos>().TextoNombImpuesto + u' ' + TextoNumero(g.tipoIva) + QStringLiteral(" %  "), 31)
                         + AlineaDerecha(FormateaCentimos(g.cuota), 11));

@@ -1,5 +1,6 @@
 #include "printing/ticket_spool.h"
 
+#include "core/totales_documento.h"
 #include "core/descripciones_codigos.h"
 
 #include "printing/cajon_dinero.h"
@@ -657,7 +658,7 @@ void TicketSpool::totales()
         w.compuesta(textoTotal, QStringLiteral("2#2"), QStringLiteral("1#2"));
         w.blanca();
         for (const GrupoTotales &g : tot.grupos)
-            if (g.base != 0) {
+            if (BaseEnDesglose(g.base)) {
                 w.plana(AlineaIzquierda(QStringLiteral("Base "), 9) + AlineaDerecha(FormateaCentimos(g.base), 11));
                 w.plana(AlineaIzquierda(nombreImpuesto + u' ' + TextoNumero(g.tipoIva) + u'%', 9)
                         + AlineaDerecha(FormateaCentimos(g.cuota), 11));
@@ -665,7 +666,7 @@ void TicketSpool::totales()
         w.blanca();
     } else {
         for (const GrupoTotales &g : tot.grupos)
-            if (g.base != 0) {
+            if (BaseEnDesglose(g.base)) {
                 w.compuesta(QStringLiteral("Base#") + FormateaCentimos(g.base), QStringLiteral("2#2"),
                             QStringLiteral("1#1"));
                 w.compuesta(nombreImpuesto + u' ' + TextoNumero(g.tipoIva) + QStringLiteral(" %#")
@@ -716,7 +717,7 @@ void TicketSpool::totalesCuenta(const QString &tipo, const QString &nombreImpues
     if (tipo != u"T" && tipo != u"F" && tipo != u"A")
         return;
     for (const GrupoTotales &g : tot.grupos)
-        if (g.base > 0) {
+        if (BaseEnDesglose(g.base)) {
             w.plana(fila(QStringLiteral("Base     "), g.base));
             w.plana(fila(nombreImpuesto + u' ' + TextoNumero(g.tipoIva) + QStringLiteral(" %  "), g.cuota));
         }

@@ -2,6 +2,7 @@
 
 #include "printing/campos_formato.h"
 #include "printing/ticket_estrecho.h"
+#include "core/totales_documento.h"
 #include "core/documento.h"
 #include "printing/cliente_impreso.h"
 #include "state/documento_impreso.h"
@@ -155,7 +156,7 @@ TotalesPagina::TotalesPagina(App &app, SuperficiePagina &sup, const Documento &d
     doc.ImporteDocumento = pdf || ticket ? total : tot.total - tot.recargo;
     qrDocumento();
     for (const GrupoTotales &g : tot.grupos)
-        if (g.base != 0)
+        if (BaseEnDesglose(g.base))
             presentes << &g;
     std::stable_sort(presentes.begin(), presentes.end(), [&app](const GrupoTotales *a, const GrupoTotales *b) {
         return ordenTipo(app, a->tipoIva) < ordenTipo(app, b->tipoIva);

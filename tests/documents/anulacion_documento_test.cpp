@@ -923,6 +923,51 @@ TEST_P(AnulacionDocumentoTest, AShortTicketTillPrintsACopyInTheNarrowLayout)
     impresion.TicketCorto = false;
 }
 
+// With equal lines grouped on printed documents every route of a copy
+// prints a stored document's equal lines as one: the narrow port and raw
+// layouts as the standard ones.
+TEST_P(AnulacionDocumentoTest, ACopyGroupsEqualLinesOnEveryRoute)
+{
+    auto &impresion = t->state<AjustesImpresion>();
+    impresion.PausaImpresion = 0;
+    impresion.ImprimirAgrupar = true;
+    const QString codigo = ticket(41);
+    LineaVenta l;
+    l.Documento = codigo;
+    l.Linea = 3;
+    l.CodigoArticulo = QStringLiteral("CAFE");
+    l.CodigoFamilia = QStringLiteral("01");
+    l.Descripcion = QStringLiteral("Café");
+    l.Cantidad = 1;
+    l.Numerico = 150;
+    l.PUnitario = 1.5;
+    l.Operador = QStringLiteral("1");
+    l.TipoArticulo = QStringLiteral("N");
+    l.IvaArticulo = 10;
+    l.Caja = QStringLiteral("1");
+    GrabaLineaVentaSinZeta(t.app(), l);
+    const struct {
+        const char *ruta;
+        bool corto;
+        bool crudo;
+    } casos[] = {{"puerto", false, false}, {"puerto estrecho", true, false}, {"crudo estrecho", true, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ruta);
+        impresion.TicketCorto = c.corto;
+        t->state<AjustesImpresoras>().PuertoTicket =
+            c.crudo ? t.folder().file(QStringLiteral("TICKET.prn")) : QStringLiteral("COM1");
+        t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+        ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+        const QByteArray copia = impreso();
+        EXPECT_EQ(copia.count("Caf"), 1) << copia.toStdString();
+        EXPECT_TRUE(copia.contains(" 3 Caf")) << copia.toStdString();
+        EXPECT_TRUE(copia.contains("4,50")) << copia.toStdString();
+    }
+    impresion.TicketCorto = false;
+    impresion.ImprimirAgrupar = false;
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+}
+
 // On a raw spooler receipt printer a short-ticket till prints the copy in
 // the narrow layout of its own, one job: the small font, the heading
 // underlined, each rate's breakdown and the total in double height, the

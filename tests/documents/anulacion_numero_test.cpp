@@ -1,11 +1,14 @@
 // The annulment of a document by its number, printed on the annulment
 // printer in its own layouts, against the demo database on both engines:
 // ports and raw printers standing on files, a print-job folder and a PDF.
+#include "core/formato.h"
 #include "core/mensajes.h"
 #include "printing/esc_pos.h"
 #include "core/operadores.h"
 #include "documents/anulacion_documento.h"
 #include "documents/anulacion_impresa.h"
+#include "documents/copia_puerto_estrecha.h"
+#include "documents/copia_spool_estrecha.h"
 #include "printing/consultas_documento_impreso.h"
 #include "documents/documentos_fixture.h"
 #include "documents/opciones.h"
@@ -19,6 +22,7 @@
 #include "startup/formas_pago_iva.h"
 #include "printing/impresoras_sistema.h"
 #include "state/ajustes_caja.h"
+#include "state/catalogo_cobros.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/documento_impreso.h"
@@ -269,6 +273,52 @@ TEST_P(AnulacionNumeroTest, ThePrintedAmountsAreTheStoredOnes)
     EXPECT_TRUE(descontado.contains("Descuento                    0,61\r\n")) << descontado.toStdString();
     EXPECT_TRUE(descontado.contains(QByteArrayLiteral("Total                 \x1b!\x18      -5,50\x1b!\x00\r\n")))
         << descontado.toStdString();
+}
+
+// A stored refund's breakdown is its negative bases and VAT: the
+// annulment's own layouts and the stored document's narrow copies print
+// each rate of it, as they print a sale's.
+TEST_P(AnulacionNumeroTest, AStoredRefundPrintsEachRatesBaseAndVatInEveryLayout)
+{
+    t->state<AjustesImpresoras>().PuertoAnulacion = QStringLiteral("COM2");
+    const QString original = ticket(41);
+    const QString nuevo = AnulaTicketNumero(t.app(), QStringLiteral("TA41"));
+    ASSERT_FALSE(nuevo.isEmpty());
+    ASSERT_TRUE(PreparaDocumentoGuardado(t.app(), nuevo, true));
+    qsizetype conBase = 0;
+    QStringList importes;  // each rate's base and VAT
+    for (const GrupoIva &g : t->state<CatalogoCobros>().ListaTiposIva)
+        if (g.Base != 0) {
+            ASSERT_LT(g.Base, 0);
+            ++conBase;
+            importes << FormateaCentimos(g.Base) << FormateaCentimos(g.Cuota);
+        }
+    ASSERT_GT(conBase, 0);
+    t->state<DocumentoImpreso>().TipoDocumentoImpreso = QStringLiteral("F");
+    const auto cuenta = [&](bool ivaIncluido) {
+        QString texto;
+        for (const auto &e : ElementosCuentaClienteOpos(t.app(), ivaIncluido))
+            texto += e.second + u'\n';
+        return texto;
+    };
+    const struct {
+        const char *disposicion;
+        QString texto;
+    } casos[] = {
+        {"anulacion puerto", TextoAnulacion(t.app(), FormaAnulacion::Puerto, true).join(QString())},
+        {"anulacion puerto estrecha", TextoAnulacion(t.app(), FormaAnulacion::PuertoEstrecho, true).join(QString())},
+        {"anulacion spool", TextoAnulacion(t.app(), FormaAnulacion::Spool, true).join(QString())},
+        {"anulacion spool estrecha", TextoAnulacion(t.app(), FormaAnulacion::SpoolEstrecho, true).join(QString())},
+        {"copia puerto estrecha", TextoCopiaPuertoEstrecha(t.app()).join(QString())},
+        {"copia spool estrecha", TextoCopiaSpoolEstrecha(t.app(), false).join(QString())},
+        {"cuenta opos", cuenta(false)},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.disposicion);
+        EXPECT_EQ(c.texto.count(QStringLiteral("Base")), conBase) << c.texto.toStdString();
+        for (const QString &importe : importes)
+            EXPECT_TRUE(c.texto.contains(importe)) << c.texto.toStdString();
+    }
 }
 
 // The printer's name chooses the layout: a port by its first three

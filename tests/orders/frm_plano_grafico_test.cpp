@@ -1106,6 +1106,93 @@ TEST_P(FrmPlanoGraficoScreen, APlaceIsDrawnInTheLookStoredWithItAtEachDrawing)
     EXPECT_NE(fondo(), nullptr);
 }
 
+// A place with no table to draw stops before its background: the plan
+// keeps the colour and the picture it had; a picture that cannot be read
+// is told and the picture already shown stays.
+TEST_P(FrmPlanoGraficoScreen, APlaceWithoutTablesOrWithAnUnreadablePictureKeepsTheBackgroundItHad)
+{
+    const QString foto = t.folder().file(QStringLiteral("salon.png"));
+    QImage imagen(40, 30, QImage::Format_RGB32);
+    imagen.fill(Qt::darkBlue);
+    ASSERT_TRUE(imagen.save(foto));
+    const QString rota = t.folder().file(QStringLiteral("rota.png"));
+    t.folder().write(QStringLiteral("rota.png"), QByteArray("no es una imagen"));
+    db().execute(QStringLiteral("UPDATE LugaresServicios SET ColorFondo = '255', FotoFondo = ? WHERE Codigo = 'SAL'"),
+                 {foto});
+    db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre, ColorFondo, FotoFondo) "
+                                "VALUES ('PAT', 'Patio', '65280', 'SINFOTO')"));
+    CargaLugaresPlano(t.app());
+    abre(QStringLiteral("SAL"));
+    const auto color = [this] { return plano->Plano->palette().color(QPalette::Window); };
+    const auto fondo = [this] { return plano->Plano->findChild<QLabel *>(QStringLiteral("Image1")); };
+    ASSERT_NE(fondo(), nullptr);
+    const QImage antes = fondo()->pixmap().toImage();
+    ASSERT_FALSE(antes.isNull());
+
+    const struct {
+        const char *caso;
+        const char *lugar;
+        bool soloAbiertas;
+        const char *aviso;
+        const char *ventana;  // the one-button notice or the timed one
+    } casos[] = {
+        {"sin mesas", "PAT", false, "No existen mesas, selecciones otro lugar de servicio", "FrmMensaje"},
+        {"sin mesas abiertas", "TER", true, "No mesas abiertas", "FrmMensajeTiempo"},
+        {"imagen ilegible", "SAL", false, "Error al cargar la imagen \r", "FrmMensaje"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (QByteArray(c.caso) == "imagen ilegible")
+            db().execute(QStringLiteral("UPDATE LugaresServicios SET ColorFondo = '16711680', FotoFondo = ? "
+                                        "WHERE Codigo = 'SAL'"),
+                         {rota});
+        plano->ChkAbiertas->setChecked(c.soloAbiertas);
+        QString dicho;
+        t.dialogs().expect(QString::fromLatin1(c.ventana), [this, &dicho](QDialog &d) {
+            dicho = t->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+        plano->eligeLugar(QString::fromLatin1(c.lugar));
+        QCoreApplication::processEvents();
+        t.dialogs().verifyAllShown();
+        EXPECT_TRUE(dicho.startsWith(QString::fromUtf8(c.aviso))) << dicho.toStdString();
+        ASSERT_NE(fondo(), nullptr);
+        EXPECT_EQ(fondo()->pixmap().toImage(), antes);
+        EXPECT_EQ(fondo()->geometry(), plano->Plano->rect());
+    }
+    // The colour stays with a place left undrawn and follows a drawn one.
+    EXPECT_EQ(color(), QColor(0, 0, 255));
+}
+
+// A decoration asking for a picture number below the list's first is told
+// on a place's plan and keeps the plain decoration; the others are drawn.
+TEST_P(FrmPlanoGraficoScreen, ADecorationWithAPictureNumberOutsideTheListIsTold)
+{
+    db().execute(QStringLiteral("INSERT INTO DefAdornos (Lugar, PosX, PosY, Ancho, Largo, Foto) VALUES "
+                                "('SAL', 3000, 3000, 900, 900, '0'), ('SAL', 6000, 3000, 900, 900, '6')"));
+    QString dicho;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, &dicho](QDialog &d) {
+        dicho = t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    abre(QStringLiteral("SAL"));
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(dicho.startsWith(QStringLiteral("Error al cargar la imagen \r"))) << dicho.toStdString();
+    const auto igual = [](const QPixmap &a, const QPixmap &b) { return a.toImage() == b.toImage(); };
+    QList<const QLabel *> adornos;
+    for (const QLabel *l : plano->Plano->findChildren<QLabel *>())
+        if (l->objectName().startsWith(u"Adornos_"))
+            adornos << l;
+    ASSERT_EQ(adornos.size(), 2);
+    int plantillas = 0;
+    for (const QLabel *l : adornos) {
+        EXPECT_TRUE(l->isVisible());
+        EXPECT_GT(l->width(), 0);
+        plantillas += igual(l->pixmap(), ui::FrmDibujosMesas::PlantillaAdorno()) ? 1 : 0;
+    }
+    EXPECT_EQ(plantillas, 1);
+}
+
 // A zone draws the tables of each of its places that is stored, in both
 // views ("Solo abiertas" or not); a place it names that is not among the
 // service places adds none of the tables that name it.

@@ -1,6 +1,7 @@
 #include "core/articulos.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
+#include "core/puntero_raton.h"
 #include "orders/frm_traspaso_mesa.h"
 #include "startup/mesas_lugares_zonas.h"
 #include "state/ajustes_caja.h"
@@ -11,6 +12,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -132,6 +134,19 @@ TEST_P(FrmTraspasoMesaScreen, CancellingAfterChoosingMovesNothing)
     EXPECT_FALSE(ventana.isVisible());
     EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("1")).recordCount(), 4);
     EXPECT_TRUE(DameLineasMesa(t.app(), QStringLiteral("2")).isEmpty());
+}
+
+// The window opens with the default pointer whatever the sales screen left.
+TEST_P(FrmTraspasoMesaScreen, TheWindowOpensWithTheDefaultPointer)
+{
+    PonPunteroEspera();
+    PonPunteroEspera();
+    FrmTraspasoMesa otra{t.app()};
+    otra.Origen = QStringLiteral("1");
+    otra.Destino = QStringLiteral("2");
+    otra.show();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(otra.Traspaso->rowCount(), 4);
 }
 
 TPV_ENGINE_TEST_SUITE(FrmTraspasoMesaScreen);

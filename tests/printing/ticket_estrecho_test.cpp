@@ -810,6 +810,85 @@ TEST_P(TicketEstrechoTest, OneStoredDocumentPrintsTheSameFiguresOnEveryRoute)
     }
 }
 
+// A refund's breakdown is its negative bases and VAT: every receipt route
+// prints each rate of it, as it prints a sale's.
+TEST_P(TicketEstrechoTest, ARefundPrintsEachRatesBaseAndVatOnEveryRoute)
+{
+    t->state<AjustesImpresion>().TicketCorto = false;
+    Documento d = documento();
+    for (LineaDocumento &l : d.lineas) {
+        l.cantidad = -l.cantidad;
+        l.importe = -l.importe;
+    }
+    d.anula = QStringLiteral("TA0000000000041");
+    d.correccion = TipoRectificacion::Devolucion;
+    d.pagos = {PagoDocumento{QStringLiteral("CON"), d.Totales().total}};
+    const TotalesDocumento tot = TotalesImpresos(d);
+    ASSERT_EQ(tot.grupos.size(), 2);
+    for (const GrupoTotales &g : tot.grupos)
+        ASSERT_LT(g.base, 0);
+    t->state<DocumentoImpreso>().TipoDocumentoImpreso = QStringLiteral("T");
+
+    const auto lee = [](const QString &ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto spool = [&](const char *fichero, const Documento &valor, const OpcionesTicketEstrecho &o) {
+        const QString ruta = t.folder().file(QLatin1String(fichero));
+        QFile(ruta).open(QIODevice::WriteOnly);
+        EXPECT_TRUE(OpenPrinter(t.app(), ruta));
+        StartDocPrinter(t.app());
+        StartPagePrinter(t.app());
+        ImprimeTicketSpool(t.app(), valor, o, ruta);
+        return lee(ruta);
+    };
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("OPOS1");
+    EstableceRutasOpos(t.app());
+    QDir().mkpath(t->state<RutasOpos>().RutaOposTicket);
+    const auto opos = [&](const Documento &valor) {
+        QDir(t->state<RutasOpos>().RutaOposTicket).removeRecursively();
+        QDir().mkpath(t->state<RutasOpos>().RutaOposTicket);
+        EXPECT_TRUE(ImprimeTicketOpos(t.app(), valor, {}, QStringLiteral("OPOS1")));
+        const QDir trabajos(t->state<RutasOpos>().RutaOposTicket);
+        const QStringList ficheros = trabajos.entryList(QDir::Files);
+        return ficheros.size() == 1 ? lee(trabajos.filePath(ficheros.first())) : QByteArray();
+    };
+    const auto pide = [](bool desglose, bool copia, bool cuenta) {
+        OpcionesTicketEstrecho o;
+        o.desgloseIva = desglose;
+        o.copia = copia;
+        o.cuentaCliente = cuenta;
+        return o;
+    };
+    // The same refund with its prices before VAT.
+    Documento sinIva = d;
+    sinIva.ivaIncluido = false;
+    const struct {
+        const char *ruta;
+        QByteArray texto;
+        const Documento &valor;
+    } rutas[] = {
+        {"estrecho", TextosImpreso(DisenoTicketEstrecho(t.app(), d, {})).join(u'\n').toLatin1(), d},
+        {"puerto con desglose", TextoReciboPuerto(t.app(), d, pide(true, false, false)).toLatin1(), d},
+        {"puerto copia", TextoReciboPuerto(t.app(), d, pide(false, true, false)).toLatin1(), d},
+        {"puerto sin IVA", TextoReciboPuerto(t.app(), sinIva, {}).toLatin1(), sinIva},
+        {"spool", spool("spool.prn", d, {}), d},
+        {"spool sin IVA", spool("spool_sin_iva.prn", sinIva, {}), sinIva},
+        {"spool cuenta", spool("cuenta.prn", sinIva, pide(false, false, true)), sinIva},
+        {"opos", opos(d), d},
+        {"opos sin IVA", opos(sinIva), sinIva},
+    };
+    for (const auto &r : rutas) {
+        SCOPED_TRACE(r.ruta);
+        const TotalesDocumento totales = TotalesImpresos(r.valor);
+        EXPECT_EQ(r.texto.count("Base"), totales.grupos.size()) << QString::fromLatin1(r.texto).toStdString();
+        for (const GrupoTotales &g : totales.grupos) {
+            EXPECT_TRUE(r.texto.contains(FormateaCentimos(g.base).toLatin1())) << r.texto.constData();
+            EXPECT_TRUE(r.texto.contains(FormateaCentimos(g.cuota).toLatin1()));
+        }
+    }
+}
+
 // A loyalty customer's prepaid balance is money: every receipt route
 // prints it with two decimals ("12,50", never "12,5"), the points as they are.
 TEST_P(TicketEstrechoTest, ThePrepaidBalanceOfTheCustomerPrintsWithTwoDecimalsOnEveryRoute)
