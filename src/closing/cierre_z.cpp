@@ -543,6 +543,20 @@ void CompruebaDocumentosCierre(App &app, const PeriodoCierre &periodo)
     }
 }
 
+void AsignaOperadorAnulaciones(App &app, const QString &caja)
+{
+    // One statement, inside the closing's transaction: the operator it sets
+    // is the one of the annulled row it reads, and a row that already has
+    // it, or whose annulled document has left the period, is not written.
+    BasePrincipal(app).session().execute(
+        TPV_SQL("UPDATE VentasSinZeta SET Operador = (SELECT a.Operador FROM VentasSinZeta a "
+                "WHERE a.Documento = VentasSinZeta.DocumentoAnula AND a.Operador IS NOT NULL ORDER BY a.Operador LIMIT 1) "
+                "WHERE Caja = ? AND DocumentoAnula IS NOT NULL AND DocumentoAnula <> '0' "
+                "AND EXISTS (SELECT 1 FROM VentasSinZeta a WHERE a.Documento = VentasSinZeta.DocumentoAnula "
+                "AND a.Operador IS NOT NULL AND (VentasSinZeta.Operador IS NULL OR a.Operador <> VentasSinZeta.Operador))"),
+        {caja});
+}
+
 bool CompruebaPendientesCierre(App &app, bool ciega)
 {
     const bool permitido = app.state<ParametrosPantallaVentas>().CierreMesasAbierta;
@@ -809,6 +823,7 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
     // counted it, before the closing writes anything of its own; the
     // documents' check and the stock of the lines sold from the same read
     // as the tax table.
+    AsignaOperadorAnulaciones(app, caja);
     PeriodoCierre periodo = LeePeriodoCierre(app, caja);
     CompruebaDocumentosCierre(app, periodo);
     r.Figuras = CalculaFigurasZeta(app, d, periodo, app.state<ParametrosCierre>().ComisionesACaja);

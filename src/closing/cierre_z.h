@@ -66,6 +66,14 @@ void CompruebaDocumentosCierre(App &app, db::Recordset &lineas);
 // The same from the period already read.
 void CompruebaDocumentosCierre(App &app, const PeriodoCierre &periodo);
 
+// The other step of a closing, in its transaction before the period is
+// read: each open-period document of the till that annuls another one of
+// the open period takes that document's operator, so that the sale and
+// its annulment count for the same operator in the Z's operator figures
+// and commissions (who made the annulment stays in Anulaciones). An
+// annulled document already closed in an earlier Z leaves it as it is.
+void AsignaOperadorAnulaciones(App &app, const QString &caja);
+
 // What the closing of one till takes from the screen.
 struct DatosCierreZ {
     QString CajaZeta;

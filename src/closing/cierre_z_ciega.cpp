@@ -148,6 +148,7 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
     datosZ.DineroContado = contado;
     datosZ.DineroRetirar = retirado;
     datosZ.DineroDejarCaja = dejar;
+    AsignaOperadorAnulaciones(app, caja);
     db::Recordset lineas = LeeLineasPeriodoCierre(app, caja);
     CompruebaDocumentosCierre(app, lineas);
     FigurasZeta f = CalculaFigurasZeta(app, datosZ, &lineas, false);

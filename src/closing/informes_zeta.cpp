@@ -1760,7 +1760,8 @@ private:
         Centimos suma = 0;
         for (const ComisionOperador &k : m_f.Cuadre.Comisiones)
             if (k.BaseComision > 0) {
-                texto(L(k.Nombre, 15) + R(M(k.ImporteComision), 10));
+                // The receipt port prints the names in its own letters.
+                texto(L(puerto ? ConvierteAcentos(k.Nombre) : k.Nombre, 15) + R(M(k.ImporteComision), 10));
                 suma += k.ImporteComision;
             }
         if (puerto)
@@ -1821,23 +1822,6 @@ QList<LineaInformeZeta> SeccionesZeta(App &app, const FigurasZeta &f, RutaZeta r
     return Secciones(app, f, diseno(ruta), progreso).construye();
 }
 
-// The text converted for the printer around the print modes (ESC ! n) it
-// carries, which go out as they are.
-QString convierteConModos(const QString &t)
-{
-    QString out, tramo;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        if (t[i] == QChar(27) && i + 2 < t.size() && t[i + 1] == u'!') {
-            out += ConvierteAcentos(tramo) + t.mid(i, 3);
-            tramo.clear();
-            i += 2;
-            continue;
-        }
-        tramo += t[i];
-    }
-    return out + ConvierteAcentos(tramo);
-}
-
 QStringList LineasZetaPuerto(App &app, const FigurasZeta &f, const std::function<void(int)> &progreso)
 {
     constexpr int kAncho = 32;
@@ -1893,9 +1877,12 @@ QStringList LineasZetaPuerto(App &app, const FigurasZeta &f, const std::function
         case LineaInformeZeta::Titulo:
             texto(ConvierteAcentos(x.Textos.value(0)));
             break;
+        // The sections' lines go out as stored: a method, operator or
+        // place name with its accents in the system's own bytes (the
+        // commissions convert their names themselves).
         case LineaInformeZeta::Celdas:
             for (const QString &c : celdasEnAncho(x.Textos, kAncho, columnaPuerto(x.Textos.size())))
-                texto(convierteConModos(c));
+                texto(c);
             break;
         }
     }

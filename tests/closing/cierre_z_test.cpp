@@ -617,6 +617,57 @@ TEST_P(CierreZTest, EachClosingLogsADocumentWhoseLinesMissPartOfItsAmount)
     EXPECT_EQ(suma(QStringLiteral("SELECT Importe AS s FROM Ventas WHERE Documento = 'TA0000000000002'")), 11.01);
 }
 
+// Each closing, full and blind, gives an annulling document of its till the
+// operator of the document it annuls when that one is still in the open
+// period, so the sale and its annulment count for one operator in the Z.
+TEST_P(CierreZTest, EachClosingGivesAnAnnulmentTheOperatorOfTheSaleItAnnuls)
+{
+    struct Caso {
+        const char *numero;
+        const char *caja;
+        const char *operador;
+        double importe;
+        QVariant anula;  // DocumentoAnula as stored
+        const char *queda;  // operator once closed
+    };
+    const QVariant nulo(QMetaType(QMetaType::QString));
+    const Caso casos[] = {
+        {"1", "1", "1", 10, QStringLiteral("0"), "1"},
+        {"2", "1", "2", -10, QStringLiteral("TA0000000000001"), "1"},  // the sale's operator
+        {"3", "1", "2", 5, QStringLiteral("TA0000000000999"), "2"},    // annulled one not in the period
+        {"4", "1", "1", 6, QStringLiteral("0"), "1"},
+        {"5", "1", "1", -6, QStringLiteral("TA0000000000004"), "1"},   // already the sale's operator
+        {"6", "1", "2", 3, QString(), "2"},                            // empty: found nowhere
+        {"7", "1", "2", 4, nulo, "2"},                                 // Null: annuls nothing
+        {"8", "2", "3", -10, QStringLiteral("TA0000000000001"), "3"},  // another till: closed after the sale's
+        {"9", "2", "3", 7, QStringLiteral("0"), "3"},
+        {"10", "2", "4", -7, QStringLiteral("TA0000000000009"), "3"},  // the blind closing's own
+    };
+    for (const Caso &c : casos) {
+        documento(QString::fromLatin1(c.numero), QString::fromLatin1(c.caja), QString::fromLatin1(c.operador), "1", "CON", c.importe);
+        exec("UPDATE VentasSinZeta SET DocumentoAnula = ? WHERE Numero = ?", {c.anula, QString::fromLatin1(c.numero)});
+    }
+    const auto operadorCerrado = [&](const Caso &c) {
+        db::Recordset rs = de().Connection1().session().query(
+            QStringLiteral("SELECT Operador FROM Ventas WHERE Numero = ?"), {QString::fromLatin1(c.numero)});
+        return rs.isEmpty() ? QStringLiteral("(abierto)") : rs.text(QStringLiteral("Operador")).trimmed();
+    };
+
+    // The Z's operator figures already see it.
+    const ResultadoCierreZ r = RealizaCierreCaja(t.app(), datos());
+    QHash<QString, Centimos> porOperador;
+    for (const VentasOperador &o : r.Figuras.X.Operadores)
+        porOperador[o.Codigo] += o.Total;
+    EXPECT_EQ(porOperador.value(QStringLiteral("1")), 0);
+    EXPECT_EQ(porOperador.value(QStringLiteral("2")), 1200);
+    // The other till's annulment of a sale of this one is its own till's.
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Numero = '8' AND Operador = '3'")), 1);
+
+    RealizaCierreCiego(t.app(), datosCierreCiego(QStringLiteral("2"), false));
+    for (const Caso &c : casos)
+        EXPECT_EQ(operadorCerrado(c), QString::fromLatin1(c.queda)) << "document " << c.numero;
+}
+
 TEST_P(CierreZTest, FiveThousandDocumentsOfTwoTillsMoveExactlyOnce)
 {
     if (!isServer())
@@ -683,7 +734,8 @@ TEST_P(CierreZTest, TheClosingsStatementsDoNotGrowWithTheDocuments)
     const QStringList muchas = sentencias();
     EXPECT_EQ(muchas.size(), pocas.size()) << muchas.join(u'\n').toStdString();
     for (const char *tabla : {"INSERT INTO Ventas ", "INSERT INTO LineasVentas ", "DELETE FROM VentasSinZeta",
-                              "DELETE FROM LineasVentasSinZeta", "UPDATE VentasSinZeta"})
+                              "DELETE FROM LineasVentasSinZeta", "UPDATE VentasSinZeta SET Z",
+                              "UPDATE VentasSinZeta SET Operador"})
         EXPECT_EQ(muchas.filter(QString::fromLatin1(tabla)).size(), 1) << tabla;
     // The open lines are stamped as they are copied, never rewritten first.
     EXPECT_EQ(muchas.filter(QStringLiteral("UPDATE LineasVentasSinZeta")).size(), 0);

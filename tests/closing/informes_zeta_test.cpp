@@ -14,6 +14,8 @@
 #include "cierres_fixture.h"
 #include "core/estado_sesion.h"
 #include "core/formato.h"
+#include "core/operadores.h"
+#include "printing/texto_impresora.h"
 #include "printing/esc_pos.h"
 #include "printing/fichero_opos.h"
 #include "printing/definicion_ticket.h"
@@ -501,6 +503,34 @@ TEST_P(InformesZetaTest, AMethodWithNoPrintTypeIsListedAsOwnConsumption)
         ASSERT_NE(incluidas, c.lineas.cend()) << c.lineas.join(u'\n').toStdString();
         EXPECT_TRUE(incluidas->endsWith(QLatin1String(" 9,00"))) << incluidas->toStdString();
     }
+}
+
+// The receipt port prints the methods' names, as the operators' and the
+// places', as stored (an accented letter in the system's own byte); only
+// the commissions' names take the receipt printer's letters. The short
+// page prints them as stored too.
+TEST_P(InformesZetaTest, TheReceiptPrintsTheMethodsNamesAsStored)
+{
+    periodo();
+    exec("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('BIZ', ?, 'T', 8)",
+         {QStringLiteral("Bizúm")});
+    exec("UPDATE Operadores SET Nombre = ? WHERE Codigo = '2'", {QStringLiteral("LUÍS")});
+    CargaOperadores(t.app());
+    t->state<ParametrosDocumentos>().ImprimeComisiones = true;
+    const FigurasZeta f = RealizaCierreCaja(t.app(), datos()).Figuras;
+    const QStringList puerto = LineasZetaPuerto(t.app(), f);
+    const QString todo = puerto.join(u'\n');
+    const qsizetype i = puerto.indexOf(QStringLiteral("Ventas segun Forma Pago"));
+    ASSERT_GE(i, 0) << todo.toStdString();
+    EXPECT_TRUE(puerto.mid(i).contains(AlineaIzquierda(QStringLiteral(" -Bizúm"), 20) + AlineaDerecha(QStringLiteral("0,00"), 10)))
+        << todo.toStdString();
+    EXPECT_FALSE(todo.contains(ConvierteAcentos(QStringLiteral("Bizúm")))) << todo.toStdString();
+    EXPECT_TRUE(todo.contains(QStringLiteral("- LUÍS"))) << todo.toStdString();
+    const qsizetype comisiones = puerto.lastIndexOf(QRegularExpression(QStringLiteral(".*Comisiones.*")));
+    ASSERT_GE(comisiones, 0) << todo.toStdString();
+    EXPECT_TRUE(puerto.mid(comisiones).join(u'\n').contains(AlineaIzquierda(ConvierteAcentos(QStringLiteral("LUÍS")), 15)))
+        << todo.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(pagina(f, true)).contains(QStringLiteral(" -Bizúm")));
 }
 
 // The receipt port and the print job count every method, one no document
