@@ -846,6 +846,7 @@ namespace {
 // link dropped under the test and the connection is closed again.
 bool TerminaConexionEnLinea(App &app)
 {
+    EscribeLog(app, QStringLiteral("Base datos encontrada"));
     EscribeLog(app, QStringLiteral("Conectando ..."));
     PruebaAccesoBase(app);
     if (!BasePrincipal(app).isOpen())
@@ -863,7 +864,16 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
     EscribeLog(app, QStringLiteral("Conectando con ") + ServidorVisible(app, servidor) + u' ' + nombreBase);
     aj.BaseOfflineDisponible = true;
 
-    if (aj.ConBaseOffline && !EstaEnBlancoEmergencias(app, QString())) {
+    bool offlineConDatos = false;
+    if (aj.ConBaseOffline) {
+        EscribeLog(app, QStringLiteral("Existe emergencias?"));
+        offlineConDatos = !EstaEnBlancoEmergencias(app, QString());
+        // The offline database is there when the look left a link open on
+        // it: Connection1 when it holds data, else Connection7.
+        if ((offlineConDatos ? c1 : app.state<DataEnvironment>().Connection7()).isOpen())
+            EscribeLog(app, QStringLiteral("Si"));
+    }
+    if (offlineConDatos) {
         // The offline database holds work not yet brought back: the till
         // works on it until that work is in the main database.
         aj.ModoOffline = true;

@@ -21,6 +21,8 @@
 #include "support/test_database.h"
 #include "ui/touch_button.h"
 
+#include <QImage>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -401,6 +403,50 @@ TEST_P(PanelArticulosScreen, DefaultFamilyOpensOnlyWhenForSale)
     EXPECT_EQ(articulosVisibles(p.articulos), (QStringList{"F1001", "F1002"}));
     EXPECT_EQ(p.familias.FpbFamilias->text(), "Refrescos y zumos 18");
     EXPECT_EQ(p.familias.FpbFamilias->font().pointSize(), 12) << "18 characters";
+}
+
+// The captions lie on the buttons: a touch on one reaches the button under
+// it, through the window as a real touch does.
+TEST_P(PanelArticulosScreen, ATouchOnACaptionPressesTheButtonUnderIt)
+{
+    familiaDe(2, QStringLiteral("B"));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET StockDia = 10, MinimoDia = 5, StockActualDia = 2 "
+                                "WHERE Codigo = ?"),
+                 {QStringLiteral("B001")});
+    Paneles p;
+    p.t.connectMain(connectionString());
+    p.t->state<tpv::ParametrosPantallaVentas>().ControlStockDia = true;
+    // Family B shows a picture: its caption is a label over the button.
+    const QString foto = p.t.folder().file(QStringLiteral("b.png"));
+    QImage(8, 8, QImage::Format_RGB32).save(foto);
+    for (BotonFamilia &f : p.t->state<tpv::CatalogoInicio>().ListaFamiliasCaja)
+        if (f.Codigo == u"B")
+            f.Dibujo = foto;
+    p.familias.RefrescaFamilias(false);
+    QStringList vendidos;
+    QObject::connect(&p.articulos, &PanelArticulos::articuloPulsado, [&](const QString &c) { vendidos << c; });
+    const auto toca = [](QWidget &ventana, QWidget *etiqueta) {
+        ASSERT_TRUE(etiqueta->isVisibleTo(&ventana));
+        QTest::mouseClick(ventana.windowHandle(), Qt::LeftButton, {},
+                          etiqueta->mapTo(&ventana, etiqueta->rect().center()));
+    };
+
+    p.familias.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.familias));
+    int b = -1;
+    for (int i = 0; i < 30; ++i)
+        if (p.familias.lbltexto[size_t(i)]->text() == u"B")
+            b = i;
+    ASSERT_GE(b, 0);
+    toca(p.familias, p.familias.lbltexto[size_t(b)]);
+    EXPECT_EQ(p.t->state<EstadoPantallaVentas>().TxtCodigo, "B") << "the family under its caption was pressed";
+    EXPECT_EQ(articulosVisibles(p.articulos), (QStringList{"B001", "B002"}));
+
+    p.articulos.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.articulos));
+    toca(p.articulos, p.articulos.LblTextoArti[0]);
+    toca(p.articulos, p.articulos.LblPrecio[1]);
+    EXPECT_EQ(vendidos, (QStringList{"B001", "B002"}));
 }
 
 TPV_ENGINE_TEST_SUITE(PanelArticulosScreen);

@@ -43,6 +43,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace tpv {
@@ -87,6 +88,17 @@ void esperaClave(test::TestApp &t, bool acepta, QStringList *avisos = nullptr)
 QString leeLog(test::TestApp &t)
 {
     return QString::fromUtf8(t.folder().read(QStringLiteral("log_050324.dat")).value_or(QByteArray()));
+}
+
+// The text of the day-log line written right after the last line of text
+// `texto` (its date and time taken off); empty when there is none.
+QString lineaLogTras(const QString &log, const QString &texto)
+{
+    const QStringList lineas = log.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts);
+    for (qsizetype i = lineas.size() - 2; i >= 0; --i)
+        if (lineas[i].endsWith(u' ' + texto))
+            return lineas[i + 1].section(u' ', 2);
+    return QString();
 }
 
 // A till whose main database is a desktop file, created from the test
@@ -1033,6 +1045,9 @@ TEST_P(ServidorTest, ConectaConLaBaseDelServidorSinDistinguirMayusculas)
     // the password never reaches the day log
     const QString log = leeLog(t);
     EXPECT_TRUE(log.contains(QStringLiteral("Conectando con ")));
+    // No offline database on this computer: looked for, not found.
+    EXPECT_TRUE(log.contains(QStringLiteral("Existe emergencias?")));
+    EXPECT_NE(lineaLogTras(log, QStringLiteral("Existe emergencias?")), QStringLiteral("Si"));
     if (!qgetenv("PGPASSWORD").isEmpty()) {
         EXPECT_FALSE(log.contains(QString::fromLocal8Bit(qgetenv("PGPASSWORD"))));
     }
@@ -1045,7 +1060,8 @@ TEST_P(ServidorTest, LaBaseAbiertaSePruebaYSiNoSeLeeSeEsperaYSigue)
 {
     auto &aj = t->state<AjustesConexion>();
     t->state<EstadoBaseOffline>().EsperaFalloAccesoMs = 300;
-    const QStringList lineasOk{QStringLiteral("Conectando ..."), QStringLiteral("Comprueba accesso total a base datos"),
+    const QStringList lineasOk{QStringLiteral("Base datos encontrada"), QStringLiteral("Conectando ..."),
+                               QStringLiteral("Comprueba accesso total a base datos"),
                                QStringLiteral("Ok"), QStringLiteral("Terminado proceso de existe base datos. Ok")};
     for (const bool legible : {true, false}) {
         if (!legible)
@@ -1360,6 +1376,7 @@ TEST_P(ServidorTest, ConVentasOfflineYElServidorDeVueltaSeSincronizaUnaVezYSigue
     esperaMensaje(t, m);
     ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase);
     EXPECT_TRUE(aj.ModoOffline);
+    EXPECT_EQ(lineaLogTras(leeLog(t), QStringLiteral("Existe emergencias?")), QStringLiteral("Si"));
     ASSERT_EQ(m.textos.size(), 2);
     EXPECT_EQ(m.textos[0], QStringLiteral("Hay datos en la base de OFFLINE, ¿quiere sincronizarlas con la base principal?"));
     EXPECT_TRUE(m.textos[1].startsWith(QStringLiteral("CONECTANDO CON LA BASE DE DATOS OFFLINE")));
@@ -1386,6 +1403,7 @@ TEST_P(ServidorTest, ConVentasOfflineYElServidorDeVueltaSeSincronizaUnaVezYSigue
     // A later start finds the offline database blank and connects online at once.
     ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase);
     EXPECT_FALSE(aj.ModoOffline);
+    EXPECT_EQ(lineaLogTras(leeLog(t), QStringLiteral("Existe emergencias?")), QStringLiteral("Si"));
     EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")).value(0).toInt(), 1);
 }
 
