@@ -804,6 +804,39 @@ TEST_P(CierreVentaScreen, NumbersFollowTheCounterAndAreNeverReused)
                                          QStringLiteral("TA0000000000004=1")}));
 }
 
+// The operator a stored header names: the sale's own, else the one at work,
+// else the till's default; closing with the collecting operator
+// (VentasOperaCierre) names the one at work whoever sold.
+TEST_P(CierreVentaScreen, TheHeaderNamesTheSalesOperatorOrTheOneAtWork)
+{
+    const struct {
+        const char *caso;
+        const char *actual, *venta;
+        bool operaCierre;
+        const char *cabecera;
+    } casos[] = {
+        {"the sale's operator", "3", "2", false, "2"},
+        {"closing with the one at work", "3", "2", true, "3"},
+        {"no sale's operator", "3", "", false, "3"},
+        {"nobody at all", "0", "0", false, "1"},
+    };
+    auto &venta = t->state<EstadoVenta>();
+    int n = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        screen->panelArticulos->BtArticulo[0]->click();
+        t->state<AjustesPantallaVentas>().VentasOperaCierre = c.operaCierre;
+        venta.PonCodigoOperadorActual(QLatin1String(c.actual));
+        venta.PonOperadorVenta(QLatin1String(c.venta));
+        screen->FpContado->click();
+        db::Recordset rs = documentos();
+        ASSERT_EQ(rs.recordCount(), ++n);
+        for (int i = 1; i < n; ++i)
+            rs.moveNext();
+        EXPECT_EQ(rs.text(QStringLiteral("Operador")).trimmed(), QLatin1String(c.cabecera));
+    }
+}
+
 TEST_P(CierreVentaScreen, AnOrderClosedWithoutItsNumberTakesTheTypeOfAMethodThatPrints)
 {
     t->state<CatalogoCobros>().ListaFormasPago.append(
