@@ -300,6 +300,10 @@ void Secuencia(App &app, FrmInicio &form)
         }
     });
     PasoSecuenciaArranque([&] { PreparaControlPresencia(app); });
+    // The attendance clock's key (the login dialog takes it from here) is
+    // offered where the till uses attendance control.
+    PasoSecuenciaArranque(
+        [&] { form.Command3->setVisible(app.state<InterruptoresInicio>().ConControlPresencia); });
     if (pantalla.EsTienda) {
         PasoSecuenciaArranque([&] { PreparaTablasTienda(app); });
         PasoSecuenciaArranque([&] {

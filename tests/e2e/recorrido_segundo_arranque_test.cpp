@@ -139,7 +139,8 @@ TEST_P(SegundoArranqueScreenEnMotores, TheNextDayTheTillWorksAsOnTheFirst)
 // Every start runs the attendance step: a default till (attendance control
 // not in use) takes nobody out of service, the driver who never clocks in
 // and a waiter added yesterday included; a till that uses attendance
-// control (CON_CONTROL_PRESENCIA) takes out who has never clocked in.
+// control (CON_CONTROL_PRESENCIA) takes out who has never clocked in, and
+// its login offers the attendance clock.
 TEST_P(SegundoArranqueScreenEnMotores, OperatorsStayInServiceUnlessAttendanceControlIsOn)
 {
     const auto activos = [this] {
@@ -170,7 +171,23 @@ TEST_P(SegundoArranqueScreenEnMotores, OperatorsStayInServiceUnlessAttendanceCon
     }
     {
         SCOPED_TRACE("con control de presencia");
-        arrancaPrograma();
+        abreCaja();
+        // The login now offers the attendance clock; it opens, is left, and
+        // the code is typed as every day.
+        espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
+            auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+            EXPECT_TRUE(acceso.Command3->isVisibleTo(&d));
+            acceso.Command3->click();
+            acceso.Numeros[1]->click();
+            acceso.Aceptarr[0]->click();
+        });
+        espera(QStringLiteral("FrmControlPresenciaHuella"), [](QDialog &d) { d.reject(); });
+        dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+            EXPECT_TRUE(app->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Verifique la fecha del sistema")));
+            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+        arranca();
+        dialogos->verifyAllShown();
         EXPECT_EQ(activos(), "1 2 3") << "who has never clocked in is out of service";
     }
 }

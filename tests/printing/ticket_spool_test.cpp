@@ -27,6 +27,8 @@
 #include "state/catalogo_mesas.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_documentos.h"
+#include "state/parametros_cierre.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "entrada_ticket.h"
 #include "support/golden.h"
 #include "support/texto_pdf.h"
@@ -206,6 +208,63 @@ TEST_F(TicketSpoolTest, PreticketWithoutNumberAndWithoutPrices)
         EXPECT_EQ(l.Precio, 0);
     EXPECT_FALSE(doc.SinValorar);
     EXPECT_EQ(doc.DocumentoAnulado, QStringLiteral("0"));
+}
+
+// The foot of the ticket: the foot rows, the entry tickets with the day
+// they are valid for (a sale after midnight and before the end of the
+// night is the night before's), the pre-ticket rows of a shop, and the end
+// of the job: the blank lines before the cut. A ticket of own consumption
+// prints none of the foot rows or entries, but still the shop's pre-ticket
+// rows and the cut.
+TEST_F(TicketSpoolTest, TheFootFollowsThePaymentTheEntriesAndTheShop)
+{
+    const struct {
+        const char *nombre;
+        const char *formaPago;
+        const char *hora;
+        bool tienda;
+        int lineasFin;
+        bool pie;          // "Gracias por su visita" and the entry block
+        const char *dia;   // the entry tickets' validity day
+    } casos[] = {
+        {"de dia", "CON", "12:00", false, 2, true, "05"},
+        {"de madrugada", "CON", "01:30", false, 2, true, "04"},
+        {"al acabar la noche", "CON", "06:00", false, 0, true, "05"},
+        {"consumo propio", "Forma de cobro CONSUMO PROPIO", "12:00", true, 2, false, ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        carga("ticket_iva_incluido");
+        App &a = p.app();
+        auto &doc = a.state<DocumentoImpreso>();
+        doc.FormaPagoDocumento = QString::fromUtf8(c.formaPago);
+        doc.HoraDocumento = QString::fromLatin1(c.hora);
+        a.state<ParametrosCierre>().HoraFinNoche = QStringLiteral("6:00");
+        a.state<AjustesImpresion>().ImprimeEntradas = true;
+        a.state<AjustesImpresion>().LineasFinTicket = c.lineasFin;
+        auto &lineas = a.state<EstadoLineasImpresion>().LineasImprimir;
+        lineas[6].TipoArticulo = QStringLiteral("G");
+        lineas[6].DescripcionTactil = QStringLiteral("ENTRADA");
+        a.state<ParametrosPantallaVentas>().EsTienda = c.tienda;
+        a.state<TextosTicket>().LineasPreticket = {
+            {QStringLiteral("PRETICKET"), QStringLiteral("Vuelva pronto"), false, false, false}};
+        a.state<TextosTicket>().HayLineasPreticket = true;
+
+        const QByteArray job = imprime(true, false);
+
+        EXPECT_EQ(job.contains("Gracias por su visita"), c.pie) << job.constData();
+        EXPECT_EQ(job.contains("V A L I D O"), c.pie) << job.constData();
+        if (c.pie) {
+            const int desde = int(job.indexOf("V A L I D O"));
+            EXPECT_TRUE(job.mid(desde).contains(QByteArray(" ") + c.dia + " ")) << job.mid(desde).constData();
+        }
+        EXPECT_EQ(job.contains("Vuelva pronto"), c.tienda) << job.constData();
+        // The cut ends the job, after the ticket's own blank lines.
+        QByteArray fin = "\r\n";
+        for (int k = 0; k < c.lineasFin; ++k)
+            fin += "\r\n";
+        EXPECT_TRUE(job.endsWith(fin + "\x1bi\r\n")) << job.right(60).toHex().constData();
+    }
 }
 
 TEST_F(TicketSpoolTest, AFailureClosesTheJob)

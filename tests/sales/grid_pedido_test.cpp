@@ -13,6 +13,9 @@
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "platform/device_ports.h"
+#include "state/ajustes_dispositivos.h"
+#include "support/pseudo_terminal.h"
 #include "support/test_app.h"
 #include "ui/touch_button.h"
 
@@ -504,6 +507,42 @@ TEST_F(GridPedidoScreen, TheTablesTotalIsThePaymentsTotalOfItsLines)
         EXPECT_EQ(pantalla().LblTotalSubrayado, !c.incluido);
         if (c.incluido && !c.recargo) {
             EXPECT_EQ(total, 1599);
+        }
+    }
+}
+
+// After a fill the customer display shows the table's total, but only a
+// total above 0: a table of nothing or of refunds leaves it as it was.
+TEST_F(GridPedidoScreen, AFillShowsOnlyATotalAboveZeroOnTheCustomerDisplay)
+{
+    tpv::test::PseudoTerminal visor;
+    ASSERT_TRUE(visor.isValid());
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(tpv::platform::kPortsSection),
+                                     QStringLiteral("COM4"), visor.slavePath());
+    auto &aj = t->state<tpv::AjustesDispositivos>();
+    aj.VisorActivo = true;
+    aj.PuertoVisor = QStringLiteral("COM4");
+    aj.TipoVisor = QStringLiteral("0");
+    const struct {
+        const char *nombre;
+        QList<LineaTicket> lineas;
+        const char *total;  // what the display shows; "" nothing written
+    } casos[] = {
+        {"positivo", {linea(QStringLiteral("Caña"), 2, 6.25, 12.5)}, "12,50"},
+        {"sin lineas", {}, ""},
+        {"cero", {linea(QStringLiteral("Invitación"), 1, 0, 0)}, ""},
+        {"devolucion", {linea(QStringLiteral("Caña"), -2, 1.5, -3)}, ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        lineas(c.lineas);
+        screen->Cargagrid();
+        const QByteArray escrito = visor.readFromDevice(80, 300);
+        if (*c.total) {
+            const QByteArray linea = QByteArray(c.total).leftJustified(40, ' ');
+            EXPECT_TRUE(escrito.contains(linea)) << escrito.constData();
+        } else {
+            EXPECT_TRUE(escrito.isEmpty()) << escrito.constData();
         }
     }
 }

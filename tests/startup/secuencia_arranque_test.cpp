@@ -528,6 +528,49 @@ TEST_F(SecuenciaArranqueTest, TheRestartKeyIsOfferedForANumberedMachineThisTillS
     }
 }
 
+// The attendance clock's key is on the start form and in the login dialog
+// where the till uses attendance control, and opens the clock there; a till
+// without it shows the key nowhere.
+TEST_F(SecuenciaArranqueTest, TheAttendanceKeyIsOfferedWithAttendanceControl)
+{
+    for (const bool presencia : {true, false}) {
+        SCOPED_TRACE(presencia ? "con control de presencia" : "sin control de presencia");
+        test::TestApp caja;
+        caja->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
+                                            QStringLiteral("ClaveBasesDatos"), QString());
+        caja->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                            QStringLiteral("UltimaActualizacion"), QStringLiteral("2"));
+        FrmInicio inicio{caja.app()};
+        inicio.Timer2->stop();
+        preparaTienda(caja, db::CurrentSchemaVersion);
+        if (presencia) {
+            auto local = db::openConnection(db::ConnectionString::desktop(RutaParametrosLocales(caja.app()), QString()));
+            local->execute(QStringLiteral("INSERT INTO ParametrosLocales (Codigo, Valor, Descripcion) "
+                                          "VALUES ('CON_CONTROL_PRESENCIA', 'S', 'prueba')"));
+        }
+        bool enDialogo = !presencia;
+        caja.dialogs().expect(QStringLiteral("VerificationDialog2Sinhuella"), [&](QDialog &d) {
+            auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+            enDialogo = acceso.Command3->isVisibleTo(&d);
+            if (enDialogo) {
+                caja.dialogs().expect(QStringLiteral("FrmControlPresenciaHuella"), platform::ScriptedDialogs::reject());
+                acceso.Command3->click();
+            }
+            d.reject();
+        });
+
+        SecuenciaArranque(caja.app(), inicio);
+
+        EXPECT_EQ(enDialogo, presencia);
+        EXPECT_EQ(inicio.Command3->isVisibleTo(&inicio), presencia);
+        if (presencia) {
+            caja.dialogs().expect(QStringLiteral("FrmControlPresencia"), platform::ScriptedDialogs::reject());
+            inicio.Command3->click();
+        }
+        caja.dialogs().verifyAllShown();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Versiones, ArranqueCompletoTest, ::testing::Values(30, db::CurrentSchemaVersion));
 
 // A new postcode listing in the program folder is offered at the start in
