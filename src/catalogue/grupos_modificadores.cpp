@@ -3,6 +3,7 @@
 #include "catalogue/codigo_libre_calificador.h"
 
 #include "core/app.h"
+#include "core/articulos.h"
 #include "core/base_principal.h"
 #include "core/grupos_calificadores.h"
 #include "core/sub_transaction.h"
@@ -39,18 +40,21 @@ QList<GrupoModificadores> CargaGruposModificadores(App &app)
 
 std::optional<CalificadoresDeArticulo> LeeCalificadoresArticulo(App &app, const QString &codigo)
 {
-    const db::Recordset rs = SesionPrincipal(app).query(
-        TPV_SQL("SELECT Descripcion, CalificadorObligatorio, CalificadorDefecto FROM MaestroArticulos WHERE Codigo = ?"),
-        {codigo});
-    if (rs.isEmpty())
+    // From the catalogue in memory: the picker opens for every line that
+    // takes qualifiers, without a query of its own.
+    using Fila = ArticuloEnMemoria;
+    const Fila *a = Catalogo(app).RsArticulos.busca(codigo);
+    if (!a)
         return std::nullopt;
-    CalificadoresDeArticulo a;
-    a.Descripcion = rs.text(QStringLiteral("Descripcion"));
-    if (!rs.isNull(QStringLiteral("CalificadorObligatorio")))
-        a.Obligatorio = rs.text(QStringLiteral("CalificadorObligatorio"));
-    if (!rs.isNull(QStringLiteral("CalificadorDefecto")))
-        a.Defecto = rs.text(QStringLiteral("CalificadorDefecto"));
-    return a;
+    // A null column leaves the default of its member.
+    CalificadoresDeArticulo r;
+    if (!a->esNulo(Fila::cDescripcion))
+        r.Descripcion = a->Descripcion;
+    if (!a->esNulo(Fila::cCalificadorObligatorio))
+        r.Obligatorio = a->calificadorObligatorio();
+    if (!a->esNulo(Fila::cCalificadorDefecto))
+        r.Defecto = a->calificadorDefecto();
+    return r;
 }
 
 void RetiraCalificador(App &app, const QString &codigo)

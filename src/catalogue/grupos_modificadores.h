@@ -30,8 +30,8 @@ struct GrupoModificadores {
 QList<GrupoModificadores> CargaGruposModificadores(App &app);
 
 // The qualifier groups an article names: its description, its mandatory
-// group and its default group (group ids as text, "0" none). Nothing when
-// there is no such article.
+// group and its default group (group ids as text, "0" none), as the
+// catalogue in memory holds them. Nothing when it holds no such article.
 struct CalificadoresDeArticulo {
     QString Descripcion;
     QString Obligatorio = QStringLiteral("0");

@@ -7,6 +7,7 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
+#include "core/puntero_raton.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "fiscal/cadena_ticketbai.h"
 #include "platform/vb_format.h"
@@ -508,6 +509,8 @@ void FrmControlClientes::VisualizaAlbaranes()
 
 void FrmControlClientes::CargaAlbaranesPendientes()
 {
+    // The hourglass while the notes are read and listed.
+    const PunteroEsperaMientras espera;
     MshAlbaran->setRowCount(0);
     m_albaranes.clear();
     LitrosGasoleo = 0;

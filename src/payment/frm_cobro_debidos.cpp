@@ -35,15 +35,15 @@ namespace tpv {
 namespace {
 
 // The document type chooser of the screen: ticket, invoice or delivery
-// note; Resultado() holds the letter chosen, empty when it is closed
-// without one.
+// note, or its "Salir" key; Resultado() holds the letter chosen, empty when
+// it is closed without one.
 class FrmTipoDebido : public QDialog
 {
 public:
     FrmTipoDebido(const QString &titulo, QWidget *padre)
         : QDialog(padre)
     {
-        ui::PreparaVentana(*this, QStringLiteral("FrmTipoDebido"), titulo, QSize(480, 120));
+        ui::PreparaVentana(*this, QStringLiteral("FrmTipoDebido"), titulo, QSize(635, 120));
         const std::pair<const char *, const char *> tipos[] = {{"T", "Ticket"}, {"F", "Factura"}, {"A", "Albarán"}};
         int n = 0;
         for (const auto &[letra, texto] : tipos) {
@@ -54,6 +54,9 @@ public:
                 accept();
             });
         }
+        // A touch screen leaves the chooser by a key of its own.
+        auto *salir = ui::TeclaEn(this, QStringLiteral("cmdCancelar"), QStringLiteral("Salir"), {10 + n * 155, 20, 150, 80});
+        connect(salir, &QAbstractButton::clicked, this, &QDialog::reject);
     }
 
     const std::optional<QString> &Resultado() const { return m_letra; }

@@ -26,6 +26,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -1185,7 +1186,14 @@ TEST_P(CuentasClientesTest, AFilterIsKeptUntilACustomerIsChosenOnTheList)
     }
     FrmControlClientes cuentas(t.app());
     cuentas.Label2->setDate(QDate(2024, 1, 1));
+    // The notes are listed under the hourglass, the arrow back after.
+    QList<bool> ocupado;
+    QObject::connect(cuentas.MshAlbaran->model(), &QAbstractItemModel::rowsInserted, [&ocupado] {
+        ocupado << (QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor);
+    });
     cuentas.Option1[3]->click();
+    EXPECT_EQ(ocupado, QList<bool>{true});
+    EXPECT_FALSE(QGuiApplication::overrideCursor());
     EXPECT_EQ(guardado(), QStringLiteral("3"));
     EXPECT_EQ(cuentas.MshAlbaran->rowCount(), 1);
     cuentas.cmdabajo->click();

@@ -9,6 +9,7 @@
 #include "state/peticion_imprimir.h"
 #include "support/pseudo_terminal.h"
 
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QSerialPort>
 
@@ -697,7 +698,9 @@ TEST_P(RecorridoDia, CompanyCardsVouchersAndTheListsOfTables)
                  EXPECT_EQ(cuentas.Clientes->currentRow(), 0);
                  // The arrows keep the filter; a press on a customer's row
                  // goes back to all its notes.
+                 // A filter lists under the hourglass and leaves the arrow.
                  pulsa(cuentas.Option1[3]);
+                 EXPECT_FALSE(QGuiApplication::overrideCursor());
                  pulsa(cuentas.cmdabajo);
                  EXPECT_TRUE(cuentas.Option1[3]->isChecked());
                  QTest::mouseClick(cuentas.Clientes->viewport(), Qt::LeftButton, {},

@@ -427,6 +427,53 @@ TEST_P(CobroDebidosTest, ARefundSettlesNoMoreThanIsOwedAndTheReceiptFollowsTheCo
     t.dialogs().verifyAllShown();
 }
 
+// Opened with no document, the screen asks for its type and number: the
+// chooser's "Salir" leaves an empty screen, a cancelled number closes it,
+// a number typed loads that document of the till's series.
+TEST_P(CobroDebidosTest, WithoutADocumentTheScreenAsksForItsTypeAndNumber)
+{
+    documento(QStringLiteral("VentasSinZeta"), QStringLiteral("TA0000000000021"), 12, 12);
+    const struct {
+        const char *tecla;      // the chooser's key pressed
+        const char *numero;     // typed on the keypad; nullptr cancels it
+        int resultado;          // how the screen closed
+        const char *debido;     // Label9 while it was open
+    } casos[] = {
+        {"cmdCancelar", nullptr, QDialog::Rejected, "0,00"},
+        {"T", nullptr, QDialog::Rejected, "0,00"},
+        {"T", "21", QDialog::Rejected, "12,00"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tecla);
+        FrmCobroDebidos f(t.app());
+        QString debidoVisto;
+        t.dialogs().expect(QStringLiteral("FrmCobroDebidos"), [&](QDialog &d) {
+            debidoVisto = static_cast<FrmCobroDebidos &>(d).Label9->text();
+            QCoreApplication::processEvents();
+            if (d.isVisible())
+                d.reject();
+        });
+        t.dialogs().expect(QStringLiteral("FrmTipoDebido"), [&](QDialog &d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("¿Qué Tipo de documento desea Cobrar?"));
+            platform::ScriptedDialogs::clickButton(QString::fromLatin1(c.tecla))(d);
+        });
+        if (QByteArray(c.tecla) != "cmdCancelar")
+            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &k) {
+                auto &teclado = static_cast<FrmCambiaCantidad &>(k);
+                EXPECT_EQ(teclado.lblTitulo->text(), QStringLiteral("¿Qué nº de Ticket que desea Cobrar?"));
+                if (!c.numero)
+                    return teclado.reject();
+                teclado.txtCantidad->setText(QString::fromLatin1(c.numero));
+                teclado.accept();
+            });
+        t->dialogs().show(f);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(debidoVisto, QString::fromLatin1(c.debido));
+        EXPECT_EQ(f.result(), c.resultado);
+    }
+    EXPECT_EQ(cobros(), 0);
+}
+
 TPV_ENGINE_TEST_SUITE(CobroDebidosTest);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "sales/frm_modificadores2.h"
 
+#include "core/articulos.h"
 #include "core/mensajes.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "catalogue/grupos_modificadores.h"
@@ -49,6 +50,7 @@ protected:
         db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, CalificadorObligatorio, CalificadorDefecto) "
                                     "VALUES ('CAFE', 'Café', ?, 0)"),
                      {bebidas.toInt()});
+        RecargaArticulos(t.app());
     }
 
     QString id(const char *grupo)
@@ -178,8 +180,12 @@ TEST_P(Modificadores2Test, AMandatoryGroupIsTouchedFirstAndItsTouchAccepts)
     EXPECT_TRUE(f->Resultado.Aceptado);
     EXPECT_EQ(f->result(), QDialog::Accepted);
 
-    // With a default group the controls come back on that group.
+    // The article's groups come from the catalogue in memory: a change
+    // stored since it was read counts once the catalogue reloads.
     db().execute(QStringLiteral("UPDATE MaestroArticulos SET CalificadorDefecto = ? WHERE Codigo = 'CAFE'"), {comidas.toInt()});
+    EXPECT_EQ(pantalla({}, QString(), QStringLiteral("CAFE"))->GrupoDefecto, QStringLiteral("0"));
+    RecargaArticulos(t.app());
+    // With a default group the controls come back on that group.
     auto g = pantalla({}, QString(), QStringLiteral("CAFE"));
     // The picker fills the display, its side panel at the right edge.
     EXPECT_EQ(g->size(), QGuiApplication::primaryScreen()->availableGeometry().size());
