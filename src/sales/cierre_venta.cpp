@@ -754,6 +754,14 @@ bool soloPorPantallaCobro(App &app, const EstadoImpreso &impreso)
     return !cliente.isEmpty() && cliente != u"0" && BuscaClienteCobro(app, cliente).RecargoEquivalencia;
 }
 
+// A sale closed without the payment screen keeps the discount it carried
+// (the one the options key gave the table, or its customer's): the
+// preparation cleared it for the payment screen, which asks for its own.
+void conservaDescuentoVenta(App &app, double descuento)
+{
+    app.state<EstadoVenta>().PonDescuentoActual(descuento);
+}
+
 // More than one event ticket, where the till prints them: the payment
 // screen issues one document per ticket.
 bool variasEntradas(App &app)
@@ -777,8 +785,10 @@ FinCierre CobraContado(App &app)
         limitaPrepago(app, venta.MesaActual);
         // Read under the table's lock when the sale can be stored at once.
         d.abierta = leeMesaYTotal(app, venta.MesaActual, AbreTransaccion{});
+        const double descuento = venta.DescuentoActual;
         if (auto fin = preparaCierre(app, d))
             return *fin;
+        conservaDescuentoVenta(app, descuento);
         // A certified invoice needs its customer, asked on the payment
         // screen; so do the sales only that screen settles.
         const bool facturaSinCliente = app.state<EstadoFacturacionCertificada>().FacturacionCertificada
@@ -853,12 +863,14 @@ FinCierre CobraTarjeta(App &app)
             Aviso(app, QStringLiteral("Boton no habilitado en pedidos, seleccione preticket"));
             return FinCierre::Cancelada;
         }
+        const double descuento = venta.DescuentoActual;
         if (auto fin = preparaCierre(app, d))
             return *fin;
         if (d.codigoGuardado && d.impreso.Norden.startsWith(u'A') && app.state<ParametrosDocumentos>().AlbaranPagoContado)
             return CobraMesa(app);
         if (variasEntradas(app))
             return CobraMesa(app);
+        conservaDescuentoVenta(app, descuento);
         if (!d.impreso.Impreso && d.codigoGuardado)
             d.codigoGuardado = false;
         if (AplicaOfertasVenta(app) || venta.DescuentoActual != 0)

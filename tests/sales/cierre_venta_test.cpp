@@ -3910,6 +3910,51 @@ TEST_P(CierreVentaScreen, APartialPaymentsTicketPrintsOnceWhateverTheCopyCount)
     }
 }
 
+// The discount the options key gives the table stays with a sale closed in
+// one touch, by the quick cash key and by the card key alike (the terminal
+// charges the amount less it); the next sale starts without it.
+TEST_P(CierreVentaScreen, TheOneTouchKeysKeepTheTablesDiscount)
+{
+    auto &st = t->state<EstadoTarjeta>();
+    st.ConPagoTarjetas = true;
+    st.EsperaConexionMs = st.EsperaRespuestaMs = 3000;
+    st.EsperaTrasRespuestaMs = 0;
+    CargaAjustesTarjeta(t.app());
+    test::PasarelaFalsa aprobada(test::respuestaPasarela('A', "APROBADA"));
+    st.DatosPeticionTarjeta[1] = QString::number(aprobada.puerto());
+    const struct {
+        const char *forma;
+        ui::TouchButton *FrmVentasTactilSuper::*tecla;
+    } casos[] = {{"CON", &FrmVentasTactilSuper::FpContado}, {"TAR", &FrmVentasTactilSuper::SonicCobroTarjetas}};
+    db::Connection &conexion = t->state<DataEnvironment>().Connection1().session();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.forma);
+        const bool tarjeta = QLatin1String(c.forma) == u"TAR";
+        conexion.execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+        dosLineas();
+        const double total = totalMostrado();
+        ASSERT_GT(total, 0);
+        const Centimos conDescuento = ACentimos(total) - ACentimos(total * 10 / 100);
+        // As the options key's "Descuento a aplicar" leaves it.
+        conexion.execute(QStringLiteral("UPDATE DefMesas SET Descuento = 10 WHERE nMesa = ?"), {mesa});
+        t->state<EstadoVenta>().PonDescuentoActual(10);
+        if (tarjeta)
+            t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        (screen.get()->*c.tecla)->click();
+        t.dialogs().verifyAllShown();
+        db::Recordset rs = documentos();
+        ASSERT_EQ(rs.recordCount(), 1);
+        EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QString::fromLatin1(c.forma));
+        EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Descuento")), 10);
+        EXPECT_EQ(ACentimos(rs.number(QStringLiteral("Importe"))), conDescuento);
+        EXPECT_EQ(ACentimos(rs.number(QStringLiteral("ImporteDescuento"))), ACentimos(total) - conDescuento);
+        if (tarjeta) {
+            EXPECT_EQ(aprobada.recibido().mid(152, 10), QByteArray::number(conDescuento).rightJustified(10, '0'));
+        }
+        EXPECT_EQ(t->state<EstadoVenta>().DescuentoActual, 0);
+    }
+}
+
 TPV_ENGINE_TEST_SUITE(CierreVentaScreen);
 TPV_ENGINE_TEST_SUITE(CobroClientesScreen);
 
