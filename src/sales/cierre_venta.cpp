@@ -638,11 +638,16 @@ bool RechazaCobroParcial(App &app)
         falloAntesDeGuardar(app, e, QStringLiteral("Error pago contado "), QStringLiteral("Error al cerrar ventas ") + TextoError(e));
         return true;
     }
-    if (app.state<AjustesCaja>().PedidosMesa == venta.MesaActual && app.state<ParametrosCocina>().ModoPedidos) {
-        Aviso(app, QStringLiteral("Boton no habilitado en pedidos, seleccione preticket"));
-        return true;
-    }
-    return false;
+    return RechazaMesaPedidos(app);
+}
+
+bool RechazaMesaPedidos(App &app)
+{
+    if (app.state<AjustesCaja>().PedidosMesa != app.state<EstadoVenta>().MesaActual
+        || !app.state<ParametrosCocina>().ModoPedidos)
+        return false;
+    Aviso(app, QStringLiteral("Boton no habilitado en pedidos, seleccione preticket"));
+    return true;
 }
 
 FinCierre CobraParcial(App &app)
@@ -778,10 +783,8 @@ FinCierre CobraContado(App &app)
     auto &venta = app.state<EstadoVenta>();
     DocumentoACerrar d;
     try {
-        if (app.state<AjustesCaja>().PedidosMesa == venta.MesaActual && app.state<ParametrosCocina>().ModoPedidos) {
-            Aviso(app, QStringLiteral("Boton no habilitado en pedidos, seleccione preticket"));
+        if (RechazaMesaPedidos(app))
             return FinCierre::Cancelada;
-        }
         limitaPrepago(app, venta.MesaActual);
         // Read under the table's lock when the sale can be stored at once.
         d.abierta = leeMesaYTotal(app, venta.MesaActual, AbreTransaccion{});
@@ -859,10 +862,8 @@ FinCierre CobraTarjeta(App &app)
     try {
         if (soloPorPantallaCobro(app, leeImpreso(app, venta.MesaActual)))
             return CobraMesa(app);
-        if (app.state<AjustesCaja>().PedidosMesa == venta.MesaActual && app.state<ParametrosCocina>().ModoPedidos) {
-            Aviso(app, QStringLiteral("Boton no habilitado en pedidos, seleccione preticket"));
+        if (RechazaMesaPedidos(app))
             return FinCierre::Cancelada;
-        }
         const double descuento = venta.DescuentoActual;
         if (auto fin = preparaCierre(app, d))
             return *fin;

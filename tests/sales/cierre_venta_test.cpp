@@ -644,6 +644,36 @@ TEST_P(CierreVentaScreen, ThePartialPaymentKeyRefusesBeforeSendingToTheKitchen)
     }
 }
 
+// The quick cash and card keys refuse the orders table in orders mode
+// before the automatic kitchen send: the dishes stay unsent, nothing is
+// stored.
+TEST_P(CierreVentaScreen, TheOneTouchKeysRefuseTheOrdersTableBeforeSendingToTheKitchen)
+{
+    const QString cocina = cocinaEnLpt1();
+    ASSERT_FALSE(cocina.isEmpty());
+    t->state<ParametrosCocina>().CocinaAuto = t->state<ParametrosCocina>().CocinaAutoBarra = true;
+    dosLineas();
+    t->state<EstadoVenta>().CambiaLinea(1, [&](LineaTicket &l) { l.Lugarpreparacion = QStringLiteral("COCINA"); });
+    t->state<AjustesCaja>().PedidosMesa = t->state<EstadoVenta>().MesaActual;
+    t->state<ParametrosCocina>().ModoPedidos = true;
+    for (ui::TouchButton *FrmVentasTactilSuper::*tecla : {&FrmVentasTactilSuper::FpContado, &FrmVentasTactilSuper::SonicCobroTarjetas}) {
+        SCOPED_TRACE((screen.get()->*tecla)->objectName().toStdString());
+        ASSERT_TRUE(HayAlgoNuevoEnLaComanda(t.app()));
+        QString aviso;
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            aviso = t->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+        (screen.get()->*tecla)->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(aviso, QStringLiteral("Boton no habilitado en pedidos, seleccione preticket"));
+        EXPECT_TRUE(HayAlgoNuevoEnLaComanda(t.app()));
+        EXPECT_EQ(QFileInfo(cocina).size(), 0);
+        EXPECT_EQ(documentos().recordCount(), 0);
+        EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+    }
+}
+
 // Paying a table through the payment screen first sends its dishes not
 // yet sent to their kitchen, by the automatic send's switches: on any
 // table but the bar with COCINA_AUTO, on the bar only with
