@@ -165,9 +165,6 @@ void FrmPresupuestos::creaEdicion()
     Frame3 = new QFrame(FrameEdicion);
     auto *marcas = new QVBoxLayout(Frame3);
     Check1 = new QCheckBox(QStringLiteral("Impreso"), Frame3);
-    // The stored budget's printed mark: printing or mailing sets it, every
-    // save clears it; the operator reads it and does not set it.
-    Check1->setEnabled(false);
     Check2 = new QCheckBox(QStringLiteral("Iva Incluido"), Frame3);
     Check3 = new QCheckBox(QStringLiteral("Documento cerrado"), Frame3);
     Check4 = new QCheckBox(QStringLiteral("Seleccionar facturación automatica."), Frame3);
@@ -561,7 +558,6 @@ void FrmPresupuestos::LimpiaPresupuesto()
     Text7->setText(QStringLiteral("0"));
     Text2->setDate(m_app.clock().today());
     Check2->setChecked(true);
-    Check1->setChecked(false);
     Check3->setChecked(false);
     Check4->setChecked(false);
     LimpiaDiasRepite();
@@ -600,7 +596,6 @@ void FrmPresupuestos::CargaPresupuesto(qint64 npre)
         TxtDocumento->setText(p.DocAsociado);
         Text4->setText(SeparaObservacionesPresupuesto(p.Observaciones).texto);
         Check3->setChecked(p.Cerrado);
-        Check1->setChecked(p.impreso);
         Check4->setChecked(p.PreparadoFacturar == 1);
         MarcaDiasRepitePantalla(p.SeRepite);
         {

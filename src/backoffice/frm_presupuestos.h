@@ -64,7 +64,7 @@ public:
     QComboBox *Combo1 = nullptr;         // tariff 1..10
     QLineEdit *Text7 = nullptr;          // customer discount
     QFrame *Frame3 = nullptr;
-    QCheckBox *Check1 = nullptr;         // "Impreso": the stored printed mark, read only
+    QCheckBox *Check1 = nullptr;         // "Impreso": shown only, the list says it
     QCheckBox *Check2 = nullptr;         // "Iva Incluido"
     QCheckBox *Check3 = nullptr;         // "Documento cerrado"
     QCheckBox *Check4 = nullptr;         // "Seleccionar facturación automatica."

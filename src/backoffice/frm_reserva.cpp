@@ -521,13 +521,9 @@ void frmReserva::showEvent(QShowEvent *event)
     numeroReserva = -1;
     PoneDuracionMinutos(60);
     TmrReservas->start();
-    // The strip opens on the remembered place, else on the first place:
-    // "Sin Asignar" holds only the bookings without a table.
-    int columna = int(CodigosLugarServicio.indexOf(LugarActual));
-    if (columna <= 0)
-        columna = CodigosLugarServicio.size() > 1 ? 1 : 0;
-    LugarServicio->setCurrentCell(0, columna);
-    LugarServicio_Click(columna);
+    // The strip opens on "Sin Asignar", whatever place was remembered.
+    LugarServicio->setCurrentCell(0, 0);
+    LugarServicio_Click(0);
     ActualizaResumenReservas(dtpFechaGlobal->date());
 }
 

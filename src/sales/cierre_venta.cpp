@@ -639,11 +639,16 @@ bool RechazaCobroParcial(App &app)
         falloAntesDeGuardar(app, e, QStringLiteral("Error pago contado "), QStringLiteral("Error al cerrar ventas ") + TextoError(e));
         return true;
     }
-    if (app.state<AjustesCaja>().PedidosMesa == venta.MesaActual && app.state<ParametrosCocina>().ModoPedidos) {
-        Aviso(app, QStringLiteral("Boton no habilitado en pedidos, seleccione preticket"));
-        return true;
-    }
-    return false;
+    return RechazaMesaPedidos(app);
+}
+
+bool RechazaMesaPedidos(App &app)
+{
+    if (app.state<AjustesCaja>().PedidosMesa != app.state<EstadoVenta>().MesaActual
+        || !app.state<ParametrosCocina>().ModoPedidos)
+        return false;
+    Aviso(app, QStringLiteral("Boton no habilitado en pedidos, seleccione preticket"));
+    return true;
 }
 
 FinCierre CobraParcial(App &app)
@@ -755,6 +760,14 @@ bool soloPorPantallaCobro(App &app, const EstadoImpreso &impreso)
     return !cliente.isEmpty() && cliente != u"0" && BuscaClienteCobro(app, cliente).RecargoEquivalencia;
 }
 
+// A sale closed without the payment screen keeps the discount it carried
+// (the one the options key gave the table, or its customer's): the
+// preparation cleared it for the payment screen, which asks for its own.
+void conservaDescuentoVenta(App &app, double descuento)
+{
+    app.state<EstadoVenta>().PonDescuentoActual(descuento);
+}
+
 // More than one event ticket, where the till prints them: the payment
 // screen issues one document per ticket.
 bool variasEntradas(App &app)
@@ -771,15 +784,15 @@ FinCierre CobraContado(App &app)
     auto &venta = app.state<EstadoVenta>();
     DocumentoACerrar d;
     try {
-        if (app.state<AjustesCaja>().PedidosMesa == venta.MesaActual && app.state<ParametrosCocina>().ModoPedidos) {
-            Aviso(app, QStringLiteral("Boton no habilitado en pedidos, seleccione preticket"));
+        if (RechazaMesaPedidos(app))
             return FinCierre::Cancelada;
-        }
         limitaPrepago(app, venta.MesaActual);
         // Read under the table's lock when the sale can be stored at once.
         d.abierta = leeMesaYTotal(app, venta.MesaActual, AbreTransaccion{});
+        const double descuento = venta.DescuentoActual;
         if (auto fin = preparaCierre(app, d))
             return *fin;
+        conservaDescuentoVenta(app, descuento);
         // A certified invoice needs its customer, asked on the payment
         // screen; so do the sales only that screen settles.
         const bool facturaSinCliente = app.state<EstadoFacturacionCertificada>().FacturacionCertificada
@@ -850,16 +863,16 @@ FinCierre CobraTarjeta(App &app)
     try {
         if (soloPorPantallaCobro(app, leeImpreso(app, venta.MesaActual)))
             return CobraMesa(app);
-        if (app.state<AjustesCaja>().PedidosMesa == venta.MesaActual && app.state<ParametrosCocina>().ModoPedidos) {
-            Aviso(app, QStringLiteral("Boton no habilitado en pedidos, seleccione preticket"));
+        if (RechazaMesaPedidos(app))
             return FinCierre::Cancelada;
-        }
+        const double descuento = venta.DescuentoActual;
         if (auto fin = preparaCierre(app, d))
             return *fin;
         if (d.codigoGuardado && d.impreso.Norden.startsWith(u'A') && app.state<ParametrosDocumentos>().AlbaranPagoContado)
             return CobraMesa(app);
         if (variasEntradas(app))
             return CobraMesa(app);
+        conservaDescuentoVenta(app, descuento);
         if (!d.impreso.Impreso && d.codigoGuardado)
             d.codigoGuardado = false;
         if (AplicaOfertasVenta(app) || venta.DescuentoActual != 0)

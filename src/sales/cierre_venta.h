@@ -70,6 +70,11 @@ FinCierre CobraParcial(App &app);
 // already received for its document, or the orders table in orders mode),
 // with its notice; the key asks before anything is sent to the kitchen.
 bool RechazaCobroParcial(App &app);
+// Whether the open table is the orders table in orders mode, which the
+// partial payment, quick cash and card keys refuse ("Boton no habilitado en
+// pedidos, seleccione preticket" told); the keys ask before anything is
+// sent to the kitchen.
+bool RechazaMesaPedidos(App &app);
 // The quick cash key: the same close as cash for the whole amount, without
 // the payment screen ("Error pago contado ").
 FinCierre CobraContado(App &app);

@@ -144,6 +144,11 @@ void FrmVentasTactilSuper::CmdF12_Click()
 
 void FrmVentasTactilSuper::FpContado_Click()
 {
+    // The orders table is refused before its dishes go to the kitchen.
+    if (RechazaMesaPedidos(m_app)) {
+        PonerFocoCodigo(m_app);
+        return;
+    }
     EnvioAutococinaPantalla(m_app, *this);
     if (MesaVaciadaAlEnviar(m_app)) {
         trasCobro(FinCierre::MesaVaciada);
@@ -158,6 +163,11 @@ void FrmVentasTactilSuper::FpContado_Click()
 
 void FrmVentasTactilSuper::SonicCobroTarjetas_Click()
 {
+    // The orders table is refused before its dishes go to the kitchen.
+    if (RechazaMesaPedidos(m_app)) {
+        PonerFocoCodigo(m_app);
+        return;
+    }
     EnvioAutococinaPantalla(m_app, *this);
     if (MesaVaciadaAlEnviar(m_app)) {
         trasCobro(FinCierre::MesaVaciada);

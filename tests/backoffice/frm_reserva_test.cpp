@@ -6,6 +6,7 @@
 #include "backoffice/frm_reserva.h"
 #include "backoffice/reservas.h"
 
+#include "core/ajustes_maquina.h"
 #include "core/mensajes.h"
 #include "startup/mesas_lugares_zonas.h"
 #include "state/acciones_reservas.h"
@@ -151,6 +152,9 @@ TEST_P(FrmReservaScreen, TheDayGridDrawsEachPlacesReservationsBySlot)
     const qint64 b = guarda("12", QTime(20, 45), 30);               // overlaps a
     const qint64 c = guarda("14", QTime(23, 0), 120, true);         // notified, past midnight
     guarda("-1", QTime(13, 0), 60, false, "Sin mesa");
+    // A place remembered from the last time: the book still opens on the
+    // bookings without a table.
+    GuardaAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("LugarServicioReser"), QStringLiteral("TER"));
     frmReserva f(t.app());
     f.show();
     QCoreApplication::processEvents();
@@ -158,12 +162,11 @@ TEST_P(FrmReservaScreen, TheDayGridDrawsEachPlacesReservationsBySlot)
     EXPECT_EQ(f.etiquetaFila(1), QStringLiteral("0:00"));
     EXPECT_EQ(f.etiquetaFila(38), QStringLiteral("9:15"));
     EXPECT_EQ(f.etiquetaFila(96), QStringLiteral("23:45"));
-    // The strip: "Sin Asignar" first, the places by name; it opens on the
-    // first place, not on the bookings without a table.
+    // The strip: "Sin Asignar" first, the places by name; it opens there.
     ASSERT_EQ(f.LugarServicio->columnCount(), 3);
     EXPECT_TRUE(f.LugarServicio->item(0, 0)->text().startsWith(QStringLiteral("Sin asignar")));
-    EXPECT_EQ(f.LugarServicio->currentColumn(), 1);
-    f.LugarServicio_Click(0);
+    EXPECT_EQ(f.LugarServicio->currentColumn(), 0);
+    EXPECT_EQ(f.lblLugarServicio->text(), QStringLiteral("Sin Asignar"));
     // Those not notified yet count.
     EXPECT_EQ(f.LugarServicio->item(0, 1)->text(), QStringLiteral("Salón (2)"));
     ASSERT_EQ(f.MesasHorarios->columnCount(), 2);

@@ -1566,9 +1566,9 @@ TEST_P(PresupuestosTest, TheLineGridShowsItsHintOnEachEntry)
 }
 
 // An opened budget's entry row is scrolled up as far as the grid goes, on
-// the opening for one budget and on "Modificar" alike; the "Impreso" box
-// tells the stored budget's printed mark and takes no touch.
-TEST_P(PresupuestosTest, AnOpenedBudgetScrollsItsEntryRowUpAndTellsItsPrintedMark)
+// the opening for one budget and on "Modificar" alike; the "Impreso" box is
+// left alone: a printed budget opens with it as it was.
+TEST_P(PresupuestosTest, AnOpenedBudgetScrollsItsEntryRowUpAndLeavesTheImpresoBox)
 {
     Presupuesto largo = nuevo(QStringLiteral("Eva"));
     for (int i = 0; i < 40; ++i)
@@ -1608,8 +1608,8 @@ TEST_P(PresupuestosTest, AnOpenedBudgetScrollsItsEntryRowUpAndTellsItsPrintedMar
                 editor.TDBGrid1->setCurrentCell(f, 0);
         editor.fpBtnModificar->click();
         QCoreApplication::processEvents();
-        EXPECT_EQ(editor.Check1->isChecked(), marcado);
-        EXPECT_FALSE(editor.Check1->isEnabled());
+        EXPECT_FALSE(editor.Check1->isChecked());
+        EXPECT_TRUE(editor.Check1->isEnabled());
         if (!marcado)
             arriba(editor);
         editor.fpBtnSalir->click();

@@ -184,6 +184,32 @@ TEST_P(RecorridoDia, TheTableIsPaidAndTheBarSellsQuickly)
                              .number(QStringLiteral("Importe")),
                          unidad, 0.001);
          }},
+        {"un descuento de la mesa dado en opciones que el cobro rápido mantiene",
+         [&] {
+             pulsa(ventas().FpbTotal);
+             pulsa(ventas().panelArticulos->BtArticulo[1]);
+             const Centimos total = ACentimos(fmt::parseNumber(ventas().LblTotal->text()).value_or(-1));
+             ASSERT_GT(total, 0);
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command15); });
+             espera(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
+                 auto &teclado = static_cast<FrmCambiaCantidad &>(d);
+                 EXPECT_EQ(teclado.lblTitulo->text(), QStringLiteral("Descuento a aplicar"));
+                 teclado.txtCantidad->setText(QStringLiteral("10"));
+                 teclado.accept();
+             });
+             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Se aplica un descuento del 10%"));
+                 d.accept();
+             });
+             pulsa(ventas().CmdOpciones);
+             pulsa(ventas().FpContado);
+             const db::Recordset rs = base().query(
+                 QStringLiteral("SELECT Descuento, Importe, ImporteDescuento FROM VentasSinZeta WHERE Documento = 'TA0000000000005'"));
+             ASSERT_EQ(rs.recordCount(), 1);
+             EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Descuento")), 10);
+             EXPECT_EQ(ACentimos(rs.number(QStringLiteral("Importe"))), total - ACentimos(DeCentimos(total) * 10 / 100));
+             EXPECT_EQ(ACentimos(rs.number(QStringLiteral("ImporteDescuento"))), ACentimos(DeCentimos(total) * 10 / 100));
+         }},
         {"una mesa cobrada en efectivo con el documento guardado reimpreso en una impresora de tickets por nombre",
          [&] {
              // The till's ticket printer is a raw printer known by name,

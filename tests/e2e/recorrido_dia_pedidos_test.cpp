@@ -3,6 +3,7 @@
 #include "recorrido_dia.h"
 #include "orders/conector_prueba.h"
 #include "core/base_principal.h"
+#include "kitchen/envio_cocina.h"
 #include "sales/estado_paneles.h"
 #include "orders/aparcados_pedidos.h"
 #include "core/totales_documento.h"
@@ -46,6 +47,21 @@ TEST_P(RecorridoDia, OrdersAreTakenAwayParkedOnlineAndDelivered)
                                                 QStringLiteral("COM1"), impresora);
              app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
              const qsizetype antes = ticketImpreso().size();
+             // The quick cash key refuses the orders table before its
+             // dishes go to the kitchen, even with the automatic send on.
+             {
+                 auto &cocina = app->state<ParametrosCocina>();
+                 const bool automatica = cocina.CocinaAuto;
+                 cocina.CocinaAuto = true;
+                 const qsizetype documentosAntes = documentos().size();
+                 esperaMensaje(QStringLiteral("Boton no habilitado en pedidos, seleccione preticket"));
+                 pulsa(v.FpContado);
+                 cocina.CocinaAuto = automatica;
+                 EXPECT_EQ(documentos().size(), documentosAntes);
+                 EXPECT_TRUE(HayAlgoNuevoEnLaComanda(*app));
+                 EXPECT_EQ(lineasGuardadas(pedidos), QStringList{QStringLiteral("0303x1")});
+                 EXPECT_EQ(ticketImpreso().size(), antes);
+             }
              enviaACocina(true);
              // The order's bill on the receipt printer, its lines parked
              // to take away, the orders table empty and closed.

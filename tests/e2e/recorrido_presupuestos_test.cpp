@@ -243,8 +243,8 @@ TEST_P(RecorridoPresupuestosEnMotores, AManagerMakesABudgetAndBringsItIntoATable
         marca.close();
         editor.fpBtnGrabar->click();
         marca.remove();
-        // Opened again from the list, the budget saved is not printed yet:
-        // its box says so and takes no touch.
+        // Opened again from the list: the budget saved, its Impreso box as
+        // the editor left it.
         ASSERT_TRUE(editor.fpBtnModificar->isVisible());
         for (int f = 0; f < editor.TDBGrid1->rowCount(); ++f)
             for (int c = 0; c < editor.TDBGrid1->columnCount(); ++c)
@@ -253,7 +253,7 @@ TEST_P(RecorridoPresupuestosEnMotores, AManagerMakesABudgetAndBringsItIntoATable
         editor.fpBtnModificar->click();
         EXPECT_EQ(editor.TxtNombrecliente->text(), QStringLiteral("Comida de empresa"));
         EXPECT_FALSE(editor.Check1->isChecked());
-        EXPECT_FALSE(editor.Check1->isEnabled());
+        EXPECT_TRUE(editor.Check1->isEnabled());
         editor.fpBtnSalir->click();  // back to the list
         editor.fpBtnSalir->click();
     });

@@ -301,12 +301,17 @@ TEST_F(MonitorCajonScreen, AnOrderPaymentAnswerOfThisTillRaisesTheFlag)
     EXPECT_FALSE(t->state<EstadoCajon>().PedidosEnCurso);
     EXPECT_TRUE(t.folder().exists(QStringLiteral("cash/result/") + otra));
 
-    // While the payment waits, this till's answer is left to the wait,
-    // which books the collection from it.
+    // This till's answer (its name in any letter case) raises the flag and
+    // stays; while the payment waits it is left to the wait, which books
+    // the collection from it.
     const QString propia = QStringLiteral("VCobro pedidos  (TILL2).OK");
     t.folder().write(QStringLiteral("cash/result/") + propia, "1");
+    monitor.TrataRespuestaCajon(QFileInfo(t.folder().file(QStringLiteral("cash/result/") + propia)));
+    EXPECT_TRUE(t->state<EstadoCajon>().PedidosEnCurso);
+    EXPECT_TRUE(t.folder().exists(QStringLiteral("cash/result/") + propia));
     t->state<EstadoCajon>().EstadoCobroPedidos = QStringLiteral("Tratando");
     monitor.TrataRespuestaCajon(QFileInfo(t.folder().file(QStringLiteral("cash/result/") + propia)));
+    EXPECT_TRUE(t->state<EstadoCajon>().PedidosEnCurso);
     EXPECT_EQ(t->state<EstadoCajon>().EstadoCobroPedidos, QStringLiteral("Tratando"));
     EXPECT_TRUE(t.folder().exists(QStringLiteral("cash/result/") + propia));
 }

@@ -681,6 +681,36 @@ TEST_P(CierreVentaScreen, ThePartialPaymentKeyRefusesBeforeSendingToTheKitchen)
     }
 }
 
+// The quick cash and card keys refuse the orders table in orders mode
+// before the automatic kitchen send: the dishes stay unsent, nothing is
+// stored.
+TEST_P(CierreVentaScreen, TheOneTouchKeysRefuseTheOrdersTableBeforeSendingToTheKitchen)
+{
+    const QString cocina = cocinaEnLpt1();
+    ASSERT_FALSE(cocina.isEmpty());
+    t->state<ParametrosCocina>().CocinaAuto = t->state<ParametrosCocina>().CocinaAutoBarra = true;
+    dosLineas();
+    t->state<EstadoVenta>().CambiaLinea(1, [&](LineaTicket &l) { l.Lugarpreparacion = QStringLiteral("COCINA"); });
+    t->state<AjustesCaja>().PedidosMesa = t->state<EstadoVenta>().MesaActual;
+    t->state<ParametrosCocina>().ModoPedidos = true;
+    for (ui::TouchButton *FrmVentasTactilSuper::*tecla : {&FrmVentasTactilSuper::FpContado, &FrmVentasTactilSuper::SonicCobroTarjetas}) {
+        SCOPED_TRACE((screen.get()->*tecla)->objectName().toStdString());
+        ASSERT_TRUE(HayAlgoNuevoEnLaComanda(t.app()));
+        QString aviso;
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            aviso = t->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+        (screen.get()->*tecla)->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(aviso, QStringLiteral("Boton no habilitado en pedidos, seleccione preticket"));
+        EXPECT_TRUE(HayAlgoNuevoEnLaComanda(t.app()));
+        EXPECT_EQ(QFileInfo(cocina).size(), 0);
+        EXPECT_EQ(documentos().recordCount(), 0);
+        EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+    }
+}
+
 // Paying a table through the payment screen first sends its dishes not
 // yet sent to their kitchen, by the automatic send's switches: on any
 // table but the bar with COCINA_AUTO, on the bar only with
@@ -4046,6 +4076,51 @@ TEST_P(CierreVentaScreen, APartialPaymentsTicketPrintsOnceWhateverTheCopyCount)
         }
         t.dialogs().verifyAllShown();
         EXPECT_EQ(impreso().count(" Ticket:"), caso.copias) << impreso().toStdString();
+    }
+}
+
+// The discount the options key gives the table stays with a sale closed in
+// one touch, by the quick cash key and by the card key alike (the terminal
+// charges the amount less it); the next sale starts without it.
+TEST_P(CierreVentaScreen, TheOneTouchKeysKeepTheTablesDiscount)
+{
+    auto &st = t->state<EstadoTarjeta>();
+    st.ConPagoTarjetas = true;
+    st.EsperaConexionMs = st.EsperaRespuestaMs = 3000;
+    st.EsperaTrasRespuestaMs = 0;
+    CargaAjustesTarjeta(t.app());
+    test::PasarelaFalsa aprobada(test::respuestaPasarela('A', "APROBADA"));
+    st.DatosPeticionTarjeta[1] = QString::number(aprobada.puerto());
+    const struct {
+        const char *forma;
+        ui::TouchButton *FrmVentasTactilSuper::*tecla;
+    } casos[] = {{"CON", &FrmVentasTactilSuper::FpContado}, {"TAR", &FrmVentasTactilSuper::SonicCobroTarjetas}};
+    db::Connection &conexion = t->state<DataEnvironment>().Connection1().session();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.forma);
+        const bool tarjeta = QLatin1String(c.forma) == u"TAR";
+        conexion.execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+        dosLineas();
+        const double total = totalMostrado();
+        ASSERT_GT(total, 0);
+        const Centimos conDescuento = ACentimos(total) - ACentimos(total * 10 / 100);
+        // As the options key's "Descuento a aplicar" leaves it.
+        conexion.execute(QStringLiteral("UPDATE DefMesas SET Descuento = 10 WHERE nMesa = ?"), {mesa});
+        t->state<EstadoVenta>().PonDescuentoActual(10);
+        if (tarjeta)
+            t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        (screen.get()->*c.tecla)->click();
+        t.dialogs().verifyAllShown();
+        db::Recordset rs = documentos();
+        ASSERT_EQ(rs.recordCount(), 1);
+        EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QString::fromLatin1(c.forma));
+        EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Descuento")), 10);
+        EXPECT_EQ(ACentimos(rs.number(QStringLiteral("Importe"))), conDescuento);
+        EXPECT_EQ(ACentimos(rs.number(QStringLiteral("ImporteDescuento"))), ACentimos(total) - conDescuento);
+        if (tarjeta) {
+            EXPECT_EQ(aprobada.recibido().mid(152, 10), QByteArray::number(conDescuento).rightJustified(10, '0'));
+        }
+        EXPECT_EQ(t->state<EstadoVenta>().DescuentoActual, 0);
     }
 }
 
