@@ -916,8 +916,9 @@ void Busqueda::menu(const Fila &articulo)
                                                                              : FormateaDosDecimales(DeCentimos(precioMenu));
                 }
                 cocinaYFamilia(f);
+                // Dishes and their extras keep the menu's points, VAT rate
+                // and short description.
                 p.TipoArticuloLinea = QString(QChar(opcion ? kTipoLineaOpcion : kTipoLineaPlato));
-                p.PuntosLinea = 0;
                 p.CalificadoresLinea[1] = plato.Calificador1;
                 p.CalificadoresLinea[2] = plato.Calificador2;
                 p.CalificadoresLinea[3] = plato.Calificador3;

@@ -1124,9 +1124,13 @@ void FrmVentasTactilSuper::Command9_Click()
 
 void FrmVentasTactilSuper::Timer1_Timer()
 {
-    if (!m_cargada || !m_app.state<EstadoReconexion>().ConexionActiva)
+    if (!m_cargada)
         return;
     const QString lugar = QStringLiteral("Error Timer1 ");
+    // The server's watchdog needs no database and no free screen.
+    IntentaPaso(m_app, lugar, [&] { TicVigilaServidor(m_app); });
+    if (!m_app.state<EstadoReconexion>().ConexionActiva)
+        return;
     // After the first 31 connected ticks (a quarter of an hour), each tick
     // looks at the end-of-day power-off window and, inside it, powers off
     // and ends the program.

@@ -28,14 +28,23 @@ void TicServiciosCompaneros(App &app)
 {
     const int tick = ++app.state<TareasCompaneros>().Ticks;
     paso(app, "VigilaCompaneros", [&] { VigilaCompaneros(app); });
-    if (tick % 6 == 0 && app.state<TareasCompaneros>().ProgramasCentralesArrancados)
-        VigilaServidor(app);
     // Each waiting mail keeps its own growing wait; the tick only looks.
     if (tick % 2 == 0)
         paso(app, "EnviaColaCorreo", [&] {
             if (CorreosPendientes(app) > 0)
                 EnviaColaCorreo(app, true);
         });
+}
+
+void TicVigilaServidor(App &app)
+{
+    auto &tareas = app.state<TareasCompaneros>();
+    if (!tareas.ProgramasCentralesArrancados)
+        return;
+    if (++tareas.ContadorVigilaServidor <= 5)
+        return;
+    tareas.ContadorVigilaServidor = 0;
+    VigilaServidor(app);
 }
 
 } // namespace tpv

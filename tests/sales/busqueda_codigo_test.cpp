@@ -680,9 +680,9 @@ TEST_P(VerificaCodigoTest, SetMenuWithItsDishesInTheirCourses)
     db().execute(QStringLiteral("INSERT INTO TiposPlatos (Codigo, Descripcion, Color) VALUES ('1', 'Primeros', '255')"));
     db().execute(QStringLiteral("INSERT INTO TiposPlatos (Codigo, Descripcion, Color) VALUES ('2', 'Segundos', '65280')"));
     tpv::cargagrupoplatos(t.app());
-    alta({QStringLiteral("MENU"), QStringLiteral("Menu del dia"), QStringLiteral("M"), 11.0});
+    alta({QStringLiteral("MENU"), QStringLiteral("Menu del dia"), QStringLiteral("M"), 11.0, false, 0, 0, 3});
     platoDelMenu("SOPA");
-    alta({QStringLiteral("SOPA"), QStringLiteral("Sopa"), QStringLiteral("X"), 4.0});
+    alta({QStringLiteral("SOPA"), QStringLiteral("Sopa"), QStringLiteral("X"), 4.0, false, 0, 0, 5});
     alta({QStringLiteral("POLLO"), QStringLiteral("Pollo"), QStringLiteral("X"), 7.0});
     t->state<ParametrosDocumentos>().TextoMenu = QStringLiteral("> ");
     t.dialogs().expect(QStringLiteral("FrmMenus"), [this](QDialog &d) {
@@ -726,7 +726,9 @@ TEST_P(VerificaCodigoTest, SetMenuWithItsDishesInTheirCourses)
         EXPECT_EQ(l.TipoArticulo, QStringLiteral("P"));
         EXPECT_EQ(l.Grupo, QString::fromLatin1(platos[i].curso));
         EXPECT_EQ(l.DescripcionTactil, QStringLiteral("Menu del dia"));
+        EXPECT_EQ(l.Puntos, 3);  // the menu's points, not the dish article's
     }
+    EXPECT_EQ(lineas().at(0).Puntos, 3);
     const auto &curso = t->state<tpv::CursoActual>();
     EXPECT_FALSE(curso.AsignaGrupoPlatos);
     EXPECT_EQ(curso.GrupoPlatoActual, QStringLiteral("0"));

@@ -25,6 +25,7 @@
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/estado_avisos_web.h"
+#include "services/tareas_companeros.h"
 #include "state/estado_tarjeta.h"
 #include "state/ajustes_dispositivos.h"
 #include "sales/frm_control_tarjeta_auto.h"
@@ -579,6 +580,41 @@ TEST_P(FrmVentasTactilSuperScreen, TheClockPollsTheWebNoticesFromItsTwelfthTick)
     const qlonglong leidos = de().Connection1().session().query(QStringLiteral("SELECT COUNT(*) AS n FROM AvisoWEB WHERE LEIDO <> 0"))
                                  .integer(QStringLiteral("n"));
     EXPECT_EQ(leidos, isServer() ? 2 : 0);
+}
+
+// The clock watches the main server on every sixth tick once the start-up
+// started it, with the database away or another screen open as well; a
+// server it did not start is never watched.
+TEST_P(FrmVentasTactilSuperScreen, TheClockWatchesTheServerEverySixthTickWhateverIsOpen)
+{
+    fechaCorrecta();
+    auto screen = muestra();
+    screen->Timer1->stop();
+    const QString linea = QStringLiteral("Server apagado, se intenta volver a arrancar");
+    auto &tareas = t->state<tpv::TareasCompaneros>();
+    tareas.ProgramasCentralesArrancados = false;
+    for (int i = 0; i < 12; ++i)
+        screen->Timer1_Timer();
+    EXPECT_EQ(t.dayLog().count(linea), 0);
+
+    tareas.ProgramasCentralesArrancados = true;
+    auto &conexion = t->state<tpv::EstadoReconexion>().ConexionActiva;
+    conexion = false;
+    for (int i = 0; i < 3; ++i)
+        screen->Timer1_Timer();
+    conexion = true;
+    EXPECT_EQ(t.dayLog().count(linea), 0);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        for (int i = 0; i < 3; ++i)
+            screen->Timer1_Timer();
+        d.accept();
+    });
+    tpv::Aviso(t.app(), QStringLiteral("Cobro en curso"));
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(t.dayLog().count(linea), 1);
+    for (int i = 0; i < 6; ++i)
+        screen->Timer1_Timer();
+    EXPECT_EQ(t.dayLog().count(linea), 2);
 }
 
 TEST_P(FrmVentasTactilSuperScreen, LayoutRulesOfTheLoad)
