@@ -5,6 +5,7 @@
 #include "core/app.h"
 #include "core/formato.h"
 #include "state/ajustes_caja.h"
+#include "state/textos_pantallas_email.h"
 
 #include <QStringList>
 
@@ -21,6 +22,11 @@ bool EnviaAvisoRecargaTarjeta(App &app, const QString &direccion, const QString 
            << QStringLiteral("un saldo total de  ") + FormateaCentimos(saldo) + QStringLiteral(" .") << QString()
            << QStringLiteral("Esperamos volver a verle pronto") << QString();
     QString asunto = QStringLiteral("Aviso de recarga de tarjeta");
+    // The twin sender screen is prepared for this mail, never opened: the
+    // notice goes out through the outbox.
+    auto &textos = app.state<TextosFrmEmail2>();
+    textos.AsuntoEmail = asunto;
+    textos.DirrEmail = direccion;
     return EnviaListadoEmail(app, false, asunto, app.state<AjustesCaja>().CarpetaEmail, QString(), lineas, direccion);
 }
 

@@ -13,6 +13,7 @@
 #include "state/estado_dispositivos_inicio.h"
 #include "state/ajustes_caja.h"
 #include "state/destino_email.h"
+#include "state/textos_pantallas_email.h"
 #include "state/parametros_documentos.h"
 
 #include <QDir>
@@ -194,11 +195,11 @@ QString DejaAdjuntoBuzon(App &app, const QString &direcciones, const QString &fi
     return destino;
 }
 
-FrmEmail::FrmEmail(App &app, const QStringList &lineas, QWidget *parent)
+PantallaEmail::PantallaEmail(App &app, const QStringList &lineas, const QString &nombre, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmEmail"));
+    setObjectName(nombre);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     ui::applyDialogStyle(*this);
@@ -224,9 +225,9 @@ FrmEmail::FrmEmail(App &app, const QStringList &lineas, QWidget *parent)
     txtMessageText->setPlainText(m_lineas.join(u'\n'));
 }
 
-FrmEmail::~FrmEmail() { PonPunteroNormal(); }
+PantallaEmail::~PantallaEmail() { PonPunteroNormal(); }
 
-void FrmEmail::showEvent(QShowEvent *event)
+void PantallaEmail::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (m_lanzado)
@@ -238,64 +239,106 @@ void FrmEmail::showEvent(QShowEvent *event)
     });
 }
 
-void FrmEmail::EnviaEmail()
+void PantallaEmail::anadeEstado(const QString &linea)
+{
+    txtStatus->addItem(linea);
+    txtStatus->setCurrentRow(txtStatus->count() - 1);
+}
+
+void PantallaEmail::EnviaEmailSmtp(const QString &asunto, const QString &destinatario, SiNoSale siNoSale)
 {
     // The default arrow comes back before anything is told, and however the
     // send ends.
     const PunteroEsperaMientras espera;
+    const bool enCola = siNoSale == SiNoSale::Espera;
     txtStatus->clear();
-    const QString direccion = m_app.state<DestinoEmail>().EmailDestinatario.trimmed();
+    const QString direccion = destinatario.trimmed();
+    const QStringList destinos = direccion.isEmpty() ? QStringList{} : QStringList{direccion};
+    const QString cuerpo = m_lineas.join(u'\n');
     // One queue entry for this mail, with its own recipient: a mail that
     // waits never leaves with another one, nor to another address.
-    const QString id = EncolaCorreo(m_app, AsuntoEmail, m_lineas.join(u'\n'), {},
-                                    direccion.isEmpty() ? QStringList{} : QStringList{direccion});
-    if (id.isEmpty()) {
-        const QString motivo = QStringLiteral("No se puede guardar el email pendiente");
-        txtStatus->addItem(motivo);
-        EscribeLog(m_app, QStringLiteral("Email ") + AsuntoEmail + QStringLiteral(" Fallo ") + motivo);
+    QString id;
+    if (enCola) {
+        id = EncolaCorreo(m_app, asunto, cuerpo, {}, destinos);
+        if (id.isEmpty()) {
+            const QString motivo = QStringLiteral("No se puede guardar el email pendiente");
+            anadeEstado(motivo);
+            EscribeLog(m_app, QStringLiteral("Email ") + asunto + QStringLiteral(" Fallo ") + motivo);
+            PonPunteroNormal();
+            Aviso(m_app, motivo);
+            return;
+        }
+    }
+    if (!HayFormaEnvioCorreo(m_app)) {
+        const QString motivo = QStringLiteral("No hay carpeta de envio");
+        anadeEstado(motivo);
+        EscribeLog(m_app, QStringLiteral("Email ") + asunto + QStringLiteral(" Fallo ") + motivo);
         PonPunteroNormal();
-        Aviso(m_app, motivo);
+        Aviso(m_app, enCola ? QStringLiteral("No hay carpeta de envío de email: el mensaje queda pendiente")
+                                    : QStringLiteral("No hay carpeta de envío de email: el mensaje no se envía"));
         return;
     }
-    QString carpeta = m_app.state<AjustesCaja>().CarpetaEmail;
+    // Through the server the internet is tried first.
     const bool smtp = CorreoSmtpConfigurado(m_app);
-    if (!smtp && (!m_app.state<DispositivosInicio>().EnvioEmailCarpeta || carpeta.trimmed().isEmpty())) {
-        txtStatus->addItem(QStringLiteral("No hay carpeta de envio"));
-        PonPunteroNormal();
-        Aviso(m_app, QStringLiteral("No hay carpeta de envío de email: el mensaje queda pendiente"));
-        return;
-    }
-    // Through the server the internet is tried first; without it the mail
-    // waits in the queue for the next send.
     if (smtp) {
-        txtStatus->addItem(QStringLiteral("Comprobando la conexion a internet ...."));
+        anadeEstado(QStringLiteral("Comprobando la conexion a internet ...."));
         txtStatus->repaint();
         if (!CompruebaInternet(m_app)) {
+            if (!enCola)
+                return;
+            // The mail waits in the queue for the next send.
             txtStatus->clear();
-            txtStatus->addItem(QStringLiteral("No hay internet"));
-            EscribeLog(m_app, QStringLiteral("Email ") + AsuntoEmail + QStringLiteral(" Fallo No hay internet"));
+            anadeEstado(QStringLiteral("No hay internet"));
+            EscribeLog(m_app, QStringLiteral("Email ") + asunto + QStringLiteral(" Fallo No hay internet"));
             ResultadoSmtp sinInternet;
             sinInternet.error = QStringLiteral("No hay internet");
             PonPunteroNormal();
-            AvisaEnvioCorreo(m_app, AsuntoEmail, sinInternet, QString());
+            AvisaEnvioCorreo(m_app, asunto, sinInternet, QString());
             return;
         }
         txtStatus->clear();
     }
-    txtStatus->addItem(smtp ? QStringLiteral("Conectando con el servidor de correo ...")
-                            : QStringLiteral("Dejando el correo en la carpeta de envio ..."));
+    anadeEstado(smtp ? QStringLiteral("Conectando con el servidor de correo ...")
+                     : QStringLiteral("Dejando el correo en la carpeta de envio ..."));
     txtStatus->repaint();
-    const ResultadoSmtp r = EnviaCorreoEnCola(m_app, id);
+    const ResultadoSmtp r = enCola ? EnviaCorreoEnCola(m_app, id)
+                                           : EnviaMensajeCorreo(m_app, MensajeCorreo{asunto, cuerpo, {}, destinos});
     PonPunteroNormal();
     if (!r.enviado) {
-        txtStatus->addItem(r.error);
-        AvisaEnvioCorreo(m_app, AsuntoEmail, r, QString());
+        anadeEstado(QStringLiteral("Error ") + QString::number(r.codigo) + QStringLiteral(": ") + r.error);
+        if (enCola)
+            AvisaEnvioCorreo(m_app, asunto, r, QString());
         return;
     }
     m_enviado = true;
-    txtStatus->addItem(QStringLiteral("Enviado"));
+    anadeEstado(QStringLiteral("Enviado"));
     // Mails left by earlier failures go out now, each to its own recipients.
-    EnviaColaCorreo(m_app);
+    if (enCola)
+        EnviaColaCorreo(m_app);
+}
+
+FrmEmail::FrmEmail(App &app, const QStringList &lineas, QWidget *parent)
+    : PantallaEmail(app, lineas, QStringLiteral("FrmEmail"), parent)
+    , AsuntoEmail(app.state<TextosFrmEmail>().AsuntoEmail)
+{
+}
+
+void FrmEmail::EnviaEmail()
+{
+    EnviaEmailSmtp(AsuntoEmail, m_app.state<DestinoEmail>().EmailDestinatario, SiNoSale::Espera);
+}
+
+FrmEmail2::FrmEmail2(App &app, const QStringList &lineas, QWidget *parent)
+    : PantallaEmail(app, lineas, QStringLiteral("FrmEmail2"), parent)
+    , AsuntoEmail(app.state<TextosFrmEmail2>().AsuntoEmail)
+    , DirrEmail(app.state<TextosFrmEmail2>().DirrEmail)
+{
+    app.state<TextosFrmEmail>().AsuntoEmail = AsuntoEmail;
+}
+
+void FrmEmail2::EnviaEmail()
+{
+    EnviaEmailSmtp(AsuntoEmail, DirrEmail, SiNoSale::SePierde);
 }
 
 bool EnviaEmail(App &app, const QStringList &lineas, const QString &asunto, QWidget *parent)

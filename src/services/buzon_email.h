@@ -77,52 +77,100 @@ QString NombreAdjuntoBuzon(App &app, const QString &direcciones, const QString &
 QString DejaAdjuntoBuzon(App &app, const QString &direcciones, const QString &fichero, const QString &adjunto,
                          bool mueve = false);
 
-// The e-mail sender screen: the lines given are the body of one mail to
-// EmailDestinatario (DestinoEmail) under the subject AsuntoEmail.
-// When shown it does its work at once and closes itself: the mail becomes
-// one entry of the mail queue (cola_correo.h) with its own recipient, and
-// is sent at once: through the SMTP server when MAIL_SERVI names one,
-// otherwise written to the outbox folder (EnvioEmailCarpeta, CarpetaEmail)
-// as [address + "#"] + subject + ".txt" (made safe) with CodigoInstalacion
-// and the body lines. Only a mail that went out logs "Email <subject>
-// enviado"; then the mails left waiting by earlier failures go too, each to
-// its own recipients. A failure is told as AvisaEnvioCorreo tells it (the
-// mail waits in the queue, or leaves it when refused for good) and logged;
-// with no way to send it waits and the user is told. The busy pointer
-// shows from the making of the screen until the send returns; the default
-// arrow is back before anything is told, and when the screen goes.
-class FrmEmail : public QDialog
+// The skeleton of the two mail sender screens: the lines given are the
+// body of one mail (blank lines before the first text dropped), shown in
+// txtMessageText; when shown the screen does its work at once and closes
+// itself. The busy pointer shows from the making of the screen until the
+// send returns; the default arrow is back before anything is told, and
+// when the screen goes. Through the SMTP server (MAIL_SERVI) the internet
+// is tried first ("Comprobando la conexion a internet ...."); a failed send
+// adds "Error <server code>: <reason>" to txtStatus, the last line of the
+// list selected. Without a way to send the user is told and the day log
+// gets "Email <subject> Fallo <reason>". Only a mail that went out logs
+// "Email <subject> enviado".
+class PantallaEmail : public QDialog
 {
     Q_OBJECT
 
 public:
-    FrmEmail(App &app, const QStringList &lineas, QWidget *parent = nullptr);
-    ~FrmEmail() override;
-
-    QString AsuntoEmail;
+    ~PantallaEmail() override;
 
     QLabel *Label1;
     QPlainTextEdit *txtMessageText;
     QListWidget *txtStatus;
 
-    // True once the mail has been written to the outbox.
+    // True once the mail has gone out (or into the outbox folder).
     bool Enviado() const { return m_enviado; }
 
     // The send itself (run by the screen once it is shown).
-    void EnviaEmail();
+    virtual void EnviaEmail() = 0;
 
 protected:
+    // What becomes of a mail that cannot go out.
+    enum class SiNoSale {
+        Espera,    // it waits in the mail queue, and the user is told
+        SePierde,  // nothing is kept and, without the internet, nothing told
+    };
+
+    PantallaEmail(App &app, const QStringList &lineas, const QString &nombre, QWidget *parent);
     void showEvent(QShowEvent *event) override;
 
-private:
+    // Sends the body under the subject to the recipient (also when empty).
+    // With SiNoSale::Espera the mail is one entry of the mail queue, with its
+    // own recipient, before anything is tried; once it went out the mails
+    // left waiting by earlier failures go too, each to its own recipients.
+    void EnviaEmailSmtp(const QString &asunto, const QString &destinatario, SiNoSale siNoSale);
+
     App &m_app;
+
+private:
+    void anadeEstado(const QString &linea);
+
     QStringList m_lineas;
     bool m_lanzado = false;
     bool m_enviado = false;
 };
 
-// Shows FrmEmail for the lines and subject; true when the mail reached the
-// outbox.
+// The e-mail sender screen of the listings: its mail goes to
+// EmailDestinatario (DestinoEmail) under the subject AsuntoEmail, and waits
+// in the mail queue when it cannot go out (SiNoSale::Espera): a failure is
+// told as AvisaEnvioCorreo tells it and logged; with no way to send it
+// waits and the user is told. The subject is the screen's public text kept
+// in TextosFrmEmail, so it holds what was last set there.
+class FrmEmail : public PantallaEmail
+{
+    Q_OBJECT
+
+public:
+    FrmEmail(App &app, const QStringList &lineas, QWidget *parent = nullptr);
+
+    QString &AsuntoEmail;
+
+    void EnviaEmail() override;
+};
+
+// The twin sender screen for one mail to its own address: subject
+// AsuntoEmail, recipient DirrEmail, both its public texts kept in
+// TextosFrmEmail2 (filled by whoever prepares the mail, before the screen
+// is made). On loading it also copies its subject into FrmEmail's. It
+// sends the body it was given and nothing else: it neither queues its mail
+// nor sends the mails waiting in the queue. Without the internet it closes
+// at once, nothing kept and nothing told; a send the server refuses is a
+// line of txtStatus only, and the mail is not kept.
+class FrmEmail2 : public PantallaEmail
+{
+    Q_OBJECT
+
+public:
+    FrmEmail2(App &app, const QStringList &lineas, QWidget *parent = nullptr);
+
+    QString &AsuntoEmail;
+    QString &DirrEmail;
+
+    void EnviaEmail() override;
+};
+
+// Shows FrmEmail for the lines and subject; true when the mail went out.
 bool EnviaEmail(App &app, const QStringList &lineas, const QString &asunto, QWidget *parent = nullptr);
 
 } // namespace tpv

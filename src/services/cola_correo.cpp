@@ -169,16 +169,15 @@ void mueveClaveAntigua(App &app)
 
 // The outside mailer's way: the body as the outbox text file of the
 // message's own address, its attachments named for the same addresses.
-ResultadoSmtp dejaEnBuzon(App &app, const EntradaColaCorreo &e)
+ResultadoSmtp dejaEnBuzon(App &app, const MensajeCorreo &m)
 {
     ResultadoSmtp r;
     QString carpeta = app.state<AjustesCaja>().CarpetaEmail;
     carpeta.replace(u'\\', u'/');
-    const QString direcciones = e.mensaje.destinatarios.join(u';');
+    const QString direcciones = m.destinatarios.join(u';');
     const QString nombre =
-        NombreSeguroBuzon((direcciones.isEmpty() ? QString() : direcciones + u'#') + e.mensaje.asunto)
-        + QStringLiteral(".txt");
-    QString cuerpo = e.mensaje.cuerpo;
+        NombreSeguroBuzon((direcciones.isEmpty() ? QString() : direcciones + u'#') + m.asunto) + QStringLiteral(".txt");
+    QString cuerpo = m.cuerpo;
     cuerpo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QByteArray bytes = CodigoInstalacion(app).toLatin1() + "\r\n";
     if (!cuerpo.isEmpty())
@@ -187,7 +186,7 @@ ResultadoSmtp dejaEnBuzon(App &app, const EntradaColaCorreo &e)
     bool ok = !carpeta.trimmed().isEmpty() && QDir().mkpath(carpeta)
               && QFileInfo(QDir(carpeta).filePath(nombre)).absolutePath() == QDir(carpeta).absolutePath()
               && AnadeFicheroPrivado(QDir(carpeta).filePath(nombre), bytes);
-    for (const QString &a : e.mensaje.adjuntos)
+    for (const QString &a : m.adjuntos)
         if (ok)
             ok = !DejaAdjuntoBuzon(app, direcciones, a, QFileInfo(a).fileName()).isEmpty();
     r.enviado = ok;
@@ -350,20 +349,14 @@ ResultadoSmtp EnviaCorreoEnCola(App &app, const QString &id)
         r.error = QStringLiteral("El correo no está en la cola");
         return r;
     }
-    QString carpeta = app.state<AjustesCaja>().CarpetaEmail;
-    if (CorreoSmtpConfigurado(app))
-        r = EnviaCorreoSmtp(CuentaSmtp(app), e->mensaje);
-    else if (app.state<DispositivosInicio>().EnvioEmailCarpeta && !carpeta.trimmed().isEmpty())
-        r = dejaEnBuzon(app, *e);
-    else {
-        r.error = QStringLiteral("No hay forma de envío de correo");
-        return r;
-    }
+    r = EnviaMensajeCorreo(app, e->mensaje);
     if (r.enviado) {
         quitaEntrada(app, id);
-        EscribeLog(app, QStringLiteral("Email ") + e->mensaje.asunto + QStringLiteral(" enviado"));
         return r;
     }
+    // Without a way to send, the entry waits untouched: no try is counted.
+    if (!HayFormaEnvioCorreo(app))
+        return r;
     ++e->intentos;
     e->ultimoError = r.error;
     if (!r.permanente && e->intentos >= kIntentosCorreo) {
@@ -380,6 +373,27 @@ ResultadoSmtp EnviaCorreoEnCola(App &app, const QString &id)
     e->siguiente = app.clock().now().addSecs(60LL * MinutosEsperaCorreo(e->intentos));
     grabaEntrada(app, *e);
     EscribeLog(app, QStringLiteral("Email ") + e->mensaje.asunto + QStringLiteral(" Fallo ") + r.error);
+    return r;
+}
+
+bool HayFormaEnvioCorreo(App &app)
+{
+    return CorreoSmtpConfigurado(app)
+           || (app.state<DispositivosInicio>().EnvioEmailCarpeta
+               && !app.state<AjustesCaja>().CarpetaEmail.trimmed().isEmpty());
+}
+
+ResultadoSmtp EnviaMensajeCorreo(App &app, const MensajeCorreo &mensaje)
+{
+    ResultadoSmtp r;
+    if (CorreoSmtpConfigurado(app))
+        r = EnviaCorreoSmtp(CuentaSmtp(app), mensaje);
+    else if (HayFormaEnvioCorreo(app))
+        r = dejaEnBuzon(app, mensaje);
+    else
+        r.error = QStringLiteral("No hay forma de envío de correo");
+    if (r.enviado)
+        EscribeLog(app, QStringLiteral("Email ") + mensaje.asunto + QStringLiteral(" enviado"));
     return r;
 }
 

@@ -79,6 +79,17 @@ AjustesSmtp CuentaSmtp(App &app);
 // MAIL_SERVI names a server: the till sends its mail itself.
 bool CorreoSmtpConfigurado(App &app);
 
+// The till has a way to send mail: its SMTP server (MAIL_SERVI), or the
+// outbox folder (EnvioEmailCarpeta with a CarpetaEmail).
+bool HayFormaEnvioCorreo(App &app);
+
+// Sends one message at once, outside the queue: through the SMTP server
+// when one is configured, otherwise into the outbox folder as the queue
+// would hand it over. Nothing of it is kept when it fails; only a real
+// send logs "Email <subject> enviado". Without a way to send the reason is
+// "No hay forma de envío de correo". Never throws.
+ResultadoSmtp EnviaMensajeCorreo(App &app, const MensajeCorreo &mensaje);
+
 // Sends one queued entry: true when it went out (and left the queue). On a
 // temporary failure the entry stays, with its attempts, the reason and the
 // time of its next automatic try; the day log gets "Email <subject> Fallo

@@ -13,6 +13,7 @@
 #include "state/ajustes_caja.h"
 #include "state/estado_dispositivos_inicio.h"
 #include "state/destino_email.h"
+#include "state/textos_pantallas_email.h"
 #include "support/test_app.h"
 
 #include <QCursor>
@@ -206,6 +207,7 @@ TEST_F(BuzonEmailTest, TheScreenShowsTheBodyAndClosesItself)
     t.dialogs().verifyAllShown();
     EXPECT_FALSE(ocupadoEnAviso);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Email Cierre de caja Fallo No hay carpeta de envio")));
 
     // A screen made and never shown leaves no busy pointer behind.
     { FrmEmail sinMostrar(t.app(), {QStringLiteral("x")}); }
@@ -244,6 +246,10 @@ TEST_F(BuzonEmailTest, TheTopUpNoticeIsAnAddressedFileOfTheOutbox)
                              "Esperamos volver a verle pronto\r\n\r\n";
     EXPECT_EQ(salida(), QStringList{QStringLiteral("pepa@correo.es#Aviso de recarga de tarjeta.txt")});
     EXPECT_EQ(lee(QStringLiteral("pepa@correo.es#Aviso de recarga de tarjeta.txt")), aviso);
+    // The twin sender screen is prepared for the notice, never shown.
+    EXPECT_EQ(t->state<TextosFrmEmail2>().AsuntoEmail, QStringLiteral("Aviso de recarga de tarjeta"));
+    EXPECT_EQ(t->state<TextosFrmEmail2>().DirrEmail, QStringLiteral("pepa@correo.es"));
+    EXPECT_TRUE(t.dialogs().shown().isEmpty());
     ASSERT_TRUE(EnviaAvisoRecargaTarjeta(t.app(), QStringLiteral("pepa@correo.es"), QStringLiteral("Pepa"), Centimos{125000}, Centimos{127550}));
     EXPECT_EQ(lee(QStringLiteral("pepa@correo.es#Aviso de recarga de tarjeta.txt")), aviso + aviso);
     // Without the outbox in use nothing is written.

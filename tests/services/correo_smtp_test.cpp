@@ -10,6 +10,8 @@
 #include "state/ajustes_caja.h"
 #include "state/destino_email.h"
 #include "state/estado_dispositivos_inicio.h"
+#include "state/textos_pantallas_email.h"
+#include "core/registro_diario.h"
 #include "support/servidores_locales.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -342,6 +344,69 @@ TEST_P(ColaCorreoTest, TheSenderScreenSendsAndTheEarlierMailKeepsItsAddress)
               (QStringList{QStringLiteral("eva@bar.es|listado de eva"), QStringLiteral("luis@bar.es|listado de luis"),
                            QStringLiteral("ana@bar.es|listado de ana")}));
     EXPECT_TRUE(t->dayLog().contains(QStringLiteral("Email Listado enviado")));
+}
+
+// The twin screen sends its one mail to its own address and keeps nothing:
+// the mail waiting in the queue stays there unsent, the old pending-mail
+// file is neither read nor removed, and a send that fails is a line of
+// the screen's list, never a notice nor a day-log line.
+TEST_P(ColaCorreoTest, TheTwinScreenSendsItsOneMailAndKeepsNothing)
+{
+    GuardaAjuste(t->app(), "Correo", QStringLiteral("Clave"), QStringLiteral("s3cr3t"));
+    (*t)->state<DestinoEmail>().EmailDestinatario = QStringLiteral("eva@bar.es");
+    const QString pendiente = QDir(DameRutaPrograma(t->app())).filePath(QStringLiteral("EmailPendiente.txt"));
+    QFile f(pendiente);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("informe de ayer\r\n");
+    f.close();
+    const QString espera = EncolaCorreo(t->app(), QStringLiteral("Listado"), QStringLiteral("listado de eva"));
+    ASSERT_FALSE(espera.isEmpty());
+
+    const struct Caso {
+        const char *nombre;
+        bool internet;
+        const char *direccion;
+        bool enviado;
+        QStringList recibidos;
+        const char *ultimaLinea;  // the list's last line, selected
+    } casos[] = {
+        {"sent", true, "dirr@bar.es", true, {QStringLiteral("dirr@bar.es|recarga de 5,00")}, "Enviado"},
+        {"no internet", false, "dirr@bar.es", false, {}, "Comprobando la conexion a internet ...."},
+        {"refused by the server", true, "rechazo@bar.es", false, {}, "Error 550: No se pudo enviar el correo"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const qsizetype recibidosAntes = destinosRecibidos().size();
+        hayInternet(caso.internet);
+        const QString logAntes = t->dayLog();
+        auto &textos = (*t)->state<TextosFrmEmail2>();
+        textos.AsuntoEmail = QStringLiteral("Recarga");
+        textos.DirrEmail = QString::fromLatin1(caso.direccion);
+        FrmEmail2 pantalla(t->app(), {QString(), QStringLiteral("recarga de 5,00")});
+        // On loading its subject becomes FrmEmail's too.
+        EXPECT_EQ((*t)->state<TextosFrmEmail>().AsuntoEmail, QStringLiteral("Recarga"));
+        t->dialogs().expect(QStringLiteral("FrmEmail2"), nullptr);
+        t->dialogs().show(pantalla);
+        t->dialogs().verifyAllShown();
+        EXPECT_EQ(pantalla.Enviado(), caso.enviado);
+        EXPECT_EQ(destinosRecibidos().mid(recibidosAntes), caso.recibidos);
+        ASSERT_GT(pantalla.txtStatus->count(), 0);
+        EXPECT_EQ(pantalla.txtStatus->currentRow(), pantalla.txtStatus->count() - 1);
+        EXPECT_TRUE(pantalla.txtStatus->currentItem()->text().startsWith(QString::fromLatin1(caso.ultimaLinea)))
+            << pantalla.txtStatus->currentItem()->text().toStdString();
+        const QString logNuevo = t->dayLog().mid(logAntes.size());
+        EXPECT_EQ(logNuevo.contains(QStringLiteral("Email Recarga enviado")), caso.enviado) << logNuevo.toStdString();
+        EXPECT_FALSE(logNuevo.contains(QStringLiteral("Fallo"))) << logNuevo.toStdString();
+        // Nothing of its own is kept, nothing waiting is touched.
+        const auto cola = CorreosEnCola(t->app());
+        ASSERT_EQ(cola.size(), 1);
+        EXPECT_EQ(cola.first().id, espera);
+        EXPECT_EQ(cola.first().intentos, 0);
+        EXPECT_EQ(t->folder().read(QStringLiteral("EmailPendiente.txt")), QByteArray("informe de ayer\r\n"));
+    }
+    // A FrmEmail made later starts with the twin's subject.
+    FrmEmail listado(t->app(), {QStringLiteral("x")});
+    EXPECT_EQ(listado.AsuntoEmail, QStringLiteral("Recarga"));
 }
 
 // The server down: the user is told the mail waits, the sales and closing
