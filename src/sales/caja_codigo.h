@@ -80,8 +80,8 @@ void PasameElcodigoARticulo(App &app, QString &codigo);
 // Touches on the captions lying on the buttons act as touches on the
 // buttons: the price and text captions of article button `indice`
 // (LblPrecio, LblTextoArti) and the caption of family button `indice`
-// (lbltexto). The description button CmdDescripcion presses the search
-// button fpBtn1. Errors are logged as "lbltextoarti_click",
+// (lbltexto), as the article and family panels connect them. The
+// description button CmdDescripcion presses the search button fpBtn1. Errors are logged as "lbltextoarti_click",
 // "lbltexto_click" and "Descripcion_click"; LblPrecio lets them through.
 void LblPrecio_Click(App &app, int indice);
 void LblTextoArti_Click(App &app, int indice);

@@ -1203,7 +1203,7 @@ void FrmVentasTactilSuper::conectaGrid()
     CmdDescripcion->setCaption(QStringLiteral("Descripción"));
     CmdDescripcion->show();
     connect(CmdDescripcion, &QAbstractButton::clicked, this, [this] {
-        fpBtn1->click();
+        CmdDescripcion_Click(m_app);
         PonerFocoCodigo(m_app);
     });
     ui::ConectaPulsaciones(this, {{cmdArriba, &FrmVentasTactilSuper::cmdarriba_click},

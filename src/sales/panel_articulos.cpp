@@ -19,6 +19,7 @@
 #include "startup/conexion_principal.h"
 #include "ui/escala_diseno.h"
 #include "ui/geometry.h"
+#include "ui/leyenda_boton.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 #include "core/servicios.h"
@@ -43,6 +44,12 @@ void estilo(QLabel &l, const QColor &fondo, const QColor &texto, int puntos, boo
     ui::PonLetraDiseno(l, ui::dialogFont(puntos, negrita));
 }
 
+// The number BtArticulo_MouseDown takes for a mouse button.
+int NumeroBoton(Qt::MouseButton boton)
+{
+    return boton == Qt::RightButton ? 2 : boton == Qt::LeftButton ? 1 : 4;
+}
+
 // Forwards the secondary button to BtArticulo_MouseDown.
 class FiltroRaton : public QObject
 {
@@ -54,7 +61,7 @@ protected:
     {
         if (event->type() == QEvent::MouseButtonPress) {
             const auto *e = static_cast<QMouseEvent *>(event);
-            const int boton = e->button() == Qt::RightButton ? 2 : e->button() == Qt::LeftButton ? 1 : 4;
+            const int boton = NumeroBoton(e->button());
             m_panel->BtArticulo_MouseDown(m_indice, boton);
             return boton == 2;  // the secondary press has already run the click
         }
@@ -111,7 +118,6 @@ void PanelArticulos::colocaControles()
         t->setGeometry(ui::twipsRect(x + 30, y + 1245 - 240, 1530, 240));
         t->setAlignment(Qt::AlignCenter);
         estilo(*t, ColorDesdeNumero(kGrisOscuro), Qt::white, 8, false);
-        t->setAttribute(Qt::WA_TransparentForMouseEvents);
         t->hide();
         LblTextoArti[size_t(i)] = t;
 
@@ -120,9 +126,14 @@ void PanelArticulos::colocaControles()
         p->setGeometry(ui::twipsRect(x + 1590 - 615, y, 615, 225));
         p->setAlignment(Qt::AlignCenter);
         estilo(*p, ColorDesdeNumero(kFondoPrecio), Qt::black, 8, false);
-        p->setAttribute(Qt::WA_TransparentForMouseEvents);
         p->hide();
         LblPrecio[size_t(i)] = p;
+
+        // A touch on a caption is a touch on its button, the secondary
+        // press included.
+        const auto apretar = [this, i](Qt::MouseButton m) { BtArticulo_MouseDown(i, NumeroBoton(m)); };
+        ui::ConectaLeyenda(*t, *b, [this, i] { LblTextoArti_Click(m_app, i); }, apretar);
+        ui::ConectaLeyenda(*p, *b, [this, i] { LblPrecio_Click(m_app, i); }, apretar);
     }
     Command6 = new ui::TouchButton(QStringLiteral("<<"), this);
     Command6->setObjectName(QStringLiteral("Command6"));

@@ -24,6 +24,7 @@
 #include "ui/escala_diseno.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
+#include "ui/leyenda_boton.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -118,9 +119,9 @@ void PanelFamilias::colocaControles()
         t->setGeometry(ui::twipsRect(x + 15, y + 1020 - 240, 1310, 240));
         t->setAlignment(Qt::AlignCenter);
         t->setStyleSheet(QStringLiteral("background-color:%1;color:#ffffff;").arg(ColorDesdeNumero(kGrisOscuroPanelFamilias).name()));
-        t->setAttribute(Qt::WA_TransparentForMouseEvents);
         t->hide();
         lbltexto[size_t(i)] = t;
+        ui::ConectaLeyenda(*t, *b, [this, i] { lbltexto_Click(m_app, i); });
     }
     const int pie = 450 + 6 * 1050;
     IMAGE1 = new ui::TouchButton(QStringLiteral("<<"), this);

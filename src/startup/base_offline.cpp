@@ -841,6 +841,11 @@ bool PruebaAccesoBaseOriginal(App &app)
 
 namespace {
 
+QString NoExisteLaBase(App &app, const QString &servidor, const QString &nombreBase)
+{
+    return QStringLiteral("La base de datos ") + nombreBase + QStringLiteral(" no existe en ") + ServidorVisible(app, servidor);
+}
+
 // The main database opened: its access test (a failure only holds the
 // start a while), then the log lines of a found database. False when the
 // link dropped under the test and the connection is closed again.
@@ -931,6 +936,7 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
     // as the later steps of the start are, before the one message below.
     const int intentos = 4;
     QString errorConexion;
+    bool baseNoEncontrada = false;
     for (int intento = 1;; ++intento) {
         try {
             const QString cadena = CadenaConexionServidor(app, servidor, nombreBase);
@@ -958,10 +964,12 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
             EscribeLog(app, QStringLiteral("Sin respuesta del servidor al conectar: ") + errorConexion);
         }
         if (servidorResponde && real.isEmpty()) {
-            Aviso(app, QStringLiteral("La base de datos ") + nombreBase + QStringLiteral(" no existe en ")
-                           + ServidorVisible(app, servidor)
-                           + kSaltoLinea + QStringLiteral("No se puede continuar"));
-            throw FinPrograma();
+            // The server answered without the database: the start goes the
+            // way of a server out of reach, with nothing to wait for.
+            baseNoEncontrada = true;
+            errorConexion.clear();
+            EscribeLog(app, NoExisteLaBase(app, servidor, nombreBase));
+            break;
         }
         if (!real.isEmpty())
             nombreBase = real;
@@ -996,7 +1004,9 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
     }
     EscribeLog(app, QStringLiteral("Fallo de conexion al servidor ") + ServidorVisible(app, servidor) + u' ' + nombreBase);
     AvisoImportante(app, fallo + kSaltoLinea + kSaltoLinea
-                             + QStringLiteral("No se puede conectar con el servidor de datos ") + kSaltoLinea + kSaltoLinea
+                             + (baseNoEncontrada ? NoExisteLaBase(app, servidor, nombreBase)
+                                                 : QStringLiteral("No se puede conectar con el servidor de datos "))
+                             + kSaltoLinea + kSaltoLinea
                              + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION") + kSaltoLinea + kSaltoLinea
                              + QStringLiteral("Contacte con su proveedor"));
     throw FinPrograma();

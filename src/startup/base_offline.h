@@ -184,10 +184,11 @@ void LimpiaEmergencias(App &app, db::Connection &offline);
 // replaces `nombreBase`) and opens it, then tries its tables
 // (PruebaAccesoBase: a failure holds the start a while and it goes on). On
 // the offline database the same test, and PruebaAccesoBaseOriginal before the
-// question. A missing database ends the program
-// after its notice; a server that cannot be reached shows its notice and
-// moves to the offline database, or ends the program after a notice when
-// that cannot be done. Throws FinPrograma where the program ends.
+// question. A server that cannot be reached, or that answers without the
+// database, shows its notice and the check of the server and the network,
+// and moves to the offline database; when that cannot be done the program
+// ends after a notice that says which. Throws FinPrograma where the program
+// ends.
 void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase);
 
 // Server only: when table mesas cannot be read or table rapidoshorario lacks

@@ -336,6 +336,32 @@ TEST_P(RecorridoPantallaVentaEnMotores, TheSecondaryButtonOnAnArticleShowsItsCar
     EXPECT_EQ(v.panelArticulos->catalogo().entrada(0).Codigo, boton.Codigo);
 }
 
+// A touch on an article's price caption, where the window takes it, sells
+// the article under it once.
+TEST_P(RecorridoPantallaVentaEnMotores, ATouchOnAnArticlesPriceCaptionSellsIt)
+{
+    entra();
+    FrmVentasTactilSuper &v = ventas();
+    PanelArticulos &panel = *v.panelArticulos;
+    QWidget *ventana = v.window();
+    // The first price on show that the window hands the touch to.
+    int i = 0;
+    QPoint punto;
+    for (; i < 30; ++i) {
+        QLabel *precio = panel.LblPrecio[size_t(i)];
+        punto = precio->mapTo(ventana, precio->rect().center());
+        if (precio->isVisible() && ventana->childAt(punto) == precio)
+            break;
+    }
+    ASSERT_LT(i, 30) << "no price caption of the demo page takes a touch";
+    const ArticuloBoton boton = panel.catalogo().entrada(i);
+    QTest::mouseClick(ventana->windowHandle(), Qt::LeftButton, {}, punto);
+    VaciaColaImpresion(*app);
+    const auto &venta = app->state<EstadoVenta>();
+    ASSERT_EQ(venta.LineasTicket.size(), 2);
+    EXPECT_EQ(venta.LineasTicket.at(1).Codigo, boton.Codigo);
+}
+
 TPV_ENGINE_TEST_SUITE(RecorridoPantallaVentaEnMotores);
 
 } // namespace

@@ -405,8 +405,10 @@ TEST_P(PanelArticulosScreen, DefaultFamilyOpensOnlyWhenForSale)
     EXPECT_EQ(p.familias.FpbFamilias->font().pointSize(), 12) << "18 characters";
 }
 
-// The captions lie on the buttons: a touch on one reaches the button under
-// it, through the window as a real touch does.
+// The captions lie on the buttons: a touch on one, through the window as a
+// real touch arrives, goes to the sales screen's handler of the button under
+// it (here the panels alone stand for the screen), the secondary press of
+// an article caption opening the article card as on the button.
 TEST_P(PanelArticulosScreen, ATouchOnACaptionPressesTheButtonUnderIt)
 {
     familiaDe(2, QStringLiteral("B"));
@@ -423,12 +425,22 @@ TEST_P(PanelArticulosScreen, ATouchOnACaptionPressesTheButtonUnderIt)
         if (f.Codigo == u"B")
             f.Dibujo = foto;
     p.familias.RefrescaFamilias(false);
-    QStringList vendidos;
+    QStringList vendidos, fichas;
     QObject::connect(&p.articulos, &PanelArticulos::articuloPulsado, [&](const QString &c) { vendidos << c; });
-    const auto toca = [](QWidget &ventana, QWidget *etiqueta) {
+    QObject::connect(&p.articulos, &PanelArticulos::fichaArticuloPedida, [&](const QString &c) { fichas << c; });
+    std::vector<int> articulos, familias;
+    auto &acciones = tpv::test::Ganchos<tpv::AccionesPantallaVentas>(p.t.app());
+    acciones.BtArticulo_Click = [&](tpv::App &, int i) {
+        articulos.push_back(i);
+        p.articulos.BtArticulo_Click(i);
+    };
+    acciones.BtFamilia_Click = [&](tpv::App &, int i) {
+        familias.push_back(i);
+        p.familias.BtFamilia_Click(i);
+    };
+    const auto toca = [](QWidget &ventana, QWidget *etiqueta, Qt::MouseButton boton = Qt::LeftButton) {
         ASSERT_TRUE(etiqueta->isVisibleTo(&ventana));
-        QTest::mouseClick(ventana.windowHandle(), Qt::LeftButton, {},
-                          etiqueta->mapTo(&ventana, etiqueta->rect().center()));
+        QTest::mouseClick(ventana.windowHandle(), boton, {}, etiqueta->mapTo(&ventana, etiqueta->rect().center()));
     };
 
     p.familias.show();
@@ -447,6 +459,18 @@ TEST_P(PanelArticulosScreen, ATouchOnACaptionPressesTheButtonUnderIt)
     toca(p.articulos, p.articulos.LblTextoArti[0]);
     toca(p.articulos, p.articulos.LblPrecio[1]);
     EXPECT_EQ(vendidos, (QStringList{"B001", "B002"}));
+    EXPECT_EQ(familias, (std::vector<int>{b}));
+    EXPECT_EQ(articulos, (std::vector<int>{0, 1}));
+
+    toca(p.articulos, p.articulos.LblPrecio[0], Qt::RightButton);
+    EXPECT_EQ(fichas, (QStringList{"B001"}));
+    toca(p.articulos, p.articulos.LblTextoArti[0]);
+    EXPECT_EQ(vendidos, (QStringList{"B001", "B002", "B001"})) << "the next touch sells again";
+
+    // A caption over a button that does not take touches does nothing.
+    p.articulos.BtArticulo[1]->setEnabled(false);
+    toca(p.articulos, p.articulos.LblPrecio[1]);
+    EXPECT_EQ(vendidos.size(), 3);
 }
 
 TPV_ENGINE_TEST_SUITE(PanelArticulosScreen);

@@ -1,5 +1,6 @@
 // The sales screen on the demo bar as the till starts it: global settings,
 // tariff schedules and catalogue loaded as the start-up loads them.
+#include "backoffice/frm_buscar.h"
 #include "backoffice/frm_mostrar_ficha_articulo.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "catalogue/frm_nuevo_articulo.h"
@@ -148,6 +149,33 @@ TEST_P(VentasDemoScreen, FirstArticleButtonAfterTheLoadAddsItsLine)
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.text(QStringLiteral("Codigo")), boton.Codigo);
     EXPECT_EQ(venta.LineasTicket.at(1).Nlinea, QString::number(rs.integer(QStringLiteral("nlinea"))));
+}
+
+// On the screen a touch on an article's price caption sells the article
+// under it, and the description heading's key opens the article search.
+TEST_P(VentasDemoScreen, ACaptionTouchSellsItsArticleAndTheDescriptionKeySearches)
+{
+    auto *panel = screen->panelArticulos;
+    int i = 0;
+    while (i < 30 && !panel->LblPrecio[size_t(i)]->isVisibleTo(panel))
+        ++i;
+    ASSERT_LT(i, 30) << "no article shows its price";
+    const tpv::ArticuloBoton boton = panel->catalogo().entrada(i);
+    QTest::mouseClick(panel->LblPrecio[size_t(i)], Qt::LeftButton);
+    const auto &venta = t->state<tpv::EstadoVenta>();
+    ASSERT_EQ(venta.LineasTicket.size(), 2);
+    EXPECT_EQ(venta.LineasTicket.at(1).Codigo, boton.Codigo);
+
+    bool buscado = false;
+    t.dialogs().expect(QStringLiteral("FrmBuscar"), [&](QDialog &d) {
+        buscado = true;
+        static_cast<tpv::FrmBuscar &>(d).fpSalir->click();
+    });
+    ASSERT_NE(screen->CmdDescripcion, nullptr);
+    screen->CmdDescripcion->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(buscado);
+    EXPECT_EQ(venta.LineasTicket.size(), 2) << "a search left adds nothing";
 }
 
 // A press of the secondary button on an article shows the article's card

@@ -1091,16 +1091,69 @@ TEST_P(ServidorTest, LaBaseAbiertaSePruebaYSiNoSeLeeSeEsperaYSigue)
     db().execute(QStringLiteral("ALTER TABLE DefMesasApartada RENAME TO DefMesas"));
 }
 
-TEST_P(ServidorTest, UnaBaseQueNoExisteTerminaElPrograma)
+// A server that answers without the main database is a failed connection:
+// the same notice, the check of the server and the network and on to the
+// offline database as for a server out of reach; a till that cannot go
+// offline ends with a notice that names the missing database.
+TEST_P(ServidorTest, UnaBaseQueNoExisteSigueComoUnServidorInaccesible)
 {
     auto &aj = t->state<AjustesConexion>();
-    aj.NombreBase = QStringLiteral("NO_EXISTE_ESTA_BASE");
-    Mensajes m;
-    esperaMensaje(t, m);
-    EXPECT_THROW(ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase), FinPrograma);
-    ASSERT_EQ(m.textos.size(), 1);
-    EXPECT_EQ(m.textos[0], QStringLiteral("La base de datos NO_EXISTE_ESTA_BASE no existe en ")
-                               + ServidorVisible(t.app(), aj.ServidorSql) + CR + QStringLiteral("No se puede continuar"));
+    const QString fallo = QStringLiteral("Fallo de conexion al servidor  ") + ServidorVisible(t.app(), aj.ServidorSql) + CR
+                          + QStringLiteral("Compruebe el nombre del servidor y que tenga permisos de acceso");
+    const QString noExiste =
+        QStringLiteral("La base de datos NO_EXISTE_ESTA_BASE no existe en ") + ServidorVisible(t.app(), aj.ServidorSql);
+    const QStringList haciaOffline{
+        fallo, QStringLiteral("Antes de conectar con la base OFFLINE compruebe el estado del servidor y conexiones de RED"),
+        QStringLiteral("¿El servidor encendido y todos los cables de red conectados?")};
+    const struct {
+        const char *caso;
+        bool conOffline, copiaOffline;
+        QStringList antesDelFinal;  // the messages before the program ends, or all of them
+        QList<bool> importantes;
+        bool termina;
+    } casos[] = {
+        {"sin base offline", false, false, {}, {true}, true},
+        {"base offline permitida y ausente", true, false, haciaOffline, {false, true, true, true}, true},
+        {"base offline en blanco", true, true, haciaOffline, {false, true, true}, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        for (auto *conexion : {&t->state<DataEnvironment>().Connection1(), &t->state<DataEnvironment>().Connection7()})
+            if (conexion->isOpen())
+                conexion->close();
+        if (c.copiaOffline) {
+            db::createDatabase(db::ConnectionString::parse(test::adminConnectionString()), m_offline);
+            auto offline = db::openConnection(CadenaConexionOffline(t.app()));
+            db::prepareServerDatabase(*offline);
+            db::applySchema(*offline);
+        }
+        aj.NombreBase = QStringLiteral("NO_EXISTE_ESTA_BASE");
+        aj.ConBaseOffline = c.conOffline;
+        aj.ModoOffline = false;
+        const auto desde = leeLog(t).size();
+        Mensajes m;
+        for (qsizetype i = 0; i < c.importantes.size(); ++i)
+            esperaMensaje(t, m);
+        if (c.termina)
+            EXPECT_THROW(ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase), FinPrograma);
+        else
+            EXPECT_NO_THROW(ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase));
+        t.dialogs().verifyAllShown();
+        ASSERT_EQ(m.textos.size(), c.importantes.size()) << m.textos.join(u'|').toStdString();
+        EXPECT_EQ(m.textos.mid(0, c.antesDelFinal.size()), c.antesDelFinal);
+        EXPECT_EQ(m.importantes, c.importantes);
+        if (c.termina) {
+            const QString final = m.textos.last();
+            EXPECT_TRUE(final.startsWith(fallo)) << final.toStdString();
+            EXPECT_TRUE(final.contains(noExiste)) << final.toStdString();
+            EXPECT_TRUE(final.contains(QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION"))) << final.toStdString();
+        }
+        EXPECT_EQ(aj.ModoOffline, !c.termina);
+        EXPECT_EQ(t->state<DataEnvironment>().Connection1().isOpen(), !c.termina);
+        const QString log = leeLog(t).mid(desde);
+        // The server answered: nothing is tried again.
+        EXPECT_EQ(log.count(noExiste), 1) << log.toStdString();
+    }
 }
 
 // A server database of another program, with none of our tables or with
