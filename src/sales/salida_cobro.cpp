@@ -173,8 +173,9 @@ void salidaDocumentoCobro(App &app, bool imprime, bool unaTecla, bool parcial, b
         return;
     }
     // The copy counts are a whole sale's: a partial payment's document
-    // prints once.
-    const int copias = parcial ? 1 : CopiasDocumentoCobro(app, tipo, impresora);
+    // prints once, and so does a note charged to a hotel room.
+    const bool alHotel = !app.state<DocumentoImpreso>().HabitacionHotel.trimmed().isEmpty();
+    const int copias = parcial || alHotel ? 1 : CopiasDocumentoCobro(app, tipo, impresora);
     // The slip printer takes the document once, whatever the copy counts,
     // and opens the drawer itself; with printing off only the drawer opens.
     if (UsaDocumentoTexto(app, tipo, impresora)) {

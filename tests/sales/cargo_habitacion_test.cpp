@@ -24,6 +24,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_documentos.h"
@@ -223,6 +224,28 @@ TEST_P(CargoHabitacionScreen, TheRoomChargeReceiptPrintsWithPrintingSwitchedOff)
     EXPECT_FALSE(impreso.contains("\x1bp"));  // no drawer pulse
     // The last sale, told without change or place.
     EXPECT_EQ(screen->LblUltimaVenta->text(), QStringLiteral("Ult.") + total + QStringLiteral(" €"));
+}
+
+// On a printer known by name the note charged to the room prints once,
+// whatever the copy count of the other documents, and the drawer opens.
+TEST_P(CargoHabitacionScreen, TheNoteChargedToARoomPrintsOnceOnANamedPrinter)
+{
+    const QString raw = t.folder().file(QStringLiteral("TICKET_ALBARAN.prn"));
+    t.folder().write(QStringLiteral("TICKET_ALBARAN.prn"), "");
+    t->state<AjustesImpresoras>().ImpresoraAlbaranes = raw;
+    t->state<AjustesImpresion>().NFacturasEmitir = 3;
+    screen->panelArticulos->BtArticulo[0]->click();
+    alHotel([&](FrmHotel2 &h) {
+        teclea(h, QStringLiteral("101"));
+        h.Combo2->setCurrentIndex(1);
+        h.CmdCobrar->click();
+    });
+    ASSERT_EQ(sesion().query(QStringLiteral("SELECT Documento FROM VentasSinZeta")).recordCount(), 1);
+    QFile f(raw);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_EQ(bytes.count(escpos::jobStart()), 1) << bytes.toStdString();
+    EXPECT_EQ(bytes.count("Albaran: A/1"), 1) << bytes.toStdString();
 }
 
 // Rooms not occupied or occupied twice cannot be charged; a lookup more
