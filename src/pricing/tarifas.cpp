@@ -134,8 +134,12 @@ QString DamePrecioTarifaLugar(App &app, const QString &etiqueta, const QString &
 {
     QString resultado = QStringLiteral("0");
     if (const QString *horario = etiqueta == u"Normal" ? &tarifaNormal : etiqueta == u"Festivo" ? &tarifaFestivo : nullptr) {
+        // The group is the tariff rounded down; the multi-tariff lookup is
+        // given the tariff rounded to the nearest whole (halves to even).
         const short grupo = numeroHorario(*horario);
-        const short tarifa = DameTarifaHoraria(app, grupo, quint8(grupo));
+        const double entero = std::nearbyint(fmt::parseNumber(*horario).value_or(0));
+        const quint8 propia = entero >= 0 && entero <= 255 ? quint8(entero) : quint8(0);
+        const short tarifa = DameTarifaHoraria(app, grupo, propia);
         if (enIntervalo(tarifa))
             resultado = precios[size_t(tarifa - 1)];
     }

@@ -123,6 +123,24 @@ TEST(DamePrecioTarifaLugar, MultiTariffFollowsThePlaceOwnGroup)
               QStringLiteral("3,30"));
 }
 
+// With several tariffs the slot's tariff is read from the place's tariff
+// rounded to the nearest whole (halves to even), the group is rounded down.
+TEST(DamePrecioTarifaLugar, MultiTariffReadsThePlaceTariffRoundedToTheNearest)
+{
+    const struct {
+        const char *tarifa;
+        const char *precio;
+    } casos[] = {{"3,6", "4,40"}, {"3,4", "3,30"}, {"2,5", "2,20"}, {"3,5", "4,40"}};
+    for (const auto &c : casos) {
+        tpv::test::TestApp t;
+        horarios(t.app(), true);
+        EXPECT_EQ(tpv::DamePrecioTarifaLugar(t.app(), QStringLiteral("Normal"), QString::fromLatin1(c.tarifa), {}, {},
+                                             {}, kPrecios),
+                  QString::fromLatin1(c.precio))
+            << c.tarifa;
+    }
+}
+
 TEST(DamePrecioTarifaLugar, AnUnreadableTariffReachesTheCaller)
 {
     tpv::test::TestApp t;
