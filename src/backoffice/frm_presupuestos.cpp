@@ -466,6 +466,12 @@ qint64 FrmPresupuestos::ColumnaNumero() const
     return fila >= 0 && fila < m_lista.size() ? m_lista[fila].npre : 0;
 }
 
+bool FrmPresupuestos::FilaSeGuarda(int fila) const
+{
+    return texto(fila, kColAceptada) == u"1" && !texto(fila, kColDescripcion).isEmpty()
+           && !texto(fila, kColImporte).isEmpty();
+}
+
 int FrmPresupuestos::FilaEntrada() const { return MshEntrada->rowCount(); }
 
 QString FrmPresupuestos::texto(int fila, int columna) const
@@ -688,7 +694,7 @@ Presupuesto FrmPresupuestos::PresupuestoEnPantalla() const
     p.impreso = false;
     p.lineas.clear();
     for (int f = 0; f < MshEntrada->rowCount(); ++f) {
-        if (texto(f, kColAceptada) != u"1" || texto(f, kColDescripcion).isEmpty() || texto(f, kColImporte).isEmpty())
+        if (!FilaSeGuarda(f))
             continue;
         LineaPresupuesto l;
         l.linea = f + 1;
@@ -736,6 +742,15 @@ bool FrmPresupuestos::GrabaPresupuestoPantalla()
         hora = m_app.clock().now().time();
     Text3->setText(hora.toString(QStringLiteral("HH:mm")));
     p.Hora = Text3->text();
+    // The rows stored show what is stored for their empty cells: no note
+    // "-", no quantity or discount 0.
+    for (int f = 0; f < MshEntrada->rowCount(); ++f) {
+        if (!FilaSeGuarda(f))
+            continue;
+        for (const auto &[columna, vacio] : {std::pair{kColObservacion, "-"}, {kColDescuento, "0"}, {kColCantidad, "0"}})
+            if (texto(f, columna).isEmpty())
+                ponTexto(f, columna, QLatin1String(vacio));
+    }
     // The automatic budgets mark is looked for at each save: with it the
     // budget follows its box, without it it is ready to invoice.
     p.PreparadoFacturar = QFileInfo::exists(m_app.folder().file(QStringLiteral("PresupuestosAuto.dat")))

@@ -168,6 +168,8 @@ private:
     QString pideNumero(const QString &titulo, const QString &inicio, bool &cancelado);
     void ponTexto(int fila, int columna, const QString &texto);
     QString texto(int fila, int columna) const;
+    // The row is a line the save stores: in use, with description and amount.
+    bool FilaSeGuarda(int fila) const;
     void muestraHint(int columna);
 
     App &m_app;

@@ -588,6 +588,44 @@ TEST_P(PresupuestosTest, TheEditorMakesSavesAndKeepsARefusedBudget)
     }
 }
 
+// A stored row's emptied note, quantity and discount are stored as "-", 0
+// and 0, and its grid cells then read so.
+TEST_P(PresupuestosTest, ASaveWritesWhatItStoresForEmptyCellsIntoTheGrid)
+{
+    const qint64 n = graba(nuevo(QStringLiteral("Rosa")));
+    FrmPresupuestos editor(t.app());
+    editor.show();
+    QCoreApplication::processEvents();
+    editor.TDBGrid1->setCurrentCell(0, 0);
+    editor.AbrePresupuestoLista();
+    ASSERT_EQ(editor.FilaEntrada(), 3);
+    const auto vacia = [&](int fila, int columna) {
+        editor.MshEntrada->setCurrentCell(fila, columna);
+        for (int i = 0; i < 6 && !editor.MshEntrada->item(fila, columna)->text().isEmpty(); ++i)
+            QTest::keyClick(editor.MshEntrada, Qt::Key_Backspace);
+        ASSERT_TRUE(editor.MshEntrada->item(fila, columna)->text().isEmpty());
+    };
+    vacia(0, kColCantidad);
+    vacia(1, kColDescuento);
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+    editor.fpBtnGrabar->click();
+    t.dialogs().verifyAllShown();
+    const struct {
+        int fila, columna;
+        const char *celda;
+    } celdas[] = {{0, kColObservacion, "-"}, {0, kColCantidad, "0"}, {1, kColObservacion, "-"}, {1, kColDescuento, "0"},
+                  {1, kColCantidad, "2"}};
+    for (const auto &c : celdas)
+        EXPECT_EQ(editor.MshEntrada->item(c.fila, c.columna)->text(), QString::fromLatin1(c.celda)) << c.fila << c.columna;
+    const auto p = LeePresupuesto(t.app(), n);
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->lineas.size(), 2);
+    EXPECT_EQ(p->lineas[0].Observacion, QStringLiteral("-"));
+    EXPECT_EQ(p->lineas[0].cantidad, 0);
+    EXPECT_EQ(p->lineas[1].DescuentoLinea, 0);
+    EXPECT_EQ(p->lineas[1].cantidad, 2);
+}
+
 LineaTicket componente(const char *codigo, const char *descripcion, double cantidad, double precio,
                        const char *tipo = "", double precioMenu = 0)
 {
