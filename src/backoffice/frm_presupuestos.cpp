@@ -1055,9 +1055,12 @@ void FrmPresupuestos::MshEntrada_Click(int fila, int columna)
         CalculaLineaPresupuesto(fila);
         return;
     }
-    if (texto(fila, kColDescripcion).isEmpty())
+    if (columna > kColDescuento)
         return;
-    if (!cambioPermitido(fila, columna))
+    // A click prompts on any row, the entry row too (its remark stays when
+    // an article is then picked); the automatic station refuses the price
+    // and discount prompts on every row.
+    if (ModoPresupuestosAuto && !cambioPermitidoEnAuto(columna))
         return;
     if (columna == kColObservacion) {
         // The line's remark on the keyboard; a prompt left changes nothing.
@@ -1138,6 +1141,11 @@ bool FrmPresupuestos::cambioPermitido(int fila, int columna)
     // whichever way the cell is reached.
     if (!ModoPresupuestosAuto || texto(fila, kColDescripcion).isEmpty())
         return true;
+    return cambioPermitidoEnAuto(columna);
+}
+
+bool FrmPresupuestos::cambioPermitidoEnAuto(int columna)
+{
     if (columna == kColPunitario) {
         AvisoTemporal(m_app, QStringLiteral("No puede cambiar de Precio unitario. No tiene permisos"));
         return false;
