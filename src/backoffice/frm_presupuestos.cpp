@@ -463,6 +463,12 @@ qint64 FrmPresupuestos::ColumnaNumero() const
     return fila >= 0 && fila < m_lista.size() ? m_lista[fila].npre : 0;
 }
 
+bool FrmPresupuestos::FilaSeGuarda(int fila) const
+{
+    return texto(fila, kColAceptada) == u"1" && !texto(fila, kColDescripcion).isEmpty()
+           && !texto(fila, kColImporte).isEmpty();
+}
+
 int FrmPresupuestos::FilaEntrada() const { return MshEntrada->rowCount(); }
 
 QString FrmPresupuestos::texto(int fila, int columna) const
@@ -683,7 +689,7 @@ Presupuesto FrmPresupuestos::PresupuestoEnPantalla() const
     p.impreso = false;
     p.lineas.clear();
     for (int f = 0; f < MshEntrada->rowCount(); ++f) {
-        if (texto(f, kColAceptada) != u"1" || texto(f, kColDescripcion).isEmpty() || texto(f, kColImporte).isEmpty())
+        if (!FilaSeGuarda(f))
             continue;
         LineaPresupuesto l;
         l.linea = f + 1;
@@ -731,6 +737,15 @@ bool FrmPresupuestos::GrabaPresupuestoPantalla()
         hora = m_app.clock().now().time();
     Text3->setText(hora.toString(QStringLiteral("HH:mm")));
     p.Hora = Text3->text();
+    // The rows stored show what is stored for their empty cells: no note
+    // "-", no quantity or discount 0.
+    for (int f = 0; f < MshEntrada->rowCount(); ++f) {
+        if (!FilaSeGuarda(f))
+            continue;
+        for (const auto &[columna, vacio] : {std::pair{kColObservacion, "-"}, {kColDescuento, "0"}, {kColCantidad, "0"}})
+            if (texto(f, columna).isEmpty())
+                ponTexto(f, columna, QLatin1String(vacio));
+    }
     // The automatic budgets mark is looked for at each save: with it the
     // budget follows its box, without it it is ready to invoice.
     p.PreparadoFacturar = QFileInfo::exists(m_app.folder().file(QStringLiteral("PresupuestosAuto.dat")))
@@ -1035,9 +1050,12 @@ void FrmPresupuestos::MshEntrada_Click(int fila, int columna)
         CalculaLineaPresupuesto(fila);
         return;
     }
-    if (texto(fila, kColDescripcion).isEmpty())
+    if (columna > kColDescuento)
         return;
-    if (!cambioPermitido(fila, columna))
+    // A click prompts on any row, the entry row too (its remark stays when
+    // an article is then picked); the automatic station refuses the price
+    // and discount prompts on every row.
+    if (ModoPresupuestosAuto && !cambioPermitidoEnAuto(columna))
         return;
     if (columna == kColObservacion) {
         // The line's remark on the keyboard; a prompt left changes nothing.
@@ -1118,6 +1136,11 @@ bool FrmPresupuestos::cambioPermitido(int fila, int columna)
     // whichever way the cell is reached.
     if (!ModoPresupuestosAuto || texto(fila, kColDescripcion).isEmpty())
         return true;
+    return cambioPermitidoEnAuto(columna);
+}
+
+bool FrmPresupuestos::cambioPermitidoEnAuto(int columna)
+{
     if (columna == kColPunitario) {
         AvisoTemporal(m_app, QStringLiteral("No puede cambiar de Precio unitario. No tiene permisos"));
         return false;

@@ -165,9 +165,13 @@ private:
     std::optional<MatrizLineas> EligeComponentes(int fila);
     void teclaLinea(QKeyEvent *tecla);
     bool cambioPermitido(int fila, int columna);
+    // The automatic station's refusal of a price or discount change, told.
+    bool cambioPermitidoEnAuto(int columna);
     QString pideNumero(const QString &titulo, const QString &inicio, bool &cancelado);
     void ponTexto(int fila, int columna, const QString &texto);
     QString texto(int fila, int columna) const;
+    // The row is a line the save stores: in use, with description and amount.
+    bool FilaSeGuarda(int fila) const;
     void muestraHint(int columna);
 
     App &m_app;

@@ -30,6 +30,7 @@
 #include <xlsxwriter.h>
 
 #include <QScopeGuard>
+#include <QTemporaryFile>
 #include <QUrl>
 #include <QVarLengthArray>
 #include <clocale>
@@ -191,7 +192,11 @@ QString FilaCsvVisor(const LineaVisor &linea)
     return u';' + celda;
 }
 
-QString ExportaVisorExcel(App &app, const ListadoVisor &listado, const QString &nombre, QString *error,
+namespace {
+
+// Writes the listing's workbook at `ruta`; empty, with the reason in
+// `error`, when it could not be written (nothing is left there then).
+QString escribeLibroVisor(const ListadoVisor &listado, const QString &ruta, QString *error,
                           const std::function<void()> &avanza)
 {
     const auto falla = [error](const QString &porque) {
@@ -199,15 +204,6 @@ QString ExportaVisorExcel(App &app, const ListadoVisor &listado, const QString &
             *error = porque;
         return QString();
     };
-    const QDir docs(QDir(DameRutaPrograma(app)).filePath(QStringLiteral("Docs")));
-    if (!docs.exists() && !QDir().mkpath(docs.path()))
-        return falla(QStringLiteral("no se puede crear la carpeta ") + docs.path());
-    // A typed name names a file of Docs, never another folder.
-    QString base = QFileInfo(QString(nombre).replace(u'\\', u'/')).fileName().trimmed();
-    if (base.isEmpty() || base == u"." || base == u"..")
-        base = QStringLiteral("Palvo");
-    const QString ruta = docs.filePath(base + QStringLiteral(".xlsx"));
-    QFile::remove(ruta);
     // The library writes numbers with the C library's formatting: in the
     // C locale, so that "12.5" is not written "12,5" under a Spanish one.
     const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t(0));
@@ -246,6 +242,41 @@ QString ExportaVisorExcel(App &app, const ListadoVisor &listado, const QString &
     }
     QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner);
     return ruta;
+}
+
+} // namespace
+
+QString ExportaVisorExcel(App &app, const ListadoVisor &listado, const QString &nombre, QString *error,
+                          const std::function<void()> &avanza)
+{
+    const QDir docs(QDir(DameRutaPrograma(app)).filePath(QStringLiteral("Docs")));
+    if (!docs.exists() && !QDir().mkpath(docs.path())) {
+        if (error)
+            *error = QStringLiteral("no se puede crear la carpeta ") + docs.path();
+        return {};
+    }
+    // A typed name names a file of Docs, never another folder.
+    QString base = QFileInfo(QString(nombre).replace(u'\\', u'/')).fileName().trimmed();
+    if (base.isEmpty() || base == u"." || base == u"..")
+        base = QStringLiteral("Palvo");
+    const QString ruta = docs.filePath(base + QStringLiteral(".xlsx"));
+    QFile::remove(ruta);
+    return escribeLibroVisor(listado, ruta, error, avanza);
+}
+
+QString ExportaVisorExcelSinGuardar(const ListadoVisor &listado, QString *error, const std::function<void()> &avanza)
+{
+    QTemporaryFile reserva(QDir(QDir::tempPath()).filePath(QStringLiteral("Palvo-XXXXXX.xlsx")));
+    reserva.setAutoRemove(false);
+    if (!reserva.open()) {
+        if (error)
+            *error = QStringLiteral("no se puede crear un fichero en ") + QDir::tempPath();
+        return {};
+    }
+    const QString ruta = reserva.fileName();
+    reserva.close();
+    QFile::remove(ruta);
+    return escribeLibroVisor(listado, ruta, error, avanza);
 }
 
 QString ExportaVisorCsv(App &app, const ListadoVisor &listado, const std::function<void()> &avanza)
@@ -526,8 +557,8 @@ void FrmVisualizarListado::ExportarExcel()
 {
     // The workbook's name as typed; an empty answer is the default one.
     QString nombre = QStringLiteral("Palvo");
-    // Opened at once, the workbook takes the default name and goes to the
-    // desktop's spreadsheet program; no name, no mail.
+    // Opened at once, the workbook goes to the desktop's spreadsheet
+    // program; no name, no mail.
     const bool abre = PreguntaSistema(m_app, QStringLiteral("Abrir aplicación excel"),
                                       QStringLiteral("¿Desea abrir el fichero excel? (Pulse NO si quiere enviar fichero por email)"),
                                       this);
@@ -541,7 +572,10 @@ void FrmVisualizarListado::ExportarExcel()
     setCursor(Qt::WaitCursor);
     IniciaBarraProgreso(int(m_listado.Lineas.size()) + 1);
     QString error;
-    const QString ruta = ExportaVisorExcel(m_app, m_listado, nombre, &error, [this] { AvanzaBarraProgreso(); });
+    // Opened at once, the workbook is not kept in Docs: a file saved there
+    // under the default name stays as it was.
+    const QString ruta = abre ? ExportaVisorExcelSinGuardar(m_listado, &error, [this] { AvanzaBarraProgreso(); })
+                              : ExportaVisorExcel(m_app, m_listado, nombre, &error, [this] { AvanzaBarraProgreso(); });
     OcultaBarraProgreso();
     unsetCursor();
     if (ruta.isEmpty()) {

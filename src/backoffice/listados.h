@@ -148,6 +148,11 @@ QString FilaCsvVisor(const LineaVisor &linea);
 // a line written.
 QString ExportaVisorExcel(App &app, const ListadoVisor &listado, const QString &nombre, QString *error = nullptr,
                           const std::function<void()> &avanza = {});
+// The same workbook in a new file of the system's temporary folder
+// ("Palvo-*.xlsx"), for a listing opened in the spreadsheet program at once
+// and not kept.
+QString ExportaVisorExcelSinGuardar(const ListadoVisor &listado, QString *error = nullptr,
+                                    const std::function<void()> &avanza = {});
 
 // Appends the listing to the day's CSV file, program folder
 // "Docs/ListadoDDMMYYYY.csv" (created with a UTF-8 mark, lines ending CR

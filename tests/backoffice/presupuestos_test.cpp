@@ -588,6 +588,116 @@ TEST_P(PresupuestosTest, TheEditorMakesSavesAndKeepsARefusedBudget)
     }
 }
 
+// A stored row's emptied note, quantity and discount are stored as "-", 0
+// and 0, and its grid cells then read so.
+TEST_P(PresupuestosTest, ASaveWritesWhatItStoresForEmptyCellsIntoTheGrid)
+{
+    const qint64 n = graba(nuevo(QStringLiteral("Rosa")));
+    FrmPresupuestos editor(t.app());
+    editor.show();
+    QCoreApplication::processEvents();
+    editor.TDBGrid1->setCurrentCell(0, 0);
+    editor.AbrePresupuestoLista();
+    ASSERT_EQ(editor.FilaEntrada(), 3);
+    const auto vacia = [&](int fila, int columna) {
+        editor.MshEntrada->setCurrentCell(fila, columna);
+        for (int i = 0; i < 6 && !editor.MshEntrada->item(fila, columna)->text().isEmpty(); ++i)
+            QTest::keyClick(editor.MshEntrada, Qt::Key_Backspace);
+        ASSERT_TRUE(editor.MshEntrada->item(fila, columna)->text().isEmpty());
+    };
+    vacia(0, kColCantidad);
+    vacia(1, kColDescuento);
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+    editor.fpBtnGrabar->click();
+    t.dialogs().verifyAllShown();
+    const struct {
+        int fila, columna;
+        const char *celda;
+    } celdas[] = {{0, kColObservacion, "-"}, {0, kColCantidad, "0"}, {1, kColObservacion, "-"}, {1, kColDescuento, "0"},
+                  {1, kColCantidad, "2"}};
+    for (const auto &c : celdas)
+        EXPECT_EQ(editor.MshEntrada->item(c.fila, c.columna)->text(), QString::fromLatin1(c.celda)) << c.fila << c.columna;
+    const auto p = LeePresupuesto(t.app(), n);
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->lineas.size(), 2);
+    EXPECT_EQ(p->lineas[0].Observacion, QStringLiteral("-"));
+    EXPECT_EQ(p->lineas[0].cantidad, 0);
+    EXPECT_EQ(p->lineas[1].DescuentoLinea, 0);
+    EXPECT_EQ(p->lineas[1].cantidad, 2);
+}
+
+// A click on a cell of the entry row prompts as on a line: the remark typed
+// there stays when an article is then picked; the automatic station refuses
+// the price and the discount there too.
+TEST_P(PresupuestosTest, TheEntryRowsCellsPromptOnAClick)
+{
+    auto &d = t->state<EstadoDialogos>();
+    const auto teclea = [&](const QString &inicio, const QString &valor) {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [inicio, valor](QDialog &dlg) {
+            auto &teclado = static_cast<FrmCambiaCantidad &>(dlg);
+            EXPECT_EQ(teclado.txtCantidad->text(), inicio);
+            teclado.txtCantidad->setText(valor);
+            teclado.accept();
+        });
+    };
+    const auto celda = [](const FrmPresupuestos &e, int fila, int columna) {
+        const QTableWidgetItem *i = e.MshEntrada->item(fila, columna);
+        return i ? i->text() : QString();
+    };
+    {
+        FrmPresupuestos editor(t.app());
+        editor.show();
+        QCoreApplication::processEvents();
+        editor.fpBtnNuevo->click();
+        ASSERT_EQ(editor.FilaEntrada(), 1);
+        test::Ganchos<AccionesPresupuestos>(t.app()).PideTexto = [](App &, QWidget *, const QString &titulo,
+                                                                    const QString &) -> std::optional<QString> {
+            EXPECT_EQ(titulo, QStringLiteral("Observaciones Linea"));
+            return QStringLiteral("Sin sal");
+        };
+        editor.MshEntrada_Click(0, kColObservacion);
+        test::Ganchos<AccionesPresupuestos>(t.app()).PideTexto = nullptr;
+        EXPECT_EQ(celda(editor, 0, kColObservacion), QStringLiteral("Sin sal"));
+        teclea(QStringLiteral("1"), QStringLiteral("3"));
+        editor.MshEntrada_Click(0, kColCantidad);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(celda(editor, 0, kColCantidad), QStringLiteral("3"));
+        t.dialogs().expect(QStringLiteral("FrmBuscar"), [](QDialog &dlg) {
+            auto &b = static_cast<FrmBuscar &>(dlg);
+            b.seleccionaArticulo(QStringLiteral("0101"));
+            b.accept();
+        });
+        teclea(QStringLiteral("1"), QStringLiteral("2"));
+        editor.MshEntrada_Click(0, kColDescripcion);
+        t.dialogs().verifyAllShown();
+        ASSERT_EQ(editor.FilaEntrada(), 2);
+        EXPECT_EQ(celda(editor, 0, kColObservacion), QStringLiteral("Sin sal"));
+        EXPECT_EQ(celda(editor, 0, kColCantidad), QStringLiteral("2"));
+    }
+    const qint64 n = graba(nuevo(QStringLiteral("Estación")));
+    t.folder().write(QStringLiteral("PresupuestosAuto.dat"), QByteArray());
+    FrmPresupuestos editor(t.app());
+    editor.EditaDocumento = QString::number(n);
+    editor.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(editor.ModoPresupuestosAuto);
+    const int entrada = editor.FilaEntrada() - 1;
+    const struct {
+        int columna;
+        const char *aviso;
+    } casos[] = {{kColPunitario, "No puede cambiar de Precio unitario. No tiene permisos"},
+                 {kColDescuento, "No puede cambiar el descuento . No tiene permisos"}};
+    for (const auto &c : casos) {
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&d, c](QDialog &dlg) {
+            EXPECT_EQ(d.TextoMensaje, QString::fromUtf8(c.aviso));
+            dlg.accept();
+        });
+        editor.MshEntrada_Click(entrada, c.columna);
+        t.dialogs().verifyAllShown();
+        EXPECT_TRUE(celda(editor, entrada, c.columna).isEmpty());
+    }
+}
+
 LineaTicket componente(const char *codigo, const char *descripcion, double cantidad, double precio,
                        const char *tipo = "", double precioMenu = 0)
 {

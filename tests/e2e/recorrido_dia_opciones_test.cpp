@@ -1210,8 +1210,15 @@ TEST_P(RecorridoDia, TheZListingOpensAsAWorkbookAndItsCsvFolderOpens)
              });
              dialogos->verifyAllShown();
              EXPECT_TRUE(csv.startsWith(QStringLiteral("Se ha generado el siguiente fichero "))) << csv.toStdString();
-             EXPECT_EQ(navegador.abiertas, (QList<QUrl>{QUrl::fromLocalFile(docs + QStringLiteral("/Palvo.xlsx")),
-                                                        QUrl::fromLocalFile(docs)}));
+             // The workbook opened at once is not kept in Docs.
+             ASSERT_EQ(navegador.abiertas.size(), 2);
+             const QFileInfo libro(navegador.abiertas[0].toLocalFile());
+             EXPECT_TRUE(libro.exists() && libro.fileName().startsWith(QStringLiteral("Palvo")) && libro.suffix() == u"xlsx")
+                 << libro.filePath().toStdString();
+             EXPECT_NE(libro.absolutePath(), QFileInfo(docs).absoluteFilePath());
+             EXPECT_FALSE(QFileInfo::exists(docs + QStringLiteral("/Palvo.xlsx")));
+             EXPECT_EQ(navegador.abiertas[1], QUrl::fromLocalFile(docs));
+             QFile::remove(libro.filePath());
          }},
     });
 }

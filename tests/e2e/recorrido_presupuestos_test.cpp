@@ -26,6 +26,7 @@
 #include "core/mensajes.h"
 #include "catalogue/frm_menus.h"
 #include "customers/frm_clientes2.h"
+#include "customers/frm_nuevo_cliente.h"
 #include "documents/frm_opciones.h"
 #include "orders/selector_mesa.h"
 #include "sales/frm_modificar_linea.h"
@@ -232,6 +233,7 @@ TEST_P(RecorridoPresupuestosEnMotores, AManagerMakesABudgetAndBringsItIntoATable
         auto &editor = static_cast<FrmPresupuestos &>(d);
         editor.fpBtnNuevo->click();
         editor.Command1->click();                     // the customer with 5 % off, chosen below
+        editor.MshEntrada_Click(0, kColObservacion);  // the entry row's remark first, typed below
         editor.MshEntrada_Click(0, kColDescripcion);  // search and quantity, answered below
         editor.TxtNombrecliente->setText(QStringLiteral("Comida de empresa"));
         QTest::mouseClick(editor.Text5, Qt::LeftButton);  // the operator in charge, picked below
@@ -252,6 +254,7 @@ TEST_P(RecorridoPresupuestosEnMotores, AManagerMakesABudgetAndBringsItIntoATable
                     editor.TDBGrid1->setCurrentCell(f, 0);
         editor.fpBtnModificar->click();
         EXPECT_EQ(editor.TxtNombrecliente->text(), QStringLiteral("Comida de empresa"));
+        EXPECT_EQ(editor.MshEntrada->item(0, kColObservacion)->text(), QStringLiteral("sin gluten"));
         EXPECT_FALSE(editor.Check1->isChecked());
         EXPECT_TRUE(editor.Check1->isEnabled());
         editor.fpBtnSalir->click();  // back to the list
@@ -263,6 +266,10 @@ TEST_P(RecorridoPresupuestosEnMotores, AManagerMakesABudgetAndBringsItIntoATable
         selector.CmdBuscar->click();
         ASSERT_EQ(selector.Rejilla->rowCount(), 1);
         selector.CmdAceptar->click();
+    });
+    espera(QStringLiteral("FrmNuevoCliente"), [](QDialog &t) {
+        static_cast<FrmNuevoCliente &>(t).txtTexto->setText(QStringLiteral("sin gluten"));
+        t.accept();
     });
     espera(QStringLiteral("FrmBuscar"), [](QDialog &d) {
         auto &b = static_cast<FrmBuscar &>(d);

@@ -646,14 +646,28 @@ TEST_F(ListadoPorEmail, TheSpreadsheetKeyAsksTheWorkbooksName)
             << textos.last().toStdString();
         EXPECT_EQ(escritorio.abiertas.takeLast(), QUrl::fromLocalFile(docs.path()));
     }
-    // Opened: the default name, straight to the spreadsheet program, no name asked.
-    QFile::remove(docs.filePath(QStringLiteral("Palvo.xlsx")));
+    // Opened: straight to the spreadsheet program, no name asked, and not
+    // kept in Docs: the workbook saved there as "Palvo" stays as it was.
+    QFile guardado(docs.filePath(QStringLiteral("Palvo.xlsx")));
+    ASSERT_TRUE(guardado.open(QIODevice::ReadOnly));
+    const QByteArray antes = guardado.readAll();
+    guardado.close();
+    const QStringList enDocs = docs.entryList(QDir::Files);
     pregunta.clear();
     caja("Abrir aplicación excel", QMessageBox::Question, QMessageBox::Yes);
     v.CmdExcel->click();
     t.dialogs().verifyAllShown();
     EXPECT_TRUE(pregunta.isEmpty());
-    EXPECT_EQ(escritorio.abiertas, QList<QUrl>{QUrl::fromLocalFile(docs.filePath(QStringLiteral("Palvo.xlsx")))});
+    ASSERT_EQ(escritorio.abiertas.size(), 1);
+    const QFileInfo abierto(escritorio.abiertas[0].toLocalFile());
+    EXPECT_TRUE(abierto.exists());
+    EXPECT_NE(abierto.absolutePath(), QFileInfo(docs.path()).absoluteFilePath());
+    EXPECT_TRUE(abierto.fileName().startsWith(QStringLiteral("Palvo")) && abierto.suffix() == u"xlsx")
+        << abierto.fileName().toStdString();
+    EXPECT_EQ(docs.entryList(QDir::Files), enDocs);
+    ASSERT_TRUE(guardado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(guardado.readAll(), antes);
+    QFile::remove(abierto.filePath());
     EXPECT_TRUE(salida().isEmpty());
 }
 
