@@ -411,6 +411,7 @@ void SellaDocumentosZeta(App &app, const QString &caja, qlonglong numero)
 void TraspasaDocumentosZeta(App &app, const QString &caja, qlonglong numero, int &documentos, int &lineas)
 {
     db::Connection &c = BasePrincipal(app).session();
+    // A mark or a processed flag never set is stored in the history as not set.
     documentos = c.execute(
         TPV_SQL("INSERT INTO Ventas (Anio, Base, Caja, Cliente, CodImpresion, Descuento, Devido, DiaInicio, Documento, "
                 "DocumentoAnula, Fecha, FormaPago, FormaPago1, FormaPago2, Hora, HoraInicio, Importe, Importe1, Importe2, "
@@ -418,9 +419,10 @@ void TraspasaDocumentosZeta(App &app, const QString &caja, qlonglong numero, int
                 "Tipo, Z, EstoyAnulado, Rectificacion) SELECT Anio, Base, Caja, Cliente, CodImpresion, Descuento, Devido, "
                 "DiaInicio, "
                 "Documento, DocumentoAnula, Fecha, FormaPago, FormaPago1, FormaPago2, Hora, HoraInicio, Importe, "
-                "Importe1, Importe2, ImporteDescuento, IVA, Marcado, Mesa, nComensales, Numero, NumImpresion, Operador, "
-                "Procesado, Serie, Tipo, Z, EstoyAnulado, Rectificacion FROM VentasSinZeta WHERE Caja = ? AND Z = ?"),
-        {caja, numero});
+                "Importe1, Importe2, ImporteDescuento, IVA, COALESCE(Marcado, ?), Mesa, nComensales, Numero, "
+                "NumImpresion, Operador, COALESCE(Procesado, ?), Serie, Tipo, Z, EstoyAnulado, Rectificacion "
+                "FROM VentasSinZeta WHERE Caja = ? AND Z = ?"),
+        {false, false, caja, numero});
     // The open lines of the stamped documents take the number as they are
     // copied: stamping them first would rewrite every line only to remove it.
     lineas = c.execute(

@@ -317,7 +317,9 @@ bool FrmMusica::leeLista(const QString &fichero)
         return false;
     }
     anadeEntradas(leidas);
-    if (r == LecturaListaMusica::Fallida)
+    // A file that ends before its first entry changes nothing: the played
+    // marks and the selection stay.
+    if (r == LecturaListaMusica::Fallida || leidas.isEmpty())
         return false;
     reiniciaMarcas();
     if (PlayList->count() > 0)

@@ -193,6 +193,13 @@ TEST_P(ZetaCiegaTest, BothTillsCloseMovingEveryDocumentAndLineOnceWithTheFigures
     const double importes = suma(QStringLiteral("SELECT SUM(Importe) AS s FROM VentasSinZeta"));
     const double lineas = suma(QStringLiteral("SELECT SUM(Numerico) AS s FROM LineasVentasSinZeta"));
     const double stock = suma(QStringLiteral("SELECT SUM(Cantidad) AS s FROM LineasVentasSinZeta"));
+    // Flags never set reach the history as not set; a set mark stays set.
+    exec("UPDATE VentasSinZeta SET Marcado = NULL, Procesado = NULL");
+    db::Recordset primero =
+        de().Connection1().session().query(QStringLiteral("SELECT MIN(Documento) AS d FROM VentasSinZeta"));
+    const QString marcado = primero.text(QStringLiteral("d"));
+    de().Connection1().session().execute(QStringLiteral("UPDATE VentasSinZeta SET Marcado = ? WHERE Documento = ?"),
+                                         {true, marcado});
 
     const ResultadoCierreCiego r1 = RealizaCierreCiego(t.app(), datosCierreCiego(QStringLiteral("1"), true));
     const ResultadoCierreCiego r2 = RealizaCierreCiego(t.app(), datosCierreCiego(QStringLiteral("2"), true));
@@ -205,6 +212,11 @@ TEST_P(ZetaCiegaTest, BothTillsCloseMovingEveryDocumentAndLineOnceWithTheFigures
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(DISTINCT Documento) AS n FROM Ventas WHERE Z = 1")), 7);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas")), 7);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM LineasVentas WHERE Z = 1")), 14);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas WHERE Marcado IS NULL OR Procesado IS NULL")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas WHERE Marcado <> ?"), {false}), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas WHERE Documento = ? AND Marcado <> ?"),
+                     {marcado, false}),
+              1);
     // Nothing issued is lowered on the way.
     EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT SUM(Importe) AS s FROM Ventas")), importes);
     EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT SUM(Numerico) AS s FROM LineasVentas")), lineas);

@@ -167,6 +167,20 @@ TEST_F(Musica, PlaylistFileFormatAndItsEdges)
     leidas.clear();
     EXPECT_EQ(LeeListaMusica(fichero, leidas), LecturaListaMusica::Leida);
     EXPECT_TRUE(leidas.isEmpty());
+    // Loaded on the screen, a list of only its header leaves the playlist,
+    // its selection and its played marks as they were.
+    anade(3);
+    pantalla->PlayList->setCurrentRow(2);
+    pantalla->CancionesSonadas[1] = true;
+    pantalla->Combo1->setEditText(QStringLiteral("x.mac"));
+    pantalla->abrir();
+    EXPECT_EQ(pantalla->numeroEntradas(), 3);
+    EXPECT_EQ(pantalla->PlayList->currentRow(), 2);
+    EXPECT_TRUE(pantalla->CancionesSonadas.value(1));
+    while (pantalla->numeroEntradas() > 0) {
+        pantalla->PlayList->setCurrentRow(0);
+        pantalla->eliminar();
+    }
 
     QFile otro(t.folder().file(QStringLiteral("otro.mac")));
     ASSERT_TRUE(otro.open(QIODevice::WriteOnly));
