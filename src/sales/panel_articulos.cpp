@@ -145,7 +145,9 @@ void PanelArticulos::colocaControles()
     command4->setGeometry(ui::twipsRect(4 * 1620, 6 * 1275, 1590, 700));
     command4->hide();
     connect(command4, &QAbstractButton::clicked, this, [this] { command4_Click(); });
-    setMinimumSize(ui::twips(5 * 1620), ui::twips(6 * 1275 + 700));
+    // Its own size until the screen places it; the screen scales it and its
+    // keys with the display, inside the screen's edge.
+    resize(ui::twips(5 * 1620), ui::twips(6 * 1275 + 700));
 }
 
 void PanelArticulos::DimensionaArticulos(const QString &familia)

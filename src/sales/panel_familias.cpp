@@ -134,7 +134,9 @@ void PanelFamilias::colocaControles()
     IMAGE2->setGeometry(ui::twipsRect(4 * 1380, pie, 1350, 700));
     IMAGE2->hide();
     connect(IMAGE2, &QAbstractButton::clicked, this, [this] { IMAGE2_Click(); });
-    setMinimumSize(ui::twips(5 * 1380), ui::twips(pie + 700));
+    // Its own size until the screen places it; the screen scales it and its
+    // keys with the display, never wider than the room beside the articles.
+    resize(ui::twips(5 * 1380), ui::twips(pie + 700));
 }
 
 const FamiliaBoton &PanelFamilias::entrada(int indice) const

@@ -268,6 +268,44 @@ QStringList problemasDeAjuste(const QWidget &raiz, const QRect &area)
     return problemas;
 }
 
+// The panels laid on `raiz` (plain widgets holding controls of their own):
+// each lies inside `area` and over nothing else on `raiz`, since a panel
+// takes every touch on its whole rectangle, even where it shows nothing;
+// a problem per line.
+QStringList problemasDePaneles(const QWidget &raiz, const QRect &area)
+{
+    QStringList problemas;
+    std::vector<const QWidget *> hijos;
+    for (QObject *o : raiz.children())
+        if (auto *w = qobject_cast<QWidget *>(o); w && w->isVisibleTo(&raiz) && !w->isWindow() && !w->size().isEmpty())
+            hijos.push_back(w);
+    const auto esPanel = [](const QWidget *w) { return !esControl(w) && !controles(*w).empty(); };
+    for (size_t i = 0; i < hijos.size(); ++i) {
+        const QWidget *panel = hijos[i];
+        if (!esPanel(panel))
+            continue;
+        const QRect r = panel->geometry();
+        if (!area.contains(r))
+            problemas << nombre(panel) + QStringLiteral(" (%1,%2 %3x%4) fuera de la ventana")
+                                             .arg(r.x())
+                                             .arg(r.y())
+                                             .arg(r.width())
+                                             .arg(r.height());
+        for (size_t j = 0; j < hijos.size(); ++j) {
+            const QWidget *otro = hijos[j];
+            // A pair of panels is told once.
+            if (j == i || (j < i && esPanel(otro)))
+                continue;
+            const QRect comun = r.intersected(otro->geometry());
+            const QRect s = otro->geometry();
+            if (comun.width() > 1 && comun.height() > 1)
+                problemas << nombre(panel) + QStringLiteral(" (x %1-%2) sobre ").arg(r.left()).arg(r.right()) + nombre(otro)
+                                 + QStringLiteral(" (x %1-%2)").arg(s.left()).arg(s.right());
+        }
+    }
+    return problemas;
+}
+
 // The room a touch key leaves its caption, as the key draws it: inside its
 // face, under its picture when it shows one.
 QRectF areaTextoTecla(const ui::TouchButton &b)
@@ -565,7 +603,7 @@ protected:
         if (auto *v = qobject_cast<FrmVentasTactilSuper *>(&ventana)) {
             diseno = v->FrameCentrado;
             area = v->FrameCentrado->rect();
-            problemas << problemasDeImportes(*v->Prueba);
+            problemas << problemasDeImportes(*v->Prueba) + problemasDePaneles(*v->FrameCentrado, area);
         }
         problemas << problemasDeAjuste(*diseno, area) + problemasDeTexto(*diseno) + problemasDeTacto(*diseno, escala)
                          + problemasDentroDeDesplazables(*diseno, escala) + importesSinDosDecimales(*diseno);

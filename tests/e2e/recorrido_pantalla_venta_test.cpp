@@ -23,6 +23,7 @@
 #include "sales/frm_gasolina.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/panel_articulos.h"
+#include "sales/panel_familias.h"
 #include "services/ip_publica.h"
 #include "startup/frm_inicio.h"
 #include "state/ajustes_pantalla_ventas.h"
@@ -45,6 +46,9 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <array>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -344,22 +348,66 @@ TEST_P(RecorridoPantallaVentaEnMotores, ATouchOnAnArticlesPriceCaptionSellsIt)
     FrmVentasTactilSuper &v = ventas();
     PanelArticulos &panel = *v.panelArticulos;
     QWidget *ventana = v.window();
-    // The first price on show that the window hands the touch to.
+    // The first price on show: the window hands the touch to it.
     int i = 0;
-    QPoint punto;
-    for (; i < 30; ++i) {
-        QLabel *precio = panel.LblPrecio[size_t(i)];
-        punto = precio->mapTo(ventana, precio->rect().center());
-        if (precio->isVisible() && ventana->childAt(punto) == precio)
-            break;
-    }
-    ASSERT_LT(i, 30) << "no price caption of the demo page takes a touch";
+    while (i < 30 && !panel.LblPrecio[size_t(i)]->isVisible())
+        ++i;
+    ASSERT_LT(i, 30) << "the demo page shows no price";
+    QLabel *precio = panel.LblPrecio[size_t(i)];
+    const QPoint punto = precio->mapTo(ventana, precio->rect().center());
+    ASSERT_EQ(ventana->childAt(punto), precio);
     const ArticuloBoton boton = panel.catalogo().entrada(i);
     QTest::mouseClick(ventana->windowHandle(), Qt::LeftButton, {}, punto);
     VaciaColaImpresion(*app);
     const auto &venta = app->state<EstadoVenta>();
     ASSERT_EQ(venta.LineasTicket.size(), 2);
     EXPECT_EQ(venta.LineasTicket.at(1).Codigo, boton.Codigo);
+}
+
+// A finger anywhere along the middle of a family or article key on show
+// reaches that key, its left edge included: neither panel lies over the
+// other, whatever the display. The first article touched by its left edge
+// is sold.
+TEST_P(RecorridoPantallaVentaEnMotores, EveryFamilyAndArticleKeyOnShowTakesATouch)
+{
+    entra();
+    FrmVentasTactilSuper &v = ventas();
+    PanelArticulos &panel = *v.panelArticulos;
+    QWidget *ventana = v.window();
+    const auto puntos = [](const QWidget &tecla) {
+        const int medio = tecla.height() / 2;
+        return std::array{QPoint(2, medio), QPoint(tecla.width() / 2, medio), QPoint(tecla.width() - 3, medio)};
+    };
+    // Each key on show among `teclas` checked at its points; how many were on show.
+    const auto alcanzadas = [&](const std::array<ui::TouchButton *, 30> &teclas) {
+        int vistas = 0;
+        for (const ui::TouchButton *tecla : teclas) {
+            if (!tecla->isVisible())
+                continue;
+            ++vistas;
+            for (const QPoint dentro : puntos(*tecla)) {
+                const QPoint punto = tecla->mapTo(ventana, dentro);
+                const QWidget *tocado = ventana->childAt(punto);
+                EXPECT_EQ(tocado, tecla) << tecla->objectName().toStdString() << " at " << punto.x() << "," << punto.y()
+                                         << " gives the touch to "
+                                         << (tocado ? tocado->objectName().toStdString() : std::string("nothing"));
+            }
+        }
+        return vistas;
+    };
+    const int familias = alcanzadas(v.panelFamilias->BtFamilia);
+    alcanzadas(panel.BtArticulo);
+    EXPECT_GT(familias, 0) << "the demo shows no family key";
+    ASSERT_TRUE(panel.BtArticulo[0]->isVisible()) << "the demo page shows no first article";
+
+    const ArticuloBoton boton = panel.catalogo().entrada(0);
+    const auto &venta = app->state<EstadoVenta>();
+    const auto antes = venta.LineasTicket.size();
+    const QPoint izquierda = panel.BtArticulo[0]->mapTo(ventana, puntos(*panel.BtArticulo[0])[0]);
+    QTest::mouseClick(ventana->windowHandle(), Qt::LeftButton, {}, izquierda);
+    VaciaColaImpresion(*app);
+    ASSERT_EQ(venta.LineasTicket.size(), antes + 1);
+    EXPECT_EQ(venta.LineasTicket.at(antes).Codigo, boton.Codigo);
 }
 
 TPV_ENGINE_TEST_SUITE(RecorridoPantallaVentaEnMotores);
