@@ -136,6 +136,14 @@ void compruebaSerieTras(App &app, const QString &nombre, Antes &&antes)
             CajaSistema(app, QMessageBox::Critical, kTituloProblema,
                         textoSerieUsada(QStringLiteral("Revise la serie de facturacion "), caja.SerieTerminal));
     } catch (const FinPrograma &) {
+        // A till that ends for want of a series claims none: its row, left
+        // until the purge, would otherwise tell the till that does hold the
+        // letter that another one has it.
+        try {
+            ponSerieEnFila(app, nombre, QStringLiteral(""));
+        } catch (const std::exception &) {
+            // the program ends all the same
+        }
         throw;
     } catch (const std::exception &e) {
         // A lost link says nothing of the series: the load retries it.

@@ -33,7 +33,8 @@ void CompruebaSerieTerminal(App &app, const QString &nombre, QString &serie);
 // The registration of this computer's online row: the row (day, hour,
 // name, drive) with an empty series, the series check, then the series
 // written on the row. A database failure is told with the notice that
-// begins "Revise la serie de facturacion "; FinPrograma passes through.
+// begins "Revise la serie de facturacion "; FinPrograma passes through,
+// the row left with an empty series.
 void GrabaEquipoRedOnline(App &app, const QString &dia, const QString &hora, const QString &nombre,
                           const QString &unidad);
 // The check of this computer's series once its online row is registered

@@ -696,6 +696,35 @@ TEST_P(ActualizaEsquemaTest, BatchTablesComeOnlyWithTheArticleBarcodesAndOnlyWhe
     EXPECT_FALSE(db().tableExists(QStringLiteral("Lotes")));
 }
 
+// A database whose modifiers were already grouped but whose articles lack
+// the default modifier: the modifiers stay as they are, no notice, and the
+// articles take their family's former kind.
+TEST_P(ActualizaEsquemaTest, GroupedModifiersAreLeftAloneWhileTheArticlesTakeTheirFamilysKind)
+{
+    db().executeScript(QStringLiteral(
+        "CREATE TABLE CalificadorGrupo (id integer, descripcion text, orden integer);"
+        "INSERT INTO CalificadorGrupo (id, descripcion, orden) VALUES (7, 'Postres', 1);"
+        "INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('5', 'Poco hecho');"
+        "INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('60', 'Con hielo');"
+        "INSERT INTO MaestroFamilia (Codigo, Descripcion, TipoCalifica) VALUES ('01', 'Carnes', 2);"
+        "INSERT INTO MaestroFamilia (Codigo, Descripcion, TipoCalifica) VALUES ('02', 'Vinos', 0);"
+        "INSERT INTO MaestroArticulos (Codigo, Descripcion, CodigoFamilia) VALUES ('A1', 'Filete', '01');"
+        "INSERT INTO MaestroArticulos (Codigo, Descripcion, CodigoFamilia) VALUES ('A2', 'Tinto', '02')"));
+
+    ASSERT_TRUE(ActualizaCalificadores(t.app()));
+    t.dialogs().verifyAllShown();
+
+    EXPECT_FALSE(tieneColumna(QStringLiteral("Calificadores"), QStringLiteral("grupo_id")));
+    EXPECT_EQ(filas(QStringLiteral("SELECT id, descripcion FROM CalificadorGrupo")), (std::vector<QStringList>{{"7", "Postres"}}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT Codigo, Descripcion FROM Calificadores ORDER BY Codigo")),
+              (std::vector<QStringList>{{"5", "Poco hecho"}, {"60", "Con hielo"}}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT Codigo, CalificadorObligatorio, CalificadorDefecto FROM MaestroArticulos "
+                                   "ORDER BY Codigo")),
+              (std::vector<QStringList>{{"A1", "0", "2"}, {"A2", "0", "0"}}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT TipoCalifica FROM MaestroFamilia ORDER BY Codigo")), (QStringList{"0", "0"}));
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("Error al actualizar"))) << t.dayLog().toStdString();
+}
+
 // The catalogue's translation tables: on the server only the missing ones
 // are made, one already there keeps its rows; a desktop file gets none.
 TEST_P(ActualizaEsquemaTest, TranslationTablesAreMadeOnTheServerOnlyWhenMissing)

@@ -132,6 +132,32 @@ TEST_P(SerieTerminalTest, WithEveryOfferedLetterTakenTheTillEnds)
     EXPECT_EQ(serieLocal(), QStringLiteral("A"));
 }
 
+// At start-up the till's row is written with its series before the check:
+// a till that ends for want of a letter leaves it claiming none, so the
+// till that holds its letter is not told a clash at its next start.
+TEST_P(SerieTerminalTest, ATillEndedForWantOfASeriesLeavesItsRowClaimingNone)
+{
+    int n = 0;
+    for (const QString &letra : ListaSeriesOfrecidas().split(u','))
+        terminal(QStringLiteral("OTRA%1").arg(++n), letra);
+    RegistraEquipoAlArrancar(t.app(), false);
+    caja();
+    caja();
+
+    EXPECT_THROW(CompruebaSerieEquipo(t.app()), FinPrograma);
+
+    ASSERT_EQ(cajas.size(), 2);
+    EXPECT_EQ(cajas.at(1), QStringLiteral("Error critico|No se puede seguir , no hay ninguna serie de facturacion disponible"));
+    EXPECT_EQ(serieDeFila(QStringLiteral("CAJA1")), QString());
+
+    // The till that has A starts again and keeps it.
+    cajas.clear();
+    t->state<EstadoSistema>().NombreEquipoGuardado = QStringLiteral("OTRA1");
+    CompruebaSerieTerminal(t.app(), QStringLiteral("OTRA1"), t->state<AjustesCaja>().SerieTerminal);
+    EXPECT_TRUE(cajas.isEmpty());
+    EXPECT_EQ(t->state<AjustesCaja>().SerieTerminal, QStringLiteral("A"));
+}
+
 TEST_P(SerieTerminalTest, TheFreeLetterFollowsTheOfferedOrderAndSkipsTheOnesInUse)
 {
     EXPECT_EQ(ListaSeriesOfrecidas().split(u',').size(), 21);
