@@ -378,7 +378,8 @@ std::optional<FinCierre> preparaCierre(App &app, DocumentoACerrar &d)
         return FinCierre::MesaVaciada;
     }
     MuestraBotonTotal(app, false);
-    BorrarOrdenesCocina(app, d.mesa);
+    if (!d.conservaOrdenesCocina)
+        BorrarOrdenesCocina(app, d.mesa);
     if (estalamesavacia(app)) {
         CierraMesaSinLineas(app, d.mesa, QStringLiteral("0"));
         return FinCierre::SinLineas;
@@ -888,6 +889,7 @@ FinCierre CobraTarjeta(App &app)
 FinCierre CobraPedidoOnline(App &app, const QString &forma)
 {
     DocumentoACerrar d;
+    d.conservaOrdenesCocina = true;
     const QString codigo = forma.trimmed().isEmpty() ? QStringLiteral("CON") : forma.trimmed();
     try {
         if (auto fin = preparaCierre(app, d))

@@ -828,6 +828,39 @@ TEST_P(CierreVentaScreen, AnOrderClosedWithoutItsNumberTakesTheTypeOfAMethodThat
     }
 }
 
+// The cash key drops the table's kitchen notices before the sale is stored;
+// an order paid elsewhere keeps them, and they go into its document.
+TEST_P(CierreVentaScreen, AnOrderPaidElsewhereKeepsItsKitchenNotices)
+{
+    t->state<ParametrosCocina>().BotonCocina = true;
+    t->state<AjustesImpresion>().ImprimeTicket = false;
+    auto &c = t->state<DataEnvironment>().Connection1().session();
+    struct Caso {
+        const char *cierre;
+        std::function<void()> cierra;
+        int avisos;
+    };
+    for (const Caso &k : {Caso{"cash key", [&] { screen->FpContado->click(); }, 0},
+                          Caso{"order paid elsewhere",
+                               [&] { EXPECT_EQ(CobraPedidoOnline(t.app(), QStringLiteral("PON")), FinCierre::Cobrada); }, 1}}) {
+        SCOPED_TRACE(k.cierre);
+        c.execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+        c.execute(QStringLiteral("DELETE FROM LineasVentasSinZeta"));
+        dosLineas();
+        c.execute(QStringLiteral("UPDATE %1 SET TipoArticulo = 'I' WHERE nlinea = ?").arg(tablaLineasMesa()),
+                  {t->state<EstadoVenta>().LineasTicket.at(2).Nlinea.toLongLong()});
+        QString m = mesa;
+        RecargaMesa(t.app(), m);
+        k.cierra();
+        ASSERT_EQ(documentos().recordCount(), 1);
+        const db::Recordset avisos =
+            c.query(QStringLiteral("SELECT Linea FROM LineasVentasSinZeta WHERE TipoArticulo = 'I'"));
+        EXPECT_EQ(avisos.recordCount(), k.avisos);
+        EXPECT_EQ(lineasDocumento(documentos().text(QStringLiteral("Documento"))), 1 + k.avisos);
+        EXPECT_TRUE(estalamesavacia(t.app()));
+    }
+}
+
 TEST_P(CierreVentaScreen, AnOrderOnADeliveryNoteAssignedBeforeIsPaidOnThePaymentScreen)
 {
     t->state<ParametrosDocumentos>().AlbaranPagoContado = true;
