@@ -804,26 +804,38 @@ TEST_P(CierreVentaScreen, NumbersFollowTheCounterAndAreNeverReused)
                                          QStringLiteral("TA0000000000004=1")}));
 }
 
-TEST_P(CierreVentaScreen, AnOrderClosedWithoutItsNumberTakesTheTypeOfAMethodThatPrints)
+TEST_P(CierreVentaScreen, OnlyAMarkedOrderTakesItsMethodsTypeAndANumberedOneKeepsItsNumber)
 {
-    t->state<CatalogoCobros>().ListaFormasPago.append(
-        FormaPagoLista{QStringLiteral("WEB"), QStringLiteral("Pago web"), QStringLiteral("F"), false});
+    auto &formas = t->state<CatalogoCobros>().ListaFormasPago;
+    formas.append(FormaPagoLista{QStringLiteral("WEB"), QStringLiteral("Pago web"), QStringLiteral("F"), false});
+    formas.append(FormaPagoLista{QStringLiteral("ALB"), QStringLiteral("Pedido albaran"), QStringLiteral("A"), false});
+    formas.append(FormaPagoLista{QStringLiteral("NOI"), QStringLiteral("Sin imprimir"), QStringLiteral("N"), false});
     t->state<AjustesImpresion>().ImprimeTicket = false;
     struct Caso {
         const char *norden;
-        const char *tipo;
+        bool impreso;
+        const char *forma;
+        const char *documento;  // how the stored document's code starts
+        const char *asentada;   // the method it is booked under
     };
-    // "TA0" or "A": the method's type; no mark: the table's own.
-    for (const Caso c : {Caso{"TA0", "F"}, Caso{"A", "F"}, Caso{"0", "T"}}) {
-        SCOPED_TRACE(c.norden);
+    // "TA0" with a method that prints, or "A": the method's type; any other
+    // mark: the table's own type, and a number it holds is kept. A delivery
+    // note under a method that prints is booked as cash.
+    for (const Caso c : {Caso{"TA0", true, "WEB", "F", "WEB"}, Caso{"A", false, "WEB", "F", "WEB"},
+                         Caso{"0", false, "WEB", "T", "WEB"}, Caso{"A", false, "ALB", "A", "CON"},
+                         Caso{"A", false, "NOI", "A", "NOI"}, Caso{"TA0", true, "NOI", "T", "NOI"},
+                         Caso{"0", false, "ALB", "T", "ALB"}, Caso{"TA0000000000007", true, "ALB", "TA0000000000007", "ALB"}}) {
+        SCOPED_TRACE(std::string(c.norden) + " " + c.forma);
         dosLineas();
-        t->state<DataEnvironment>().Connection1().execute(QStringLiteral("UPDATE DefMesas SET Norden = ? WHERE nMesa = ?"),
-                                                          {QString::fromLatin1(c.norden), mesa});
-        EXPECT_EQ(CobraPedidoOnline(t.app(), QStringLiteral("WEB")), FinCierre::Cobrada);
+        t->state<DataEnvironment>().Connection1().execute(
+            QStringLiteral("UPDATE DefMesas SET Norden = ?, Impreso = ? WHERE nMesa = ?"),
+            {QString::fromLatin1(c.norden), c.impreso, mesa});
+        EXPECT_EQ(CobraPedidoOnline(t.app(), QString::fromLatin1(c.forma)), FinCierre::Cobrada);
         db::Recordset docs = documentos();
-        docs.moveLast();
-        EXPECT_EQ(docs.text(QStringLiteral("Documento")).left(1), QString::fromLatin1(c.tipo));
-        EXPECT_EQ(docs.text(QStringLiteral("FormaPago")), QStringLiteral("WEB"));
+        ASSERT_EQ(docs.recordCount(), 1);
+        const QString esperado = QString::fromLatin1(c.documento);
+        EXPECT_EQ(docs.text(QStringLiteral("Documento")).left(esperado.size()), esperado);
+        EXPECT_EQ(docs.text(QStringLiteral("FormaPago")), QString::fromLatin1(c.asentada));
         t->state<DataEnvironment>().Connection1().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
     }
 }
