@@ -378,7 +378,8 @@ std::optional<FinCierre> preparaCierre(App &app, DocumentoACerrar &d)
         return FinCierre::MesaVaciada;
     }
     MuestraBotonTotal(app, false);
-    BorrarOrdenesCocina(app, d.mesa);
+    if (!d.conservaOrdenesCocina)
+        BorrarOrdenesCocina(app, d.mesa);
     if (estalamesavacia(app)) {
         CierraMesaSinLineas(app, d.mesa, QStringLiteral("0"));
         return FinCierre::SinLineas;
@@ -901,6 +902,7 @@ FinCierre CobraTarjeta(App &app)
 FinCierre CobraPedidoOnline(App &app, const QString &forma)
 {
     DocumentoACerrar d;
+    d.conservaOrdenesCocina = true;
     const QString codigo = forma.trimmed().isEmpty() ? QStringLiteral("CON") : forma.trimmed();
     try {
         if (auto fin = preparaCierre(app, d))
@@ -911,16 +913,20 @@ FinCierre CobraPedidoOnline(App &app, const QString &forma)
             return CobraMesa(app);
         if (!d.impreso.Impreso && d.codigoGuardado)
             d.codigoGuardado = false;
-        // A table without its number whose mark is "A" or "TA0" takes the
-        // document type of a method that prints.
-        const bool tipoDeLaForma = d.impreso.Norden == u"A" || d.impreso.Norden == u"TA0";
-        const QString tipo = DameTipoImpresionFormaPago(app, codigo);
-        if (tipoDeLaForma && (tipo == u"T" || tipo == u"F")) {
-            app.state<EstadoVenta>().PonTipoDocumentoVenta(tipo);
-        } else if (tipo == u"A") {
-            if (d.codigoGuardado && !d.impreso.Norden.startsWith(u'A'))
-                d.codigoGuardado = false;
-            app.state<EstadoVenta>().PonTipoDocumentoVenta(QStringLiteral("A"));
+        // Only a table without its number marked "A", or "TA0" with a method
+        // that prints, takes the method's document type; any other keeps its
+        // own type and the number it holds. A method that does not print
+        // closes the sale as a delivery note.
+        const bool tipoDeLaForma =
+            d.impreso.Norden == u"A" || (d.impreso.Norden == u"TA0" && !FormaPagoNoImprime(app, codigo));
+        if (tipoDeLaForma) {
+            QString tipo = DameTipoImpresionFormaPago(app, codigo);
+            if (tipo == u"N")
+                tipo = QStringLiteral("A");
+            if (tipo == u"T" || tipo == u"F" || tipo == u"A") {
+                app.state<EstadoCobro>().TipoDocumentoElegido = tipo;
+                app.state<EstadoVenta>().PonTipoDocumentoVenta(tipo);
+            }
         }
         QString descripcion = DameDescripcionFormaPago(app, codigo);
         if (codigo == u"CON" && descripcion == codigo)

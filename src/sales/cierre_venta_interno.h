@@ -230,6 +230,9 @@ struct DocumentoACerrar {
     // An order paid elsewhere, closed from a batch of parked orders: its
     // drawer opens whatever the cash machine says.
     bool pagadoFuera = false;
+    // The table's kitchen notices stay with the sale and go into the
+    // document (an order paid elsewhere carries them to its ticket).
+    bool conservaOrdenesCocina = false;
     // Of the last attempt to store: the code taken, and whether the commit
     // was sent (a lost answer then leaves the outcome to be looked up).
     QString codigo;

@@ -867,27 +867,72 @@ TEST_P(CierreVentaScreen, TheHeaderNamesTheSalesOperatorOrTheOneAtWork)
     }
 }
 
-TEST_P(CierreVentaScreen, AnOrderClosedWithoutItsNumberTakesTheTypeOfAMethodThatPrints)
+TEST_P(CierreVentaScreen, OnlyAMarkedOrderTakesItsMethodsTypeAndANumberedOneKeepsItsNumber)
 {
-    t->state<CatalogoCobros>().ListaFormasPago.append(
-        FormaPagoLista{QStringLiteral("WEB"), QStringLiteral("Pago web"), QStringLiteral("F"), false});
+    auto &formas = t->state<CatalogoCobros>().ListaFormasPago;
+    formas.append(FormaPagoLista{QStringLiteral("WEB"), QStringLiteral("Pago web"), QStringLiteral("F"), false});
+    formas.append(FormaPagoLista{QStringLiteral("ALB"), QStringLiteral("Pedido albaran"), QStringLiteral("A"), false});
+    formas.append(FormaPagoLista{QStringLiteral("NOI"), QStringLiteral("Sin imprimir"), QStringLiteral("N"), false});
     t->state<AjustesImpresion>().ImprimeTicket = false;
     struct Caso {
         const char *norden;
-        const char *tipo;
+        bool impreso;
+        const char *forma;
+        const char *documento;  // how the stored document's code starts
+        const char *asentada;   // the method it is booked under
     };
-    // "TA0" or "A": the method's type; no mark: the table's own.
-    for (const Caso c : {Caso{"TA0", "F"}, Caso{"A", "F"}, Caso{"0", "T"}}) {
-        SCOPED_TRACE(c.norden);
+    // "TA0" with a method that prints, or "A": the method's type; any other
+    // mark: the table's own type, and a number it holds is kept. A delivery
+    // note under a method that prints is booked as cash.
+    for (const Caso c : {Caso{"TA0", true, "WEB", "F", "WEB"}, Caso{"A", false, "WEB", "F", "WEB"},
+                         Caso{"0", false, "WEB", "T", "WEB"}, Caso{"A", false, "ALB", "A", "CON"},
+                         Caso{"A", false, "NOI", "A", "NOI"}, Caso{"TA0", true, "NOI", "T", "NOI"},
+                         Caso{"0", false, "ALB", "T", "ALB"}, Caso{"TA0000000000007", true, "ALB", "TA0000000000007", "ALB"}}) {
+        SCOPED_TRACE(std::string(c.norden) + " " + c.forma);
         dosLineas();
-        t->state<DataEnvironment>().Connection1().execute(QStringLiteral("UPDATE DefMesas SET Norden = ? WHERE nMesa = ?"),
-                                                          {QString::fromLatin1(c.norden), mesa});
-        EXPECT_EQ(CobraPedidoOnline(t.app(), QStringLiteral("WEB")), FinCierre::Cobrada);
+        t->state<DataEnvironment>().Connection1().execute(
+            QStringLiteral("UPDATE DefMesas SET Norden = ?, Impreso = ? WHERE nMesa = ?"),
+            {QString::fromLatin1(c.norden), c.impreso, mesa});
+        EXPECT_EQ(CobraPedidoOnline(t.app(), QString::fromLatin1(c.forma)), FinCierre::Cobrada);
         db::Recordset docs = documentos();
-        docs.moveLast();
-        EXPECT_EQ(docs.text(QStringLiteral("Documento")).left(1), QString::fromLatin1(c.tipo));
-        EXPECT_EQ(docs.text(QStringLiteral("FormaPago")), QStringLiteral("WEB"));
+        ASSERT_EQ(docs.recordCount(), 1);
+        const QString esperado = QString::fromLatin1(c.documento);
+        EXPECT_EQ(docs.text(QStringLiteral("Documento")).left(esperado.size()), esperado);
+        EXPECT_EQ(docs.text(QStringLiteral("FormaPago")), QString::fromLatin1(c.asentada));
         t->state<DataEnvironment>().Connection1().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+    }
+}
+
+// The cash key drops the table's kitchen notices before the sale is stored;
+// an order paid elsewhere keeps them, and they go into its document.
+TEST_P(CierreVentaScreen, AnOrderPaidElsewhereKeepsItsKitchenNotices)
+{
+    t->state<ParametrosCocina>().BotonCocina = true;
+    t->state<AjustesImpresion>().ImprimeTicket = false;
+    auto &c = t->state<DataEnvironment>().Connection1().session();
+    struct Caso {
+        const char *cierre;
+        std::function<void()> cierra;
+        int avisos;
+    };
+    for (const Caso &k : {Caso{"cash key", [&] { screen->FpContado->click(); }, 0},
+                          Caso{"order paid elsewhere",
+                               [&] { EXPECT_EQ(CobraPedidoOnline(t.app(), QStringLiteral("PON")), FinCierre::Cobrada); }, 1}}) {
+        SCOPED_TRACE(k.cierre);
+        c.execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+        c.execute(QStringLiteral("DELETE FROM LineasVentasSinZeta"));
+        dosLineas();
+        c.execute(QStringLiteral("UPDATE %1 SET TipoArticulo = 'I' WHERE nlinea = ?").arg(tablaLineasMesa()),
+                  {t->state<EstadoVenta>().LineasTicket.at(2).Nlinea.toLongLong()});
+        QString m = mesa;
+        RecargaMesa(t.app(), m);
+        k.cierra();
+        ASSERT_EQ(documentos().recordCount(), 1);
+        const db::Recordset avisos =
+            c.query(QStringLiteral("SELECT Linea FROM LineasVentasSinZeta WHERE TipoArticulo = 'I'"));
+        EXPECT_EQ(avisos.recordCount(), k.avisos);
+        EXPECT_EQ(lineasDocumento(documentos().text(QStringLiteral("Documento"))), 1 + k.avisos);
+        EXPECT_TRUE(estalamesavacia(t.app()));
     }
 }
 

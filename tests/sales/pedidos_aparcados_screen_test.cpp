@@ -450,14 +450,15 @@ TEST_P(PedidosAparcadosScreen, ChosenOrdersAreChargedWithTheMethodOrAsSettledWhe
         screen->Command3->click();
     }
 
-    // The order paid on its market is settled with "PON", whose print type
-    // makes it a delivery note; the other is a ticket paid cash.
+    // The order paid on its market is settled with "PON"; neither order's
+    // table is marked for the method's type, so both close as the orders
+    // place's own type, a ticket.
     db::Recordset docs =
         c.session().query(QStringLiteral("SELECT Documento, FormaPago, Mesa FROM VentasSinZeta ORDER BY Documento"));
     QStringList formas;
     for (docs.moveFirst(); !docs.eof(); docs.moveNext())
         formas << docs.text(QStringLiteral("Documento")).left(1) + u' ' + docs.text(QStringLiteral("Mesa"));
-    EXPECT_EQ(formas, (QStringList{QStringLiteral("A ") + mesaPedidos(), QStringLiteral("T ") + mesaPedidos()}));
+    EXPECT_EQ(formas, (QStringList{QStringLiteral("T ") + mesaPedidos(), QStringLiteral("T ") + mesaPedidos()}));
     EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 0);
     EXPECT_TRUE(DameLineasMesa(t.app(), mesaPedidos()).isEmpty());
     EXPECT_EQ(t->state<EstadoVenta>().MesaActual, t->state<AjustesCaja>().MesaDefecto);
