@@ -10,6 +10,7 @@
 #include "state/cobro_parcial.h"
 #include "state/estado_cobro.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 #include "ui/ventana_dialogo.h"
@@ -27,8 +28,6 @@
 namespace tpv {
 
 namespace {
-
-const QString kMarcaParcial = QStringLiteral("✔");
 
 QString textoCantidadParcial(double v) { return fmt::formatNumber(v, QString()); }
 
@@ -78,6 +77,11 @@ FrmCobroParcial::FrmCobroParcial(App &app, const QString &mesa, QWidget *parent)
     cmdabajo = ui::TeclaEn(FrameCentrado, QStringLiteral("cmdabajo"), QStringLiteral("▼"), {780, 392, 100, 90});
     Command1 = ui::TeclaEn(FrameCentrado, QStringLiteral("Command1"), QStringLiteral("Cobrar"), {10, 500, 200, 90});
     Command3 = ui::TeclaEn(FrameCentrado, QStringLiteral("Command3"), QStringLiteral("Salir"), {570, 500, 200, 90});
+    namespace D = ui::FrmDibujosMesas;
+    cmdArriba->setPicture(D::ImageList48(24));
+    cmdabajo->setPicture(D::ImageList48(25));
+    Command1->setPicture(D::ImageList48(45));
+    Command3->setPicture(D::ImageList128(1));
     connect(cmdArriba, &QAbstractButton::clicked, this,
             [this] { Traspaso->verticalScrollBar()->setValue(Traspaso->verticalScrollBar()->value() - 1); });
     connect(cmdabajo, &QAbstractButton::clicked, this,
@@ -133,7 +137,7 @@ void FrmCobroParcial::CargaLineasParcial()
 
 bool FrmCobroParcial::Marcada(int fila) const
 {
-    return fila >= 0 && fila < Traspaso->rowCount() && Traspaso->item(fila, 0)->text() == kMarcaParcial;
+    return fila >= 0 && fila < Traspaso->rowCount() && Traspaso->cellWidget(fila, 0) != nullptr;
 }
 
 bool FrmCobroParcial::componenteDe(const QString &cabeza, const QString &tipo) const
@@ -144,13 +148,20 @@ bool FrmCobroParcial::componenteDe(const QString &cabeza, const QString &tipo) c
 void FrmCobroParcial::marca(int fila, const QString &cantidad)
 {
     m_lineas[fila].CantidadTraspaso = cantidad;
-    Traspaso->item(fila, 0)->setText(kMarcaParcial);
+    // The mark picture, centred in the row's first cell.
+    auto *dibujo = new QLabel;
+    dibujo->setObjectName(QStringLiteral("MarcaParcial"));
+    dibujo->setAlignment(Qt::AlignCenter);
+    dibujo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    dibujo->setPixmap(ui::FrmDibujosMesas::ImageList48(29).scaled(
+        Traspaso->columnWidth(0) - 4, Traspaso->rowHeight(fila) - 4, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    Traspaso->setCellWidget(fila, 0, dibujo);
 }
 
 void FrmCobroParcial::desmarca(int fila, bool columnaCinco)
 {
     m_lineas[fila].CantidadTraspaso = QStringLiteral("0");
-    Traspaso->item(fila, 0)->setText(QString());
+    Traspaso->removeCellWidget(fila, 0);
     if (columnaCinco)
         Traspaso->item(fila, 5)->setText(QStringLiteral("0"));
 }

@@ -4,6 +4,7 @@
 // empty the table and print the receipt; a cancelled payment leaves
 // everything as it was; a failure stores nothing.
 #include "sales/cierre_venta.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "state/totales_pantalla_ventas.h"
 #include "platform/wait.h"
 #include "printing/visor_totales.h"
@@ -1187,6 +1188,18 @@ TEST_P(CierreVentaScreen, APartialPaymentStoresThePickedLinesAndLeavesTheRest)
         p.Traspaso->setCurrentCell(0, 2);
         QTest::keyClick(p.Traspaso, Qt::Key_Return);
         EXPECT_TRUE(p.Marcada(0));
+        // The row shows the mark picture in its first cell; the keys show
+        // their pictures.
+        namespace D = ui::FrmDibujosMesas;
+        const auto *marca = qobject_cast<QLabel *>(p.Traspaso->cellWidget(0, 0));
+        ASSERT_NE(marca, nullptr);
+        EXPECT_EQ(marca->pixmap().toImage(),
+                  D::ImageList48(29).scaled(marca->pixmap().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage());
+        EXPECT_EQ(marca->alignment(), Qt::AlignCenter);
+        EXPECT_EQ(p.Traspaso->cellWidget(1, 0), nullptr);
+        for (const auto &[tecla, dibujo] : {std::pair{p.cmdArriba, D::ImageList48(24)}, {p.cmdabajo, D::ImageList48(25)},
+                                            {p.Command1, D::ImageList48(45)}, {p.Command3, D::ImageList128(1)}})
+            EXPECT_EQ(tecla->picture().toImage(), dibujo.toImage()) << tecla->objectName().toStdString();
         t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &c) {
             auto &cobrar = static_cast<FrmCobrar &>(c);
             EXPECT_EQ(fmt::parseNumber(cobrar.Label1->caption()).value_or(-1),
