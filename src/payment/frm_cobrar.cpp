@@ -241,9 +241,11 @@ void FrmCobrar::construye()
     connect(cmdImpresora, &QAbstractButton::clicked, this, &FrmCobrar::cmdImpresora_Click);
     marcaTeclasImpresora(false);
     SonicClickUltra2 =
-        ui::TeclaEn(f, QStringLiteral("SonicClickUltra2"), QStringLiteral("Recever"), {865, 553, 135, 42});
+        ui::TeclaEn(f, QStringLiteral("SonicClickUltra2"), QStringLiteral("Recever"), {835, 700, 165, 55});
     connect(SonicClickUltra2, &QAbstractButton::clicked, this, &FrmCobrar::SonicClickUltra2_Click);
-    BtnPedidos = ui::TeclaEn(f, QStringLiteral("BtnPedidos"), QStringLiteral("Pedido"), {660, 553, 195, 42});
+    // The card box and its balance fill the row under the document grid;
+    // the receipt and order keys stand on the bottom row, clear of them.
+    BtnPedidos = ui::TeclaEn(f, QStringLiteral("BtnPedidos"), QStringLiteral("Pedido"), {660, 700, 165, 55});
     BtnPedidos->hide();
     connect(BtnPedidos, &QAbstractButton::clicked, this, &FrmCobrar::BtnPedidos_Click);
     SonicClickUltra1 =

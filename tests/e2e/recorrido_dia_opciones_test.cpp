@@ -334,8 +334,13 @@ TEST_P(RecorridoDia, TabletsReservationsAndASplitBill)
              auto &v = ventas();
              auto &venta = app->state<EstadoVenta>();
              const QString cliente = venta.ClienteActual;
-             v.CmdClientes->show();
-             v.CmdDocEmitidos->show();
+             // The transfer and table-plan keys hidden, as a shop's load
+             // hides them: the activation puts the two shortcuts in their stead.
+             v.Command2->hide();
+             v.CmdPlaning->hide();
+             v.Form_Activate();
+             ASSERT_TRUE(v.CmdClientes->isVisible());
+             ASSERT_TRUE(v.CmdDocEmitidos->isVisible());
              bool opciones = false;
              espera(QStringLiteral("frmopciones"), [&](QDialog &) { opciones = true; });
              espera(QStringLiteral("FrmAsociaAlbaranCliente"), [](QDialog &d) { d.reject(); });
@@ -352,6 +357,11 @@ TEST_P(RecorridoDia, TabletsReservationsAndASplitBill)
              pulsa(v.CmdDocEmitidos);
              EXPECT_TRUE(opciones);
              dialogos->verifyAllShown();
+             v.Command2->show();
+             v.CmdPlaning->show();
+             v.Form_Activate();
+             EXPECT_FALSE(v.CmdClientes->isVisible());
+             EXPECT_FALSE(v.CmdDocEmitidos->isVisible());
          }},
         {"el control de tablets imprime la hoja de QR de la mesa 16 por la impresora elegida",
          [&] {
