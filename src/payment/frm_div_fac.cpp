@@ -340,11 +340,11 @@ void FrmDivFac::eligeCliente(int fila)
     const ClienteCobro &c = leido.valor();
     const QString codigo = sinClienteDivFac(r.CodInterno) ? QStringLiteral("0") : r.CodInterno;
     // A budget's table carries its customer's prices already: no discount.
-    const double descuento = DescuentoClienteEnVenta(ClienteVenta{codigo, c.Codigo, c.Descuento, c.RecargoEquivalencia},
-                                                     m_app.state<EstadoVenta>().MesaActual);
+    const double porcentajeDescuento = DescuentoClienteEnVenta(
+        ClienteVenta{codigo, c.Codigo, c.Descuento, c.RecargoEquivalencia}, m_app.state<EstadoVenta>().MesaActual);
     ponCelda(fila, ColCliente, nombreClienteDivFac(m_app, codigo));
     ponCelda(fila, ColCodCli, codigo);
-    ponCelda(fila, ColDescuento, fmt::formatNumber(descuento, QString()));
+    ponCelda(fila, ColDescuento, fmt::formatNumber(porcentajeDescuento, QString()));
     ponCelda(fila, ColCodigoCliente, c.Codigo);
 }
 

@@ -764,9 +764,9 @@ bool soloPorPantallaCobro(App &app, const EstadoImpreso &impreso)
 // A sale closed without the payment screen keeps the discount it carried
 // (the one the options key gave the table, or its customer's): the
 // preparation cleared it for the payment screen, which asks for its own.
-void conservaDescuentoVenta(App &app, double descuento)
+void conservaDescuentoVenta(App &app, double porcentajeDescuento)
 {
-    app.state<EstadoVenta>().PonDescuentoActual(descuento);
+    app.state<EstadoVenta>().PonDescuentoActual(porcentajeDescuento);
 }
 
 // More than one event ticket, where the till prints them: the payment
@@ -790,10 +790,10 @@ FinCierre CobraContado(App &app)
         limitaPrepago(app, venta.MesaActual);
         // Read under the table's lock when the sale can be stored at once.
         d.abierta = leeMesaYTotal(app, venta.MesaActual, AbreTransaccion{});
-        const double descuento = venta.DescuentoActual;
+        const double porcentajeDescuento = venta.DescuentoActual;  // a rate, not money
         if (auto fin = preparaCierre(app, d))
             return *fin;
-        conservaDescuentoVenta(app, descuento);
+        conservaDescuentoVenta(app, porcentajeDescuento);
         // A certified invoice needs its customer, asked on the payment
         // screen; so do the sales only that screen settles.
         const bool facturaSinCliente = app.state<EstadoFacturacionCertificada>().FacturacionCertificada
@@ -866,14 +866,14 @@ FinCierre CobraTarjeta(App &app)
             return CobraMesa(app);
         if (RechazaMesaPedidos(app))
             return FinCierre::Cancelada;
-        const double descuento = venta.DescuentoActual;
+        const double porcentajeDescuento = venta.DescuentoActual;  // a rate, not money
         if (auto fin = preparaCierre(app, d))
             return *fin;
         if (d.codigoGuardado && d.impreso.Norden.startsWith(u'A') && app.state<ParametrosDocumentos>().AlbaranPagoContado)
             return CobraMesa(app);
         if (variasEntradas(app))
             return CobraMesa(app);
-        conservaDescuentoVenta(app, descuento);
+        conservaDescuentoVenta(app, porcentajeDescuento);
         if (!d.impreso.Impreso && d.codigoGuardado)
             d.codigoGuardado = false;
         if (AplicaOfertasVenta(app) || venta.DescuentoActual != 0)

@@ -85,7 +85,7 @@ struct EntradaCabecera {
     Centimos importe1 = 0, importe2 = 0;
     QString cliente;  // internal code, "0" or empty: none
     QString comensales;
-    double descuento = 0;  // a rate, not money
+    double porcentajeDescuento = 0;  // a rate, not money; the money it takes off is importeDescontado
     Centimos importeDescontado = 0;
     QString codImpresion, numImpresion;
     bool marcaContado = false;
@@ -158,8 +158,8 @@ CabeceraPreparada cabeceraDe(App &app, const EntradaCabecera &e)
     c.Caja = app.state<AjustesCaja>().CajaDefecto;
     c.CodImpresion = e.codImpresion;
     c.NumImpresion = e.numImpresion;
-    c.Descuento = e.descuento;
-    c.ImporteDescuento = e.descuento != 0 ? e.importeDescontado : 0;
+    c.Descuento = e.porcentajeDescuento;
+    c.ImporteDescuento = e.porcentajeDescuento != 0 ? e.importeDescontado : 0;
     c.DocumentoAnula = QStringLiteral("0");
     c.FormaPago1 = forma1;
     c.FormaPago2 = forma2;
@@ -198,7 +198,7 @@ EntradaCabecera entradaVenta(App &app, Centimos iva, const QString &serie, const
     e.importe2 = cobro.ImportePago2;
     e.cliente = venta.ClienteActual;
     e.comensales = venta.ComensalesActual;
-    e.descuento = venta.DescuentoActual;
+    e.porcentajeDescuento = venta.DescuentoActual;
     e.importeDescontado = cobro.ImporteDescontado;
     e.codImpresion = cobro.ModificadorImpresionVenta;
     e.numImpresion = cobro.CantidadModificadorVenta;
@@ -428,7 +428,7 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
         // before the amount the part pays. Otherwise the sale's discount,
         // shared out in proportion.
         const Centimos descuentoParte = DescuentoQueDeja(parte.totales.total, p.DescuentoParte);
-        e.descuento = descuentoParte != 0 ? p.DescuentoParte : venta.DescuentoActual;
+        e.porcentajeDescuento = descuentoParte != 0 ? p.DescuentoParte : venta.DescuentoActual;
         e.importeDescontado = descuentoParte != 0 ? descuentoParte : descuentos.at(i);
         const CabeceraPreparada cabecera = preparaCabeceraDivision(app, e, int(n));
         Documento documento = documentoDeVenta(app, cabecera.cabecera, parte, conIva);
