@@ -227,6 +227,9 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
                                         "La venta no se ha guardado y la mesa sigue abierta: cóbrela de nuevo."));
         }
     }
+    // The print orders the central print server still holds for the table
+    // are done with once its sale is stored, as when the table is closed.
+    MarcaOrdenesImpresas(app, d.mesa);
     // The QR payments the sale took are handled now that it is stored.
     if (!d.pagosQr.isEmpty())
         IntentaPaso(app, QStringLiteral("MarcaZapperTratado "), [&] { MarcaZapperTratado(app, d.pagosQr); });

@@ -331,6 +331,30 @@ TEST_P(CierreVentaScreen, QuickCashStoresTheTicketAndClosesTheTable)
     EXPECT_EQ(screen->Label2->text(), operador);
 }
 
+// A stored sale is done with the print orders the central print server
+// holds for its table, paid whole or in part; another table's stay pending.
+TEST_P(CierreVentaScreen, AStoredSaleMarksItsTablesPrintOrdersPrinted)
+{
+    auto &c = t->state<DataEnvironment>().Connection1().session();
+    for (const bool parcial : {false, true}) {
+        SCOPED_TRACE(parcial ? "partial payment" : "quick cash");
+        c.execute(QStringLiteral("DELETE FROM ordenesimpresion"));
+        for (const QString &n : {mesa, QStringLiteral("998")})
+            c.execute(QStringLiteral("INSERT INTO ordenesimpresion (nmesa, impreso) VALUES (?, ?)"), {n, false});
+        dosLineas();
+        if (parcial)
+            cobraParcial(1, [](FrmCobrar &) {});
+        else
+            screen->FpContado->click();
+        ASSERT_EQ(DameLineasMesa(t.app(), mesa).isEmpty(), !parcial);
+        db::Recordset rs = c.query(QStringLiteral("SELECT nmesa, impreso FROM ordenesimpresion ORDER BY id"));
+        QStringList marcas;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            marcas << rs.text(QStringLiteral("nmesa")) + (rs.yes(QStringLiteral("impreso")) ? u'+' : u'-');
+        EXPECT_EQ(marcas, (QStringList{mesa + u'+', QStringLiteral("998-")}));
+    }
+}
+
 // The cash machine's figures reach the total button already up, in the
 // sales screen's own timer, and a later caption replaces them there too.
 TEST_P(CierreVentaScreen, TheTotalButtonUpTakesTheCaptionsSentToIt)
