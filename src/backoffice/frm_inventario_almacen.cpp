@@ -54,20 +54,28 @@ FrmInventarioAlmacen::FrmInventarioAlmacen(App &app, QWidget *parent) : QDialog(
     for (ui::TouchButton *b : {Command1, cmdSalir, btnBuscar, btnBuscarFamilia})
         b->setMinimumHeight(56);
 
+    const auto rotulo = [this](const QString &nombre, const QString &texto) {
+        auto *l = new QLabel(texto, this);
+        l->setObjectName(nombre);
+        return l;
+    };
     auto *g = new QGridLayout;
-    g->addWidget(new QLabel(QStringLiteral("Articulo"), this), 0, 0);
+    g->addWidget(rotulo(QStringLiteral("Label1"), QStringLiteral("Articulo")), 0, 0);
     g->addWidget(Text1, 0, 1);
     g->addWidget(btnBuscar, 0, 2);
-    g->addWidget(new QLabel(QStringLiteral("Familia"), this), 1, 0);
+    g->addWidget(rotulo(QStringLiteral("Label5"), QStringLiteral("Familia")), 1, 0);
     g->addWidget(Text3, 1, 1);
     g->addWidget(btnBuscarFamilia, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("Seleccione el Almacen donde sacar el Inventario"), this), 2, 0, 1, 2);
+    g->addWidget(rotulo(QStringLiteral("Label4"), QStringLiteral("Seleccione el Almacen donde sacar el Inventario")), 2, 0, 1,
+                 2);
     g->addWidget(Cmbalmacen, 3, 0, 1, 3);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(g);
-    for (QCheckBox *c : {Check2, Check1, Check3, Check7, Check4})
-        layout->addWidget(c);
-    layout->addWidget(new QLabel(QStringLiteral("(Valoracion sin incluir impuestos)"), this));
+    // The valuation note goes under "Valorado", the option it explains.
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             Check2, Check1, rotulo(QStringLiteral("Label2"), QStringLiteral("(Valoracion sin incluir impuestos)")), Check3,
+             Check7, Check4})
+        layout->addWidget(w);
     layout->addWidget(List2, 1);
     layout->addWidget(Barra1);
     ui::FilaDe(*layout, {Command1, cmdSalir});

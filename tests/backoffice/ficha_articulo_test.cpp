@@ -19,6 +19,8 @@
 #include <QListWidget>
 #include <QTest>
 
+#include <QBoxLayout>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace {
@@ -259,6 +261,13 @@ TEST_P(FichaArticuloTest, TheValuedInventorysTotalIsTheSumOfTheLinesShown)
     db().execute(QStringLiteral("INSERT INTO AlmacenProductos (CodigoAlmacen, CodigoProducto, Stock) VALUES ('CENTRAL', 'A', 1), ('CENTRAL', 'B', 1)"));
     FrmInventarioAlmacen f(t.app());
     f.show();
+    // The valuation note stands right under "Valorado".
+    const auto *nota = f.findChild<QLabel *>(QStringLiteral("Label2"));
+    ASSERT_NE(nota, nullptr);
+    EXPECT_EQ(nota->text(), QStringLiteral("(Valoracion sin incluir impuestos)"));
+    const auto *columna = qobject_cast<QBoxLayout *>(f.layout());
+    ASSERT_NE(columna, nullptr);
+    EXPECT_EQ(columna->indexOf(nota), columna->indexOf(f.Check1) + 1);
     f.Check1->setChecked(true);
     f.Command1->click();
     ASSERT_EQ(f.List2->count(), 3);
