@@ -262,7 +262,8 @@ void FrmCamareroHuella::SiguienteLineaPubli()
     Label2->setText(linea);
 }
 
-void FrmCamareroHuella::SiguienteLineaVisor() { SiguienteAnuncioVisor(m_app, IndiceLineaVisor); }
+// The wristband screen sends each line without its outer blanks.
+void FrmCamareroHuella::SiguienteLineaVisor() { SiguienteAnuncioVisor(m_app, IndiceLineaVisor, !m_conLector); }
 
 void FrmCamareroHuella::RecargaOperadoresPresencia()
 {

@@ -8,7 +8,9 @@ namespace tpv {
 // reader: the same keypad, keys, notices and timers as FrmCamareroHuella,
 // identifying by card or wristband code only. On the wristband switch-off
 // notice a user of the permission groups may also type his user code: the
-// first operator of his group then switches identification off.
+// first operator of his group then switches identification off. It looks
+// for the online-order and table notices only in orders mode or with a web
+// menu, and sends the customer display's advert lines trimmed.
 class FrmCamareroPulsera : public FrmCamareroHuella
 {
     Q_OBJECT

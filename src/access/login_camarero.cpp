@@ -123,8 +123,12 @@ bool fichar(App &app, QWidget *padre)
 
 bool TocaRecargarOperadores(App &app)
 {
-    const QString ahora = QTime::currentTime().toString(QStringLiteral("HH:mm"));
+    const QDateTime momento = app.clock().now();
+    const QString ahora = momento.toString(QStringLiteral("HH:mm"));
     QString recarga = LeeAjuste(app, kSeccionValoresDefecto, QStringLiteral("OperPresenciaHora"), ahora);
+    // Set past midnight, the hour carries its day and is waited for.
+    if (const QDateTime dia = QDateTime::fromString(recarga, QStringLiteral("dd/MM/yyyy HH:mm")); dia.isValid())
+        return momento.toString(QStringLiteral("yyyyMMddHHmm")) > dia.toString(QStringLiteral("yyyyMMddHHmm"));
     if (!QTime::fromString(recarga, QStringLiteral("HH:mm")).isValid())
         recarga = ahora;
     return ahora > recarga;
@@ -132,7 +136,7 @@ bool TocaRecargarOperadores(App &app)
 
 void GuardaHoraRecargaOperadores(App &app)
 {
-    const QDateTime ahora = QDateTime::currentDateTime();
+    const QDateTime ahora = app.clock().now();
     const QDateTime luego = ahora.addSecs(300);
     GuardaAjuste(app, kSeccionValoresDefecto, QStringLiteral("OperPresenciaHora"),
                  luego.date() == ahora.date() ? luego.toString(QStringLiteral("HH:mm"))
@@ -174,13 +178,14 @@ QStringList lineasVisorPubli(App &app)
 }
 
 // The advert line `indice`; with `blanquea` an empty one blanks the
-// display, else it goes as stored (an empty text writes nothing).
-void enviaAnuncioVisor(App &app, int indice, bool blanquea)
+// display, else it goes as stored (an empty text writes nothing); with
+// `recortada` without its outer blanks.
+void enviaAnuncioVisor(App &app, int indice, bool blanquea, bool recortada = false)
 {
     const QStringList lineas = lineasVisorPubli(app);
     if (indice < 0 || indice >= lineas.size())
         return;
-    QString texto = lineas.at(indice);
+    QString texto = recortada ? lineas.at(indice).trimmed() : lineas.at(indice);
     if (blanquea && texto.trimmed().isEmpty())
         texto = kVisorEnBlanco;
     EscribeVisor(app, texto);
@@ -201,12 +206,12 @@ void ArrancaAnunciosVisor(App &app, int &indice, QTimer *timer)
     timer->start();
 }
 
-void SiguienteAnuncioVisor(App &app, int &indice)
+void SiguienteAnuncioVisor(App &app, int &indice, bool recortada)
 {
     const qsizetype ultimo = lineasVisorPubli(app).size() - 1;
     indice = ultimo == indice + 1 ? 1 : indice + 1;
     try {
-        enviaAnuncioVisor(app, indice, true);
+        enviaAnuncioVisor(app, indice, true, recortada);
     } catch (const std::exception &) {
     }
 }

@@ -140,7 +140,8 @@ private:
 // The hour after which an operator screen reads the operators again
 // (OperPresenciaHora): true when it has passed, a value that is no time of
 // day counting as now. GuardaHoraRecargaOperadores sets it five minutes
-// ahead; past midnight it holds a date too, so no time of day passes it.
+// ahead; past midnight it holds the date too, and passes once that day's
+// hour has.
 bool TocaRecargarOperadores(App &app);
 void GuardaHoraRecargaOperadores(App &app);
 
@@ -150,11 +151,12 @@ void MuestraConsumosPendientes(App &app, QWidget *padre, const std::optional<QSt
 
 // The customer display's adverts while an operator screen waits: from
 // the second advert line on, one every VisorPubli seconds on `timer`; an
-// empty line blanks the display. ArrancaAnunciosVisor sends the first as
+// empty line blanks the display, the others go as stored (`recortada`:
+// without their outer blanks). ArrancaAnunciosVisor sends the first as
 // stored (an empty one writes nothing) and starts the timer; ApagaAnunciosVisor blanks the display when adverts
 // are set.
 void ArrancaAnunciosVisor(App &app, int &indice, QTimer *timer);
-void SiguienteAnuncioVisor(App &app, int &indice);
+void SiguienteAnuncioVisor(App &app, int &indice, bool recortada = false);
 void ApagaAnunciosVisor(App &app);
 
 // The sales screen's big total as the picker shows it: of three lines or

@@ -172,7 +172,7 @@ TEST_P(FrmCamareroGraficoTest, RefreshingAndOpeningLateReadTheOperatorsAgain)
     FrmCamareroGrafico f(app());
     EXPECT_EQ(nombres(f), (QStringList{"ANA", "EVA", "LUIS", "PEPE"}));
     db().execute(QStringLiteral("UPDATE Operadores SET Activo = ? WHERE Codigo = '3'"), {false});
-    const QDateTime antes = QDateTime::currentDateTime();
+    const QDateTime antes = t->clock().now();
     f.command4->click();
     EXPECT_EQ(nombres(f), (QStringList{"ANA", "LUIS", "PEPE"}));
     const QDateTime luego = antes.addSecs(300);
@@ -181,7 +181,7 @@ TEST_P(FrmCamareroGraficoTest, RefreshingAndOpeningLateReadTheOperatorsAgain)
             << hora().toStdString();
     }
 
-    const QString ahora = QTime::currentTime().toString(QStringLiteral("HH:mm"));
+    const QString ahora = t->clock().now().toString(QStringLiteral("HH:mm"));
     const struct {
         const char *guardada;
         bool recarga;

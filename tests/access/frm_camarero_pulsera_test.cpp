@@ -5,13 +5,21 @@
 #include "access/frm_camarero_pulsera.h"
 #include "access/login_camarero.h"
 
+#include "core/ajustes_maquina.h"
 #include "core/operadores.h"
+#include "core/puntero_raton.h"
 #include "permisos_fixture.h"
+#include "printing/definicion_ticket.h"
 #include "support/eventos_camaras_prueba.h"
+#include "support/pseudo_terminal.h"
+#include "state/ajustes_dispositivos.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/identificacion_operador.h"
+#include "state/interruptores_inicio.h"
+#include "state/parametros_cocina.h"
 #include "ui/touch_button.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -166,6 +174,95 @@ TEST_P(FrmCamareroPulseraTest, TheOpenerShowsThisScreenWithoutTheFingerprintMode
     t.dialogs().expect(QStringLiteral("FrmCamareroPulsera"), [](QDialog &d) { static_cast<FrmCamareroPulsera &>(d).Cancelar->click(); });
     EXPECT_EQ(MuestraLoginCamarero(app()), std::nullopt);
     t.dialogs().verifyAllShown();
+}
+
+// The screen opens with the default pointer, and looks for online-order
+// and table notices only in orders mode or with a web menu.
+TEST_P(FrmCamareroPulseraTest, TheOpeningLooksForNoticesOnlyWithOrdersOrAWebMenu)
+{
+    const struct {
+        bool pedidos, carta, cartaCompleta, busca;
+    } casos[] = {
+        {false, false, false, false},
+        {true, false, false, true},
+        {false, true, false, true},
+        {false, false, true, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(::testing::Message() << c.pedidos << c.carta << c.cartaCompleta);
+        t->state<ParametrosCocina>().ModoPedidos = c.pedidos;
+        t->state<InterruptoresInicio>().ConCartaVirtual = c.carta;
+        t->state<InterruptoresInicio>().ConCartaVirtualCompleta = c.cartaCompleta;
+        PonPunteroEspera();
+        FrmCamareroPulsera f(app());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(f.TmrPedido->isActive(), c.busca);
+        EXPECT_EQ(f.TmrPedido->interval(), 30000);
+    }
+}
+
+// An opening after the reload hour reads the operators again and sets the
+// next hour five minutes on; an hour set before midnight for the small
+// hours waits for them, and then reloads.
+TEST_P(FrmCamareroPulseraTest, OpeningAfterTheReloadHourReadsTheOperatorsAgainAlsoPastMidnight)
+{
+    const auto hora = [this] { return LeeAjuste(app(), kSeccionValoresDefecto, QStringLiteral("OperPresenciaHora")); };
+    const auto nombre = [this] { return t->state<EstadoOperadores>().ListaOperadores.at(4).Nombre; };
+    const QDate dia(2024, 3, 5);
+    t->clock().set(QDateTime(dia, QTime(23, 57, 30)));
+    {
+        FrmCamareroPulsera f(app());
+        f.command4->click();
+    }
+    ASSERT_EQ(hora(), QStringLiteral("06/03/2024 00:02"));
+    const struct {
+        QDateTime cuando;
+        bool recarga;
+        const char *siguiente;  // the hour stored afterwards
+    } casos[] = {
+        {QDateTime(dia, QTime(23, 59)), false, "06/03/2024 00:02"},
+        {QDateTime(dia.addDays(1), QTime(0, 2)), false, "06/03/2024 00:02"},
+        {QDateTime(dia.addDays(1), QTime(0, 3)), true, "00:08"},
+        {QDateTime(dia.addDays(1), QTime(0, 8)), false, "00:08"},
+        {QDateTime(dia.addDays(1), QTime(0, 9)), true, "00:14"},
+    };
+    int vuelta = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.cuando.toString().toStdString());
+        t->clock().set(c.cuando);
+        const QString nuevo = QStringLiteral("PEPE ") + QString::number(++vuelta);
+        db().execute(QStringLiteral("UPDATE Operadores SET Nombre = ? WHERE Codigo = '4'"), {nuevo});
+        const QString antes = nombre();
+        FrmCamareroPulsera f(app());
+        EXPECT_EQ(nombre(), c.recarga ? nuevo : antes);
+        EXPECT_EQ(hora(), QString::fromLatin1(c.siguiente));
+    }
+}
+
+// The rotation sends each advert line to the customer display without its
+// outer blanks.
+TEST_P(FrmCamareroPulseraTest, TheCustomerDisplayAdvertsGoTrimmed)
+{
+    test::PseudoTerminal pty;
+    ASSERT_TRUE(pty.isValid());
+    auto &aj = t->state<AjustesDispositivos>();
+    aj.VisorActivo = true;
+    aj.PuertoVisor = pty.slavePath();
+    aj.TipoVisor = QStringLiteral("2");
+    aj.VisorPubli = 3;
+    auto &lineas = t->state<TextosTicket>().LineasVisor;
+    lineas.clear();
+    for (const char *texto : {"CERO", "   UNO", "   DOS"}) {
+        DefinicionTicket l;
+        l.Texto = QString::fromLatin1(texto);
+        lineas << l;
+    }
+    FrmCamareroPulsera f(app());
+    EXPECT_TRUE(pty.readFromDevice(40, 200).startsWith("   UNO")) << "the first as stored";
+    f.SiguienteLineaVisor();
+    EXPECT_TRUE(pty.readFromDevice(40, 200).startsWith("DOS"));
+    f.SiguienteLineaVisor();
+    EXPECT_TRUE(pty.readFromDevice(40, 200).startsWith("UNO"));
 }
 
 TPV_ENGINE_TEST_SUITE(FrmCamareroPulseraTest);
