@@ -32,8 +32,8 @@ FichaEdicion fichaEdicionDe(App &app, const db::Recordset &rs)
     }
     f.Orden = int(rs.integer(QStringLiteral("Orden")));
     f.Vendible = !rs.isNull(QStringLiteral("Vendible")) && rs.yes(QStringLiteral("Vendible"));
-    f.Color = rs.text(QStringLiteral("Color"));
-    f.ColorTexto = rs.text(QStringLiteral("ColorTexto"));
+    f.Color = rs.isNull(QStringLiteral("Color")) ? QString::fromLatin1(kColorFondoFicha) : rs.text(QStringLiteral("Color"));
+    f.ColorTexto = rs.isNull(QStringLiteral("ColorTexto")) ? QStringLiteral("0") : rs.text(QStringLiteral("ColorTexto"));
     f.Foto = rs.isNull(QStringLiteral("Foto")) ? QStringLiteral("SINFOTO") : rs.text(QStringLiteral("Foto"));
     f.Costo = rs.number(QStringLiteral("Costo"));
     f.Stock = rs.number(QStringLiteral("Stock")) - DameCantidadVendidaSinZeta(app, f.Codigo);

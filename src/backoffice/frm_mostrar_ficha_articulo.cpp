@@ -51,8 +51,6 @@ QString textoPrecio(double pvp, bool coma)
 
 namespace {
 
-const QString kColorFondoFicha = QStringLiteral("5237992");
-
 // A colour reference as the card stores it: red in the low byte.
 QColor colorDeReferencia(const QString &texto, const QString &defecto)
 {
@@ -72,7 +70,7 @@ void FrmMostrarFichaArticulo::conecta()
     connect(cmdSalir, &QAbstractButton::clicked, this, &FrmMostrarFichaArticulo::Sale);
     connect(Command3, &QAbstractButton::clicked, this, [this] { focusNextChild(); });
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] {
-        QColorDialog d(colorDeReferencia(ColorFondo, kColorFondoFicha), this);
+        QColorDialog d(colorDeReferencia(ColorFondo, QString::fromLatin1(kColorFondoFicha)), this);
         if (m_app.dialogs().show(d) == QDialog::Accepted)
             EligeColor(true, d.selectedColor());
     });
@@ -266,7 +264,7 @@ void FrmMostrarFichaArticulo::CargaFichaArticulo()
     MuestraFotoArticulo(f.Foto);
     ColorFondo = f.Color;
     ColorTexto = f.ColorTexto;
-    BotonMuestra->setBackColor(colorDeReferencia(ColorFondo, kColorFondoFicha));
+    BotonMuestra->setBackColor(colorDeReferencia(ColorFondo, QString::fromLatin1(kColorFondoFicha)));
     BotonMuestra->setForeColor(colorDeReferencia(ColorTexto, QStringLiteral("0")));
     m_destino = nullptr;
     Barras.last()->setFocus();

@@ -161,6 +161,34 @@ TEST_P(FichaArticuloTest, TheCardSavesAndHandsTheArticleOverWhenAsked)
     EXPECT_EQ(CargaFichaArticulo(t.app(), QStringLiteral("C"))->Descripcion, QStringLiteral("Café"));
 }
 
+// A colour never given is drawn and stored as the sales buttons' default;
+// an empty one is the default on the card and is written back empty.
+TEST_P(FichaArticuloTest, AColourNeverGivenIsSavedAsTheButtonsDefault)
+{
+    const struct {
+        const char *color;  // nullptr: NULL
+        const char *colorTexto;
+        const char *colorGrabado;
+        const char *colorTextoGrabado;
+    } casos[] = {{nullptr, nullptr, "5237992", "0"}, {"", "", "", ""}, {"255", "16777215", "255", "16777215"}};
+    for (const auto &c : casos) {
+        const auto valor = [](const char *v) { return v ? QVariant(QString::fromLatin1(v)) : QVariant(); };
+        db().execute(QStringLiteral("UPDATE MaestroArticulos SET Color = ?, ColorTexto = ? WHERE Codigo = 'A'"),
+                     {valor(c.color), valor(c.colorTexto)});
+        FrmMostrarFichaArticulo ficha(t.app());
+        ficha.CodigoDelArticuloaModificar = QStringLiteral("A");
+        ficha.show();
+        const QColor fondo = c.color && *c.color ? QColor(255, 0, 0) : QColor(232, 236, 79);
+        EXPECT_EQ(ficha.BotonMuestra->backColor(), fondo) << c.colorGrabado;
+        EXPECT_EQ(ficha.BotonMuestra->foreColor(), c.colorTexto && *c.colorTexto ? QColor(Qt::white) : QColor(Qt::black));
+        ficha.CmdCobrar->click();
+        const db::Recordset rs = db().query(QStringLiteral("SELECT Color, ColorTexto FROM MaestroArticulos WHERE Codigo = 'A'"));
+        EXPECT_FALSE(rs.isNull(QStringLiteral("Color")));
+        EXPECT_EQ(rs.text(QStringLiteral("Color")), QString::fromLatin1(c.colorGrabado));
+        EXPECT_EQ(rs.text(QStringLiteral("ColorTexto")), QString::fromLatin1(c.colorTextoGrabado));
+    }
+}
+
 TEST_P(FichaArticuloTest, TheInventoryCountsAWarehouseOrEachApart)
 {
     for (const char *f : {"CENTRAL|A|5", "BAR|A|2", "CENTRAL|B|-1"}) {
