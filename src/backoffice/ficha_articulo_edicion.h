@@ -23,7 +23,8 @@ struct FichaEdicion {
     std::array<double, 10> Pvp{};
     std::array<bool, 10> PvpNulo{};  // a price never given: its box shows none
     std::array<QString, 5> CodigosBarrasExtra;  // CodigoBarras2 to CodigoBarras6
-    int Orden = 0;
+    // None: stored Null (a load), or not to be written (a save).
+    std::optional<int> Orden;
     bool Vendible = false;
     // Empty: the default background, black text. A colour never given reads
     // as the default the sales buttons draw for it, so that a save does not

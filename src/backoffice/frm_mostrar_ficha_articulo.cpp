@@ -252,8 +252,8 @@ void FrmMostrarFichaArticulo::CargaFichaArticulo()
     for (int i = 0; i < 10; ++i)
         if (!f.PvpNulo[std::size_t(i)])
             Precios[i]->setText(textoPrecio(f.Pvp[std::size_t(i)], m_app.state<ParametrosMoneda>().ComaDecimal));
-    txtOrden->setText(QString::number(f.Orden));
-    m_ordenCargado = f.Orden;
+    if (f.Orden)
+        txtOrden->setText(QString::number(*f.Orden));
     m_leida = f;
     Text15->setText(TextoNumero(f.Stock));
     for (int i = 0; i < 5; ++i)
@@ -362,8 +362,9 @@ void FrmMostrarFichaArticulo::Graba()
     }
     bool ok = false;
     const int orden = txtOrden->text().trimmed().toInt(&ok);
-    // An order that is no number keeps the stored one.
-    f.Orden = ok ? orden : m_ordenCargado;
+    // An order that is no number leaves the stored one as it is.
+    if (ok)
+        f.Orden = orden;
     f.Vendible = Check2->isChecked();
     f.Color = ColorFondo;
     f.ColorTexto = ColorTexto;

@@ -189,6 +189,34 @@ TEST_P(FichaArticuloTest, AColourNeverGivenIsSavedAsTheButtonsDefault)
     }
 }
 
+// An order box that holds no number leaves the stored order as it is, a
+// Null one too; a number is written.
+TEST_P(FichaArticuloTest, AnOrderThatIsNoNumberLeavesTheStoredOne)
+{
+    const struct {
+        int guardado;  // -1: NULL
+        const char *tecleado;
+        int esperado;  // -1: NULL
+    } casos[] = {{-1, "x", -1}, {-1, "7", 7}, {3, "x", 3}, {3, "", 3}, {3, "5", 5}};
+    for (const auto &c : casos) {
+        db().execute(QStringLiteral("UPDATE MaestroArticulos SET Orden = ? WHERE Codigo = 'A'"),
+                     {c.guardado < 0 ? QVariant() : QVariant(c.guardado)});
+        FrmMostrarFichaArticulo ficha(t.app());
+        ficha.CodigoDelArticuloaModificar = QStringLiteral("A");
+        ficha.show();
+        EXPECT_EQ(ficha.txtOrden->text(), QString::number(qMax(c.guardado, 0)));
+        ficha.txtOrden->setText(QString::fromLatin1(c.tecleado));
+        ficha.Text1->setText(QStringLiteral("Agua ") + QString::fromLatin1(c.tecleado));
+        ficha.CmdCobrar->click();
+        const db::Recordset rs = db().query(QStringLiteral("SELECT Orden, Descripcion FROM MaestroArticulos WHERE Codigo = 'A'"));
+        EXPECT_EQ(rs.text(QStringLiteral("Descripcion")), QStringLiteral("Agua ") + QString::fromLatin1(c.tecleado));
+        if (c.esperado < 0)
+            EXPECT_TRUE(rs.isNull(QStringLiteral("Orden"))) << c.tecleado;
+        else
+            EXPECT_EQ(rs.integer(QStringLiteral("Orden")), c.esperado) << c.tecleado;
+    }
+}
+
 TEST_P(FichaArticuloTest, TheInventoryCountsAWarehouseOrEachApart)
 {
     for (const char *f : {"CENTRAL|A|5", "BAR|A|2", "CENTRAL|B|-1"}) {
