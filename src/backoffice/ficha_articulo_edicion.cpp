@@ -30,10 +30,11 @@ FichaEdicion fichaEdicionDe(App &app, const db::Recordset &rs)
         const QString col = QStringLiteral("CodigoBarras") + QString::number(i + 2);
         f.CodigosBarrasExtra[std::size_t(i)] = rs.isNull(col) ? QStringLiteral("0") : rs.text(col);
     }
-    f.Orden = int(rs.integer(QStringLiteral("Orden")));
+    if (!rs.isNull(QStringLiteral("Orden")))
+        f.Orden = int(rs.integer(QStringLiteral("Orden")));
     f.Vendible = !rs.isNull(QStringLiteral("Vendible")) && rs.yes(QStringLiteral("Vendible"));
-    f.Color = rs.text(QStringLiteral("Color"));
-    f.ColorTexto = rs.text(QStringLiteral("ColorTexto"));
+    f.Color = rs.isNull(QStringLiteral("Color")) ? QString::fromLatin1(kColorFondoFicha) : rs.text(QStringLiteral("Color"));
+    f.ColorTexto = rs.isNull(QStringLiteral("ColorTexto")) ? QStringLiteral("0") : rs.text(QStringLiteral("ColorTexto"));
     f.Foto = rs.isNull(QStringLiteral("Foto")) ? QStringLiteral("SINFOTO") : rs.text(QStringLiteral("Foto"));
     f.Costo = rs.number(QStringLiteral("Costo"));
     f.Stock = rs.number(QStringLiteral("Stock")) - DameCantidadVendidaSinZeta(app, f.Codigo);
@@ -103,11 +104,11 @@ void GrabaFichaArticulo(App &app, const FichaEdicion &f, const FichaEdicion &lei
         p << v;
     for (const QString &b : f.CodigosBarrasExtra)
         p << (b.trimmed().isEmpty() ? QStringLiteral("0") : b.trimmed());
-    p << f.Orden << f.Color << f.ColorTexto << f.Foto << (f.Vendible ? c.yesValue() : 0) << f.Codigo;
+    p << (f.Orden ? QVariant(*f.Orden) : QVariant()) << f.Color << f.ColorTexto << f.Foto << (f.Vendible ? c.yesValue() : 0) << f.Codigo;
     c.execute(TPV_SQL("UPDATE MaestroArticulos SET CodigoBarras = ?, Descripcion = ?, DescripcionTactil = ?, PVP1 = ?, "
                       "PVP2 = ?, PVP3 = ?, PVP4 = ?, PVP5 = ?, PVP6 = ?, PVP7 = ?, PVP8 = ?, PVP9 = ?, PVP10 = ?, "
                       "CodigoBarras2 = ?, CodigoBarras3 = ?, CodigoBarras4 = ?, CodigoBarras5 = ?, CodigoBarras6 = ?, "
-                      "Orden = ?, Color = ?, ColorTexto = ?, Foto = ?, Vendible = ? WHERE Codigo = ?"),
+                      "Orden = COALESCE(?, Orden), Color = ?, ColorTexto = ?, Foto = ?, Vendible = ? WHERE Codigo = ?"),
               p);
     tr.commit();
     RecargaArticulos(app);

@@ -10,6 +10,10 @@ namespace tpv {
 
 class App;
 
+// The background colour of an article button that has none of its own
+// (red 232, green 236, blue 79).
+inline constexpr const char *kColorFondoFicha = "5237992";
+
 // What the article card shows and corrects of one article.
 struct FichaEdicion {
     QString Codigo;
@@ -19,10 +23,14 @@ struct FichaEdicion {
     std::array<double, 10> Pvp{};
     std::array<bool, 10> PvpNulo{};  // a price never given: its box shows none
     std::array<QString, 5> CodigosBarrasExtra;  // CodigoBarras2 to CodigoBarras6
-    int Orden = 0;
+    // None: stored Null (a load), or not to be written (a save).
+    std::optional<int> Orden;
     bool Vendible = false;
-    QString Color;       // empty: the default background
-    QString ColorTexto;  // empty: black
+    // Empty: the default background, black text. A colour never given reads
+    // as the default the sales buttons draw for it, so that a save does not
+    // turn it into an empty text the buttons cannot draw.
+    QString Color;
+    QString ColorTexto;
     QString Foto = QStringLiteral("SINFOTO");
     double Stock = 0;    // stored stock less what the open period sold
     double Costo = 0;

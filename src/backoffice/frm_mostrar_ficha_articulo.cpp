@@ -51,8 +51,6 @@ QString textoPrecio(double pvp, bool coma)
 
 namespace {
 
-const QString kColorFondoFicha = QStringLiteral("5237992");
-
 // A colour reference as the card stores it: red in the low byte.
 QColor colorDeReferencia(const QString &texto, const QString &defecto)
 {
@@ -72,7 +70,7 @@ void FrmMostrarFichaArticulo::conecta()
     connect(cmdSalir, &QAbstractButton::clicked, this, &FrmMostrarFichaArticulo::Sale);
     connect(Command3, &QAbstractButton::clicked, this, [this] { focusNextChild(); });
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] {
-        QColorDialog d(colorDeReferencia(ColorFondo, kColorFondoFicha), this);
+        QColorDialog d(colorDeReferencia(ColorFondo, QString::fromLatin1(kColorFondoFicha)), this);
         if (m_app.dialogs().show(d) == QDialog::Accepted)
             EligeColor(true, d.selectedColor());
     });
@@ -254,8 +252,8 @@ void FrmMostrarFichaArticulo::CargaFichaArticulo()
     for (int i = 0; i < 10; ++i)
         if (!f.PvpNulo[std::size_t(i)])
             Precios[i]->setText(textoPrecio(f.Pvp[std::size_t(i)], m_app.state<ParametrosMoneda>().ComaDecimal));
-    txtOrden->setText(QString::number(f.Orden));
-    m_ordenCargado = f.Orden;
+    if (f.Orden)
+        txtOrden->setText(QString::number(*f.Orden));
     m_leida = f;
     Text15->setText(TextoNumero(f.Stock));
     for (int i = 0; i < 5; ++i)
@@ -266,7 +264,7 @@ void FrmMostrarFichaArticulo::CargaFichaArticulo()
     MuestraFotoArticulo(f.Foto);
     ColorFondo = f.Color;
     ColorTexto = f.ColorTexto;
-    BotonMuestra->setBackColor(colorDeReferencia(ColorFondo, kColorFondoFicha));
+    BotonMuestra->setBackColor(colorDeReferencia(ColorFondo, QString::fromLatin1(kColorFondoFicha)));
     BotonMuestra->setForeColor(colorDeReferencia(ColorTexto, QStringLiteral("0")));
     m_destino = nullptr;
     Barras.last()->setFocus();
@@ -364,8 +362,9 @@ void FrmMostrarFichaArticulo::Graba()
     }
     bool ok = false;
     const int orden = txtOrden->text().trimmed().toInt(&ok);
-    // An order that is no number keeps the stored one.
-    f.Orden = ok ? orden : m_ordenCargado;
+    // An order that is no number leaves the stored one as it is.
+    if (ok)
+        f.Orden = orden;
     f.Vendible = Check2->isChecked();
     f.Color = ColorFondo;
     f.ColorTexto = ColorTexto;

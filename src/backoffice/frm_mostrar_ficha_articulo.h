@@ -82,7 +82,6 @@ private:
     App &m_app;
     QLineEdit *m_destino = nullptr;
     bool m_cargada = false;
-    int m_ordenCargado = 0;
     FichaEdicion m_leida;  // the article as the card read it
     bool m_entrega = false;
 };

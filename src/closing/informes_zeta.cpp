@@ -1179,8 +1179,8 @@ private:
         }
         const bool pagina = m_d.Ruta == RutaZeta::Impresora;
         if (m_f.AperturasOperador.isEmpty() && !pagina) {
-            // The receipt waits here with no opening to list too.
-            if (m_d.Ruta == RutaZeta::Puerto)
+            // The receipt and the jobs wait here with no opening to list too.
+            if (pausasTrabajo())
                 pausa();
             return;
         }

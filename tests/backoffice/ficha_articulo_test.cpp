@@ -163,6 +163,62 @@ TEST_P(FichaArticuloTest, TheCardSavesAndHandsTheArticleOverWhenAsked)
     EXPECT_EQ(CargaFichaArticulo(t.app(), QStringLiteral("C"))->Descripcion, QStringLiteral("Café"));
 }
 
+// A colour never given is drawn and stored as the sales buttons' default;
+// an empty one is the default on the card and is written back empty.
+TEST_P(FichaArticuloTest, AColourNeverGivenIsSavedAsTheButtonsDefault)
+{
+    const struct {
+        const char *color;  // nullptr: NULL
+        const char *colorTexto;
+        const char *colorGrabado;
+        const char *colorTextoGrabado;
+    } casos[] = {{nullptr, nullptr, "5237992", "0"}, {"", "", "", ""}, {"255", "16777215", "255", "16777215"}};
+    for (const auto &c : casos) {
+        const auto valor = [](const char *v) { return v ? QVariant(QString::fromLatin1(v)) : QVariant(); };
+        db().execute(QStringLiteral("UPDATE MaestroArticulos SET Color = ?, ColorTexto = ? WHERE Codigo = 'A'"),
+                     {valor(c.color), valor(c.colorTexto)});
+        FrmMostrarFichaArticulo ficha(t.app());
+        ficha.CodigoDelArticuloaModificar = QStringLiteral("A");
+        ficha.show();
+        const QColor fondo = c.color && *c.color ? QColor(255, 0, 0) : QColor(232, 236, 79);
+        EXPECT_EQ(ficha.BotonMuestra->backColor(), fondo) << c.colorGrabado;
+        EXPECT_EQ(ficha.BotonMuestra->foreColor(), c.colorTexto && *c.colorTexto ? QColor(Qt::white) : QColor(Qt::black));
+        ficha.CmdCobrar->click();
+        const db::Recordset rs = db().query(QStringLiteral("SELECT Color, ColorTexto FROM MaestroArticulos WHERE Codigo = 'A'"));
+        EXPECT_FALSE(rs.isNull(QStringLiteral("Color")));
+        EXPECT_EQ(rs.text(QStringLiteral("Color")), QString::fromLatin1(c.colorGrabado));
+        EXPECT_EQ(rs.text(QStringLiteral("ColorTexto")), QString::fromLatin1(c.colorTextoGrabado));
+    }
+}
+
+// An order box that holds no number leaves the stored order as it is, a
+// Null one too; a number is written.
+TEST_P(FichaArticuloTest, AnOrderThatIsNoNumberLeavesTheStoredOne)
+{
+    const struct {
+        int guardado;  // -1: NULL
+        const char *tecleado;
+        int esperado;  // -1: NULL
+    } casos[] = {{-1, "x", -1}, {-1, "7", 7}, {3, "x", 3}, {3, "", 3}, {3, "5", 5}};
+    for (const auto &c : casos) {
+        db().execute(QStringLiteral("UPDATE MaestroArticulos SET Orden = ? WHERE Codigo = 'A'"),
+                     {c.guardado < 0 ? QVariant() : QVariant(c.guardado)});
+        FrmMostrarFichaArticulo ficha(t.app());
+        ficha.CodigoDelArticuloaModificar = QStringLiteral("A");
+        ficha.show();
+        EXPECT_EQ(ficha.txtOrden->text(), QString::number(qMax(c.guardado, 0)));
+        ficha.txtOrden->setText(QString::fromLatin1(c.tecleado));
+        ficha.Text1->setText(QStringLiteral("Agua ") + QString::fromLatin1(c.tecleado));
+        ficha.CmdCobrar->click();
+        const db::Recordset rs = db().query(QStringLiteral("SELECT Orden, Descripcion FROM MaestroArticulos WHERE Codigo = 'A'"));
+        EXPECT_EQ(rs.text(QStringLiteral("Descripcion")), QStringLiteral("Agua ") + QString::fromLatin1(c.tecleado));
+        if (c.esperado < 0)
+            EXPECT_TRUE(rs.isNull(QStringLiteral("Orden"))) << c.tecleado;
+        else
+            EXPECT_EQ(rs.integer(QStringLiteral("Orden")), c.esperado) << c.tecleado;
+    }
+}
+
 TEST_P(FichaArticuloTest, TheInventoryCountsAWarehouseOrEachApart)
 {
     for (const char *f : {"CENTRAL|A|5", "BAR|A|2", "CENTRAL|B|-1"}) {

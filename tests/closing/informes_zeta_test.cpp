@@ -381,6 +381,10 @@ TEST_P(InformesZetaTest, EachFormPrintsItsOwnLinesOnABusyAndAQuietDay)
     // The raw ticket job waits after the money in, the drawer openings, the
     // cancellations, the tips' heading and rows, and the cash count.
     EXPECT_EQ(LineasZetaColumnas(t.app(), ocupado).count(PausaImpresionX()), 8);
+    // The wait after the drawer openings stays when there is none to list.
+    FigurasZeta sinAperturas = ocupado;
+    sinAperturas.AperturasOperador.clear();
+    EXPECT_EQ(LineasZetaColumnas(t.app(), sinAperturas).count(PausaImpresionX()), 8);
     // The port hands the cash totals to the printer before the document
     // kinds: closed and opened again right after their closing rule.
     const QStringList recibo = LineasZetaPuerto(t.app(), ocupado);
