@@ -414,7 +414,7 @@ DocumentoGrabado GrabaDocumento(App &app, Documento &d, const GrabacionDocumento
     }
     if (!r.numeroNuevo.isEmpty() && d.clase != ClaseDocumento::Presupuesto
         && !app.state<EstadoFacturacionCertificada>().FacturacionCertificada
-        && app.state<AjustesConexion>().ConEmergenciasServidor)
+        && app.state<AjustesConexion>().ContadoresOfflineActivos)
         GrabaCodigoEmergencias(app, r.numeroNuevo, LetraClaseDocumento(d.clase) + d.serie);
     return r;
 }

@@ -266,7 +266,7 @@ DocumentoServido SirveDocumento(App &app, const PeticionServicio &peticion)
     const Documento &d = r.documento;
     // The emergency database's copy of the counter, once the lock is gone.
     if (!r.grabado.numeroNuevo.isEmpty() && !app.state<EstadoFacturacionCertificada>().FacturacionCertificada
-        && app.state<AjustesConexion>().ConEmergenciasServidor)
+        && app.state<AjustesConexion>().ContadoresOfflineActivos)
         GrabaCodigoEmergencias(app, r.grabado.numeroNuevo, LetraClaseDocumento(d.clase) + d.serie);
     return r;
 }

@@ -426,14 +426,14 @@ void GrabaSiguienteCodigo(App &app, const QVariant &numero, const QString &codig
 void GrabaCodigoEmergencias(App &app, const QVariant &numero, const QString &codigo)
 {
     auto &ajustes = app.state<AjustesConexion>();
-    if (!ajustes.ConEmergenciasServidor)
+    if (!ajustes.ContadoresOfflineActivos)
         return;
     try {
         const qlonglong n = numeroContador(numero);
         entornoNumeracion(app).run(QStringLiteral("GrabaContadorEmergencias"), {n, codigo, n});
     } catch (const std::exception &) {
         EscribeLog(app, QStringLiteral("Error al grabar codigo en emergencias"));
-        ajustes.ConEmergenciasServidor = false;
+        ajustes.ContadoresOfflineActivos = false;
     }
 }
 

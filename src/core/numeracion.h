@@ -116,7 +116,7 @@ void CreaContadoresSerie(App &app, const QString &serie);
 // database. Failures go to the day log followed by "GrabaSiguienteCodigo";
 // the remaining steps are then skipped (a failed store keeps the lock).
 void GrabaSiguienteCodigo(App &app, const QVariant &numero, const QString &codigo);
-// Mirrors a counter into the emergency database while ConEmergenciasServidor
+// Mirrors a counter into the emergency database while ContadoresOfflineActivos
 // is on; a failure is logged and switches the mirroring off.
 void GrabaCodigoEmergencias(App &app, const QVariant &numero, const QString &codigo);
 

@@ -103,6 +103,10 @@ void TmrEstadoCajon_Timer(App &app, FrmVentasTactilSuper &pantalla)
     case 2:
         pantalla.FpCerrarCajon->show();
         pantalla.FpCerrarCajon->raise();
+        // The cover blocks the sale, not the key that switches it off nor
+        // the state letter.
+        pantalla.SonicClickUltra2->raise();
+        pantalla.Label9->raise();
         pantalla.Label9->setText(QStringLiteral("A"));
         break;
     default:

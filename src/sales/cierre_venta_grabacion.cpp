@@ -812,7 +812,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     tx.commit();
     // The emergency database's copy of the counter, once the lock is gone,
     // after the held lines are written.
-    if (!numeroNuevo.isEmpty() && !enCadena && app.state<AjustesConexion>().ConEmergenciasServidor) {
+    if (!numeroNuevo.isEmpty() && !enCadena && app.state<AjustesConexion>().ContadoresOfflineActivos) {
         retenidas.reset();
         GrabaCodigoEmergencias(app, numeroNuevo, tipo + d.serie);
     }

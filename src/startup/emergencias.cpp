@@ -624,7 +624,7 @@ void EnlazaBaseOffline(App &app)
         app.state<EstadoConexiones>().CadenaConexionEmergencias = cadena;  // open since the start-up's look
     else
         ReabreConexionEmergencias(app, cadena);
-    aj.ConEmergenciasServidor = CopiaContadoresEmergencia(app);
+    aj.ContadoresOfflineActivos = CopiaContadoresEmergencia(app);
     if (aj.EsSqlServer)
         app.state<EstadoReconexion>().PasaAOffline = PasaAOfflineEnVenta;
 }
@@ -736,7 +736,7 @@ bool PasaAOfflineEnVenta(App &app)
     // Connection7 mirrored the counters into this database; it is the main
     // connection now.
     aj.ModoOffline = true;
-    aj.ConEmergenciasServidor = false;
+    aj.ContadoresOfflineActivos = false;
     CierraSiAbierta(app.state<DataEnvironment>().Connection7());
     app.state<EstadoReconexion>().PasaAOffline = nullptr;
     MuestraEtiquetaOffline(app);

@@ -74,7 +74,7 @@ void ConectaOfflinePorPeticion(App &app);
 
 // First start-up task: while the till works on the server with the offline
 // database in place, Connection7 is opened on it and the document counters
-// are carried into it (ConEmergenciasServidor tells whether they are).
+// are carried into it (ContadoresOfflineActivos tells whether they are).
 void EnlazaBaseOffline(App &app);
 
 // The switch-over while selling, offered when the server is lost: Connection1

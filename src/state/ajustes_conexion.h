@@ -26,7 +26,9 @@ struct AjustesConexion {
     // On the offline database without an offline series of its own: the
     // till sells nothing there (its numbers would collide with another till's).
     bool VentaOfflineSinSerie = false;
-    bool ConEmergenciasServidor = false;
+    // The document counters are mirrored into the offline database
+    // (Connection7); cleared for the run when a mirrored write fails.
+    bool ContadoresOfflineActivos = false;
     // Password of the desktop database files (an installation setting).
     QString ClaveBasesDatos = QString::fromLatin1(kClaveBasesDatosHeredada);
     QString CadenaConexionLocal;

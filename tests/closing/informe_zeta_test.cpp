@@ -445,18 +445,18 @@ TEST_P(InformeZetaTest, TheEmergencyCounterIsMirroredOnlyAfterACommittedClosing)
     // The emergency database is not open here: a mirror attempt is logged
     // and switches the mirroring off, which shows whether it was made.
     auto &ajustes = t->state<AjustesConexion>();
-    ajustes.ConEmergenciasServidor = true;
+    ajustes.ContadoresOfflineActivos = true;
     RealizaCierreCaja(t.app(), datos());  // a test closing
-    EXPECT_TRUE(ajustes.ConEmergenciasServidor);
+    EXPECT_TRUE(ajustes.ContadoresOfflineActivos);
     DatosCierreZ d = datos();
     d.Test = false;
     EXPECT_EQ(RealizaCierreCaja(t.app(), d).NumeroZeta, 1);
-    EXPECT_FALSE(ajustes.ConEmergenciasServidor);
+    EXPECT_FALSE(ajustes.ContadoresOfflineActivos);
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error al grabar codigo en emergencias")));
     // The X mirrors its counter the same way, after it is recorded.
-    ajustes.ConEmergenciasServidor = true;
+    ajustes.ContadoresOfflineActivos = true;
     GrabaX(t.app(), CalculaModeloX(t.app(), QStringLiteral("2")), {});
-    EXPECT_FALSE(ajustes.ConEmergenciasServidor);
+    EXPECT_FALSE(ajustes.ContadoresOfflineActivos);
     EXPECT_EQ(LeeContadorX(t.app(), QStringLiteral("2")), 42);
 }
 

@@ -362,10 +362,10 @@ TEST_P(NumeracionTest, FailedMirrorSwitchesMirroringOffAndTheStoreGoesOn)
 {
     auto caja = abreCaja(QStringLiteral("3"));
     auto &ajustes = caja->t->state<tpv::AjustesConexion>();
-    ajustes.ConEmergenciasServidor = true;  // Connection7 is not open
+    ajustes.ContadoresOfflineActivos = true;  // Connection7 is not open
     ponContador(QStringLiteral("BL"), 3);
     tpv::GrabaSiguienteCodigo(caja->app(), QStringLiteral("4"), QStringLiteral("TA"));
-    EXPECT_FALSE(ajustes.ConEmergenciasServidor);
+    EXPECT_FALSE(ajustes.ContadoresOfflineActivos);
     EXPECT_TRUE(caja->diario().join(u'\n').contains(QStringLiteral("Error al grabar codigo en emergencias")));
     EXPECT_EQ(contador(QStringLiteral("BL")), 0);
 }

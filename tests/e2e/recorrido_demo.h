@@ -343,11 +343,10 @@ protected:
     {
         ASSERT_TRUE(tecla->isVisible()) << tecla->objectName().toStdString();
         // A finger on the key's middle reaches that key, not one lying over
-        // it; the open drawer's cover is meant to lie over the sales area.
+        // it (the open drawer's cover included).
         QWidget *ventana = tecla->window();
         QWidget *tocado = ventana->childAt(tecla->mapTo(ventana, tecla->rect().center()));
-        if (tocado && tocado != tecla && !tecla->isAncestorOf(tocado)
-            && tocado->objectName() != QLatin1String("FpCerrarCajon"))
+        if (tocado && tocado != tecla && !tecla->isAncestorOf(tocado))
             FAIL() << tecla->objectName().toStdString() << " lies under " << tocado->objectName().toStdString();
         QTest::mouseClick(tecla, Qt::LeftButton);
         VaciaColaImpresion(*app);

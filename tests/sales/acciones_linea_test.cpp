@@ -771,6 +771,28 @@ TEST_P(CambioMenuTest, SupplementsPriceTheDishesAndACancelChangesNothing)
     EXPECT_TRUE(registros().isEmpty());
 }
 
+// A chosen dish that comes without type or place is stored as a dish of
+// its menu ("P", which is how the menu's dishes are read back after its
+// head line) with no preparation place ("0", which the kitchen send skips).
+TEST_P(CambioMenuTest, ADishWithoutTypeOrPlaceIsStoredAsADishOfTheMenuWithNoPlace)
+{
+    t.dialogs().expect(QStringLiteral("FrmMenus"), [this](QDialog &d) {
+        auto &e = t->state<ComponentesMenu>().PlatosMenuElegidos;
+        e(1, 1) = dato(QString(), "FLAN", "Flan", "1", false);
+        e(1, 1).TipoArticulo.clear();
+        e(1, 1).Lugarpreparacion.clear();
+        d.accept();
+    });
+    EXPECT_TRUE(ModificaMenuLinea(t.app()));
+    t.dialogs().verifyAllShown();
+    QStringList flan;
+    Recordset rs = DameLineasMesa(t.app(), QStringLiteral("5"));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        if (rs.text(QStringLiteral("Codigo")) == u"FLAN")
+            flan << rs.text(QStringLiteral("TipoArticulo")) + u'|' + rs.text(QStringLiteral("LugarPreparacion"));
+    EXPECT_EQ(flan, QStringList{QStringLiteral("P|0")});
+}
+
 // The review moves the sent soup to the second course: once the menu is
 // stored, the kitchen gets its slip; a cancelled choice tells nothing.
 TEST_P(CambioMenuTest, AReviewedSentDishReachesTheKitchenOnlyWhenTheChangeIsStored)

@@ -74,6 +74,14 @@ protected:
             .integer(QStringLiteral("n"));
     }
 
+    // A finger on the middle of `w` touches `esperado` (or a part of it).
+    static bool toca(QWidget *w, QWidget *esperado)
+    {
+        QWidget *ventana = w->window();
+        QWidget *tocado = ventana->childAt(w->mapTo(ventana, w->rect().center()));
+        return tocado == esperado || esperado->isAncestorOf(tocado);
+    }
+
     int estado = 0;
     std::unique_ptr<FrmVentasTactilSuper> screen;
 };
@@ -179,6 +187,14 @@ TEST_P(ControlCajonScreen, OnlyAPrivilegedUserSwitchesTheControlOff)
     estado = 2;
     TmrEstadoCajon_Timer(t.app(), *screen);
     ASSERT_TRUE(screen->FpCerrarCajon->isVisible());
+    // The cover blocks the sale but leaves the switch-off key and the state
+    // letter in reach, tick after tick.
+    for (int tick = 0; tick < 2; ++tick) {
+        EXPECT_TRUE(toca(screen->CmdCaja, screen->FpCerrarCajon));
+        EXPECT_TRUE(toca(screen->SonicClickUltra2, screen->SonicClickUltra2));
+        EXPECT_TRUE(toca(screen->Label9, screen->Label9));
+        TmrEstadoCajon_Timer(t.app(), *screen);
+    }
 
     // LUIS is a waiter: no question, the control stays on.
     credencial("2");

@@ -1398,7 +1398,7 @@ TEST_P(ServidorTest, LaBaseOfflineSeCreaYRecibeLosContadoresSinRetroceder)
     }
     EnlazaBaseOffline(t.app());
 
-    EXPECT_TRUE(aj.ConEmergenciasServidor);
+    EXPECT_TRUE(aj.ContadoresOfflineActivos);
     auto &c7 = t->state<DataEnvironment>().Connection7();
     ASSERT_TRUE(c7.isOpen());
     const auto numero = [&](const char *codigo) {
@@ -1475,7 +1475,7 @@ TEST_P(ServidorTest, ElServidorSePierdeEntreVentasSeSigueOfflineYAlVolverCadaVen
     }
     CreaBaseOffline(t.app(), aj.ServidorSql, aj.RutaServidorDatos, aj.NombreBase);
     EnlazaBaseOffline(t.app());
-    ASSERT_TRUE(aj.ConEmergenciasServidor);
+    ASSERT_TRUE(aj.ContadoresOfflineActivos);
     DataConnection &c1 = t->state<DataEnvironment>().Connection1();
     // A sale: header, lines and payment in one transaction on the main connection.
     const auto venta = [&](const QString &documento, double importe) {
