@@ -21,6 +21,7 @@
 #include "ui/colocados.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/mensajes_pantalla.h"
 #include "ui/touch_button.h"
 #include "ui/campo_fecha.h"
 #include "ui/pantalla_completa.h"
@@ -618,7 +619,8 @@ void frmReserva::MostrarReserva(int columna, const QTime &inicio, const QTime &f
 {
     const int filas = MesasHorarios->rowCount();
     if (filas < 2) {
-        Aviso(m_app, QStringLiteral("Agarra el teléfono y llama anda... que esto es muuuuuuuu raro..."));
+        CajaSistema(m_app, QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                    QStringLiteral("Agarra el teléfono y llama anda... que esto es muuuuuuuu raro..."), this);
         return;
     }
     // The row of the latest slot at or before the start.

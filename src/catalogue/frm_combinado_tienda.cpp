@@ -3,12 +3,13 @@
 
 #include "catalogue/resultados_constructores.h"
 #include "core/app.h"
-#include "core/avisos.h"
 #include "core/errores.h"
 #include "platform/vb_format.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/mensajes_pantalla.h"
 #include "ui/touch_button.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
@@ -97,7 +98,8 @@ void FrmCombinadoTienda::CargaTallasColores()
     if (!a || !b)
         return;
     if (a.valor().isEmpty() || b.valor().isEmpty()) {
-        Aviso(m_app, QStringLiteral("Falta definicion de tallas colores"));
+        CajaSistema(m_app, QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                    QStringLiteral("Falta definicion de tallas colores"), this);
         Timer1->start(100);
         return;
     }
@@ -195,7 +197,9 @@ bool FrmCombinadoTienda::eventFilter(QObject *objeto, QEvent *evento)
                 const QTableWidgetItem *item = MshTallaColor->item(fila, columna);
                 MSHFlexGrid1->setText(item ? item->text() : QString());
                 MSHFlexGrid1->adjustSize();
-                MSHFlexGrid1->move(MshTallaColor->mapTo(Area, p) + QPoint(7, 7));
+                // The press point is the cells' own (the viewport's), the
+                // pop-up 100 twips right of and below it.
+                MSHFlexGrid1->move(MshTallaColor->viewport()->mapTo(Area, p) + QPoint(7, 7));
                 MSHFlexGrid1->raise();
                 MSHFlexGrid1->show();
             } else {

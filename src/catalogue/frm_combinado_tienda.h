@@ -15,7 +15,8 @@ namespace tpv {
 // closes and hands one variant code per unit back in CodigosElegidos
 // (entries 1 on, row by row and column by column). "Borrar" clears the
 // units; "Salir" rejects it. Without members in either
-// group it says "Falta definicion de tallas colores" and closes cancelled.
+// group the system's message box says "Falta definicion de tallas colores"
+// and the picker closes cancelled.
 class FrmCombinadoTienda : public DialogoConstructor
 {
     Q_OBJECT

@@ -280,9 +280,18 @@ void FrmFastFood::nuevoExtra()
 
 void FrmFastFood::pulsaLista(int i)
 {
+    // The tab lights at once; the panel keeps the previous list until the
+    // drawing comes.
     PanelActual = i;
+    MarcaPestanas();
     Command3->show();
     Timer2->start(100);
+}
+
+void FrmFastFood::MarcaPestanas()
+{
+    for (int i = 0; i < 3; ++i)
+        Option1[size_t(i)]->setForeColor(i == PanelActual ? kBlanco : kFondo);
 }
 
 void FrmFastFood::pulsaPorcion(int i)
@@ -295,8 +304,7 @@ void FrmFastFood::pulsaPorcion(int i)
 void FrmFastFood::MuestraPanelBotones()
 {
     Timer2->stop();
-    for (int i = 0; i < 3; ++i)
-        Option1[size_t(i)]->setForeColor(i == PanelActual ? kBlanco : kFondo);
+    MarcaPestanas();
     const ListaFastFood &lista = Eleccion.lista(PorcionActual, PanelActual);
     const int desplazamiento = PanelActual == 2 ? kBotones : 0;
     for (int k = 0; k < kBotones; ++k) {

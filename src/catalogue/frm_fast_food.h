@@ -74,6 +74,8 @@ protected:
 private:
     // The current list's tab pressed again: the panel is drawn 100 ms on.
     void RefrescaPanel();
+    // The current list's tab in white, the others in the screen's grey.
+    void MarcaPestanas();
     void aceptar();
     void ActualizaTotales();
 

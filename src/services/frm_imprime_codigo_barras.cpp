@@ -7,6 +7,7 @@
 #include "ui/temporizador.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QRegularExpressionValidator>
 #include <QKeyEvent>
 #include <QLabel>
@@ -76,11 +77,19 @@ QString CodigoEANValido(const QString &entrada, QString *error)
     return completo;
 }
 
-QImage DibujaCodigoEAN(const QString &codigo, double escala)
+void MuestraAviso(App &app, const QString &texto)
+{
+    CajaAdvertencia(app, QGuiApplication::applicationDisplayName(), texto);
+}
+
+QImage DibujaCodigoEAN(const QString &codigo, double escala, QString *error)
 {
     std::unique_ptr<zint_symbol, BorraSimbolo> simbolo(ZBarcode_Create());
-    if (!simbolo)
+    if (!simbolo) {
+        if (error)
+            *error = QString::number(ZINT_ERROR_MEMORY) + QStringLiteral(" Sin memoria para el símbolo");
         return {};
+    }
     simbolo->symbology = BARCODE_EANX_CHK;
     // An EAN-8 keeps its quiet zones (11 modules a side), marked by "<" and ">".
     const bool ean8 = codigo.size() == 8;
@@ -89,9 +98,15 @@ QImage DibujaCodigoEAN(const QString &codigo, double escala)
         simbolo->whitespace_width = 4;
     }
     const QByteArray datos = codigo.toLatin1();
-    if (ZBarcode_Encode(simbolo.get(), reinterpret_cast<const unsigned char *>(datos.constData()), int(datos.size())) >= ZINT_ERROR
-        || ZBarcode_Buffer_Vector(simbolo.get(), 0) >= ZINT_ERROR || !simbolo->vector)
+    int numero = ZBarcode_Encode(simbolo.get(), reinterpret_cast<const unsigned char *>(datos.constData()), int(datos.size()));
+    if (numero < ZINT_ERROR)
+        numero = ZBarcode_Buffer_Vector(simbolo.get(), 0);
+    if (numero >= ZINT_ERROR || !simbolo->vector) {
+        // The library's number and its own description of the failure.
+        if (error)
+            *error = QString::number(numero) + u' ' + QString::fromUtf8(simbolo->errtxt);
         return {};
+    }
     QImage imagen(int(ui::twips(kAnchoTwips) * escala), int(ui::twips(kAltoTwips) * escala), QImage::Format_RGB32);
     imagen.fill(Qt::white);
     QPainter p(&imagen);
@@ -206,12 +221,12 @@ bool FrmImprimeCodigoBarras::Generar()
     QString error;
     const QString codigo = CodigoEANValido(txtCodigoBarras->text(), &error);
     if (codigo.isEmpty()) {
-        Aviso(m_app, error);
+        MuestraAviso(m_app, error);
         return false;
     }
-    const QImage imagen = DibujaCodigoEAN(codigo);
+    const QImage imagen = DibujaCodigoEAN(codigo, 1.0, &error);
     if (imagen.isNull()) {
-        Aviso(m_app, QStringLiteral("Se ha producido un error al intentar generar el código de barras: ") + codigo);
+        MuestraAviso(m_app, QStringLiteral("Se ha producido un error al intentar generar el código de barras: ") + error);
         return false;
     }
     CodigoEAN = codigo;
@@ -227,7 +242,8 @@ void FrmImprimeCodigoBarras::ImprimeCodigoEAN()
     if (m_imagen.isNull() || !Pagina)
         return;
     if (!Pagina(m_imagen, Posicionx, Posiciony))
-        Aviso(m_app, QStringLiteral("Se ha producido un error al intetar imprimir el código de barras: la página no admite la imagen"));
+        MuestraAviso(m_app,
+                     QStringLiteral("Se ha producido un error al intetar imprimir el código de barras: la página no admite la imagen"));
 }
 
 void FrmImprimeCodigoBarras::EjecutaAutomatico()

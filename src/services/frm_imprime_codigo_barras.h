@@ -25,8 +25,14 @@ QString CodigoEANValido(const QString &entrada, QString *error);
 // The EAN-13 or EAN-8 symbol of a complete code, drawn by libzint on a
 // white picture of 4095 by 945 twips (at 15 twips a pixel, scaled by
 // `escala`), bars and the human-readable digits; an EAN-8 keeps its quiet
-// zones, marked "<" and ">". A null image when the library refuses the code.
-QImage DibujaCodigoEAN(const QString &codigo, double escala = 1.0);
+// zones, marked "<" and ">". A null image when the library refuses the code,
+// with `error` set to the library's error number, a blank and its
+// description.
+QImage DibujaCodigoEAN(const QString &codigo, double escala = 1.0, QString *error = nullptr);
+
+// The barcode form's messages: the system's box with the exclamation icon
+// and the application's title.
+void MuestraAviso(App &app, const QString &texto);
 
 // The barcode form: turns a string of digits into an EAN-13 or EAN-8
 // symbol in its picture `imgEAN`. Used by a document's totals block on a

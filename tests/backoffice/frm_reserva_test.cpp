@@ -34,6 +34,7 @@
 #include <QHeaderView>
 #include <QTest>
 
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 namespace {
@@ -230,9 +231,15 @@ TEST_P(FrmReservaScreen, TheDayGridDrawsEachPlacesReservationsBySlot)
     ASSERT_EQ(f.MesasHorarios->columnCount(), 3);
     EXPECT_EQ(columna(f, 1).size(), 6);
 
-    // A grid without slots draws nothing and says so.
+    // A grid without slots draws nothing and says so in the system's box,
+    // an "OK" key alone.
     f.MesasHorarios->setRowCount(1);
-    responde(QStringLiteral("Agarra el teléfono y llama anda... que esto es muuuuuuuu raro..."));
+    t.dialogs().expect(QStringLiteral("QMessageBox"), [](QDialog &d) {
+        auto &caja = static_cast<QMessageBox &>(d);
+        EXPECT_EQ(caja.text(), QStringLiteral("Agarra el teléfono y llama anda... que esto es muuuuuuuu raro..."));
+        EXPECT_EQ(caja.standardButtons(), QMessageBox::Ok);
+        d.accept();
+    });
     f.MostrarReserva(1, QTime(20, 0), QTime(21, 0), a, false);
     t.dialogs().verifyAllShown();
 }
@@ -560,6 +567,74 @@ TEST_P(FrmReservaScreen, ReservationsNotYetDueOfferNoSeatingFromThePlan)
 // slot has passed (8 of 15 minutes), then the next; the last slot of an
 // hour keeps its rest. A booking is found by its number within a cell's
 // text.
+// Two tables of one description share a column; a notified booking is
+// magenta and does not take a colour of the rotation from the next one; a
+// touch on an empty cell or on the 0:00 row loads nothing; in shop mode
+// each booking has its own column; the slot step sets the rows.
+TEST_P(FrmReservaScreen, TheGridsColumnsColoursAndRowsFollowTheTablesAndSettings)
+{
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion, MinPax, MaxPax) VALUES "
+                                "('15', 'SAL', 'Mesa 12', 1, 4)"));
+    CargaMesas(t.app());
+    const qint64 a = guarda("12", QTime(12, 0), 30);
+    const qint64 b = guarda("15", QTime(13, 0), 30);
+    const qint64 c = guarda("14", QTime(12, 0), 30, true);
+    const qint64 d = guarda("14", QTime(14, 0), 30);
+    frmReserva f(t.app());
+    f.show();
+    QCoreApplication::processEvents();
+    f.LugarServicio_Click(1);
+    ASSERT_EQ(f.MesasHorarios->columnCount(), 3);
+    EXPECT_EQ(f.MesasHorarios->item(0, 1)->text(), QStringLiteral("Mesa 12"));
+    const QString sa = QString::number(a), sb = QString::number(b), sc = QString::number(c), sd = QString::number(d);
+    EXPECT_EQ(columna(f, 1), (QStringList{QStringLiteral("12:00=") + sa, QStringLiteral("12:15=") + sa,
+                                          QStringLiteral("12:30=") + sa, QStringLiteral("13:00=") + sb,
+                                          QStringLiteral("13:15=") + sb, QStringLiteral("13:30=") + sb}));
+    const auto fondo = [&](const char *hora, int col) {
+        return f.MesasHorarios->item(filaDe(f, QString::fromLatin1(hora)), col)->background().color();
+    };
+    const struct {
+        const char *hora;
+        int columna;
+        QColor color;
+    } colores[] = {{"12:00", 1, QColor(0, 192, 0)},   {"13:00", 1, QColor(128, 128, 255)},
+                   {"12:00", 2, QColor(255, 0, 255)}, {"14:00", 2, QColor(255, 0, 255)},
+                   {"10:00", 2, QColor(255, 255, 255)}};
+    for (const auto &k : colores)
+        EXPECT_EQ(fondo(k.hora, k.columna), k.color) << k.hora << " " << k.columna;
+    EXPECT_EQ(columna(f, 2).last(), QStringLiteral("14:30=") + sd) << sc.toStdString();
+
+    // An empty cell: the slot remembered, nothing loaded.
+    f.MesasHorarios_Click(filaDe(f, QStringLiteral("10:00")), 1);
+    EXPECT_EQ(f.HoraSeleccionada, QStringLiteral("10:00"));
+    EXPECT_EQ(f.numeroReserva, -1);
+    EXPECT_FALSE(f.btnModificar->isVisibleTo(&f));
+    // The 0:00 row goes to the time now, whatever its cell holds.
+    t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(14, 20)));
+    f.MesasHorarios->scrollToTop();
+    f.MesasHorarios_Click(1, 2);
+    EXPECT_EQ(f.numeroReserva, -1);
+    EXPECT_EQ(f.etiquetaFila(f.MesasHorarios->rowAt(0)), QStringLiteral("14:15"));
+
+    // A day without bookings: the slot column alone.
+    f.dtpFechaGlobal->setDate(QDate(2024, 3, 10));
+    EXPECT_EQ(f.MesasHorarios->columnCount(), 1);
+    f.dtpFechaGlobal->setDate(QDate(2024, 3, 5));
+
+    // In shop mode every booking its own column, named by its customer.
+    t->state<ParametrosPantallaVentas>().EsTienda = true;
+    f.LugarServicio_Click(1);
+    ASSERT_EQ(f.MesasHorarios->columnCount(), 5);
+    EXPECT_EQ(f.MesasHorarios->item(0, 2)->text(), QStringLiteral("Ana 600"));
+    EXPECT_EQ(columna(f, 2).first(), QStringLiteral("13:00=") + sb);
+
+    // Half-hour slots: 49 rows, the last 23:30.
+    t->state<ParametrosPantallaVentas>().SaltoHorario = 30;
+    f.cargarhoras();
+    EXPECT_EQ(f.MesasHorarios->rowCount(), 49);
+    EXPECT_EQ(f.etiquetaFila(48), QStringLiteral("23:30"));
+}
+
 TEST_P(FrmReservaScreen, TheGridScrollsToTheTimeAndToABooking)
 {
     frmReserva f(t.app());

@@ -355,6 +355,60 @@ TEST_P(FrmFastFoodScreen, ChoicesShowTheirAmountsAndComeBackAsRows)
                            QStringLiteral("QUESO|1|0.9|0")}));
 }
 
+// A list tab lights at once, alone, and the panel changes list 100 ms on;
+// the half chosen and its quantities stay as they were.
+TEST_P(FrmFastFoodScreen, ATabLightsAtOnceAndKeepsThePortion)
+{
+    t.dialogs().expect(QStringLiteral("FrmFastFood"), [](QDialog &d) {
+        auto &f = static_cast<FrmFastFood &>(d);
+        const QColor blanco(255, 255, 255), gris(28, 28, 28);
+        ASSERT_TRUE(f.Option1[2]->isVisibleTo(&f));  // more extras than buttons
+        EXPECT_EQ(f.Option1[2]->caption(), QStringLiteral("Extras 2"));
+        const auto espera = [&] { EXPECT_TRUE(QTest::qWaitFor([&] { return !f.Timer2->isActive(); }, 2000)); };
+        f.Option2[1]->click();
+        espera();
+        f.BtArticulo[0]->click();
+        espera();
+        ASSERT_EQ(f.LblCantidades[0]->text(), QStringLiteral("1"));
+        // Each tab in turn, the current one pressed again last.
+        const struct {
+            int pestana;
+            bool primerBotonVisible;
+        } casos[] = {{2, true}, {0, false}, {1, true}, {1, true}};
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.pestana);
+            const bool antes = f.BtArticulo[0]->isVisible();
+            const QString rotulo = f.BtArticulo[0]->caption();
+            f.Option1[size_t(c.pestana)]->click();
+            EXPECT_EQ(f.PanelActual, c.pestana);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(f.Option1[size_t(i)]->foreColor(), i == c.pestana ? blanco : gris) << i;
+            EXPECT_TRUE(f.Command3->isVisible());
+            // Not drawn yet: the previous list still shows.
+            EXPECT_TRUE(f.Timer2->isActive());
+            EXPECT_EQ(f.Timer2->interval(), 100);
+            EXPECT_EQ(f.BtArticulo[0]->isVisible(), antes);
+            EXPECT_EQ(f.BtArticulo[0]->caption(), rotulo);
+            espera();
+            EXPECT_EQ(f.PanelActual, c.pestana);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(f.Option1[size_t(i)]->foreColor(), i == c.pestana ? blanco : gris) << i;
+            EXPECT_EQ(f.BtArticulo[0]->isVisible(), c.primerBotonVisible);
+            EXPECT_EQ(f.PorcionActual, 1);
+            EXPECT_TRUE(f.Option2[1]->isChecked());
+        }
+        // Back on the first page of extras the half's choice is as it was.
+        EXPECT_EQ(f.LblCantidades[0]->text(), QStringLiteral("1"));
+        EXPECT_TRUE(f.LblCantidades[0]->isVisible());
+        f.Command2->click();
+    });
+    FrmFastFood f(t.app());
+    f.CodigoArticuloEscandallar = QStringLiteral("MUCHOS");
+    f.PvpBasico = QStringLiteral("3");
+    t.app().dialogs().show(f);
+    t.dialogs().verifyAllShown();
+}
+
 TEST_P(FrmFastFoodScreen, LeavingHandsBackNothing)
 {
     t->state<ResultadosConstructores>().LineasFastFood(1, 1).Codigo = QStringLiteral("VIEJA");

@@ -10,6 +10,7 @@
 #include "ui/touch_button.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -108,13 +109,49 @@ TEST_P(TallasColoresTest, ATariffOutsideTheTenPricesNothingAndAMissingGroupClose
         "SOLO", 2, QStringLiteral("1"),
         [&](FrmCombinadoTienda &f) { EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, 3000)); },
         [&] {
-            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
-                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Falta definicion de tallas colores"));
+            // The system's own box, an "OK" key alone.
+            t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &m) {
+                auto &caja = static_cast<QMessageBox &>(m);
+                EXPECT_EQ(caja.text(), QStringLiteral("Falta definicion de tallas colores"));
+                EXPECT_EQ(caja.standardButtons(), QMessageBox::Ok);
                 m.accept();
             });
         });
     EXPECT_EQ(resultado, QDialog::Rejected);
     EXPECT_EQ(elegidos(), (QStringList{QString(), QString(), QString()}));
+}
+
+// A header held down shows its whole text in the pop-up beside the finger
+// and counts nothing; letting go, or pressing a variant, hides it.
+TEST_P(TallasColoresTest, AHeaderPressedShowsItsTextUntilReleased)
+{
+    abre("CAM", 2, QStringLiteral("1"), [&](FrmCombinadoTienda &f) {
+        QWidget *grid = f.MshTallaColor->viewport();
+        const auto centro = [&](int fila, int columna) {
+            return f.MshTallaColor->visualRect(f.MshTallaColor->model()->index(fila, columna)).center();
+        };
+        const struct {
+            int fila, columna;
+            const char *texto;
+        } cabeceras[] = {{0, 2, "Azul"}, {1, 0, "Talla M"}, {0, 0, ""}};
+        for (const auto &c : cabeceras) {
+            SCOPED_TRACE(c.texto);
+            const QPoint p = centro(c.fila, c.columna);
+            QTest::mousePress(grid, Qt::LeftButton, {}, p);
+            EXPECT_TRUE(f.MSHFlexGrid1->isVisible());
+            EXPECT_EQ(f.MSHFlexGrid1->text(), QString::fromUtf8(c.texto));
+            EXPECT_EQ(f.MSHFlexGrid1->pos(), grid->mapTo(f.MSHFlexGrid1->parentWidget(), p) + QPoint(7, 7));
+            QTest::mouseRelease(grid, Qt::LeftButton, {}, p);
+            EXPECT_FALSE(f.MSHFlexGrid1->isVisible());
+        }
+        EXPECT_EQ(f.Label2->text(), QStringLiteral("0 de 2"));
+        QTest::mousePress(grid, Qt::LeftButton, {}, centro(0, 1));
+        ASSERT_TRUE(f.MSHFlexGrid1->isVisible());
+        QTest::mousePress(grid, Qt::LeftButton, {}, centro(1, 1));
+        EXPECT_FALSE(f.MSHFlexGrid1->isVisible());
+        f.SonicClickUltra2->click();
+    });
+    EXPECT_EQ(resultado, QDialog::Rejected);
 }
 
 TPV_ENGINE_TEST_SUITE(TallasColoresTest);

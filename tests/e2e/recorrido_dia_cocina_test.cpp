@@ -103,6 +103,10 @@ TEST_P(RecorridoDia, TheSetMenuGoesToTheKitchenCourseByCourse)
                  dibujado();
                  EXPECT_TRUE(f.LblCantidades[2]->isVisible());
                  pulsa(f.Option1[0]);
+                 // "Básicos" lights at once; the extras stay until the drawing.
+                 EXPECT_EQ(f.Option1[0]->foreColor(), QColor(255, 255, 255));
+                 EXPECT_EQ(f.Option1[1]->foreColor(), QColor(28, 28, 28));
+                 EXPECT_EQ(f.BtArticulo[0]->caption(), QStringLiteral("Queso"));
                  dibujado();
                  ASSERT_EQ(f.BtArticulo[0]->caption(), QStringLiteral("Cebolla"));
                  pulsa(f.BtArticulo[0]);

@@ -484,6 +484,42 @@ TEST_P(PresupuestoImpresoTest, TheHeaderOfADrawnBudgetIsItsStoredValue)
                                                 QStringLiteral(" Pagado")}));
 }
 
+// A loaded budget's breakdown takes the base out of its amounts when it
+// was saved with VAT included (its VAT stored as 0) and adds VAT to them
+// otherwise; a discounted line's description, prefix and all, is cut to 50
+// characters.
+TEST_P(PresupuestoImpresoTest, TheLoadedBreakdownFollowsTheStoredVatAndTheDiscountPrefixIsCut)
+{
+    const QString larga = QStringLiteral("Botella de vino tinto crianza de la casa, seleccion especial");
+    const struct {
+        bool incluido;
+        Centimos base, cuota;
+    } casos[] = {{true, 1000, 100}, {false, 1100, 110}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.incluido);
+        Presupuesto p;
+        p.NombreCliente = QStringLiteral("Eva");
+        p.Fecha = QDate(2024, 3, 7);
+        p.IvaIncluido = c.incluido;
+        p.lineas = {test::LineaPresupuestoDe(QStringLiteral("0101"), QStringLiteral("Vino"), 1, 1100, 10),
+                    test::LineaPresupuestoDe(QStringLiteral("0102"), larga, 1, 2000, 21, 10)};
+        for (int i = 0; i < p.lineas.size(); ++i)
+            p.lineas[i].linea = i + 1;
+        AplicaTotalesPresupuesto(p);
+        ASSERT_EQ(GrabaPresupuesto(t.app(), p), GrabacionPresupuesto::Grabado);
+        ASSERT_TRUE(CargaPresupuestoImprimir(t.app(), p.npre));
+        const QList<GrupoIva> &tipos = t->state<CatalogoCobros>().ListaTiposIva;
+        const auto diez = std::find_if(tipos.cbegin(), tipos.cend(), [](const GrupoIva &g) { return g.CodigoIva == 10; });
+        ASSERT_NE(diez, tipos.cend());
+        EXPECT_EQ(diez->Base, c.base);
+        EXPECT_EQ(diez->Cuota, c.cuota);
+        EXPECT_EQ(t->state<DatosPresupuestoImpreso>().IvaIncluido, c.incluido);
+        const QString descrita = t->state<EstadoLineasImpresion>().LineasImprimir.value(2).Descripcion;
+        EXPECT_EQ(descrita, (QStringLiteral(".Dto. 10% ") + larga).left(50));
+        EXPECT_EQ(descrita.size(), 50);
+    }
+}
+
 // The printer's name picks the route: a raw ticket printer (any case of
 // "ticket" or "opos") gets the text layout with the logo of that layout's
 // kind, the short one the budget's as on a port; a page printer that is

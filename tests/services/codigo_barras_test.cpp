@@ -4,10 +4,13 @@
 #include "core/mensajes.h"
 #include "support/test_app.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QLineEdit>
 
 #include <zbar.h>
+#include <zint.h>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +65,23 @@ TEST(CodigoBarrasEan, CheckDigitsAndWhatAnEntryStandsFor)
     }
 }
 
+// A code the library refuses gives no picture, and its number and
+// description for the generation's message.
+TEST(CodigoBarrasEan, ARefusedSymbolCarriesTheLibrarysErrorNumberAndText)
+{
+    const struct {
+        const char *codigo;
+        int numero;
+    } casos[] = {{"40063813A3931", ZINT_ERROR_INVALID_DATA}, {"4006381333932", ZINT_ERROR_INVALID_CHECK}};
+    for (const auto &c : casos) {
+        QString error;
+        EXPECT_TRUE(DibujaCodigoEAN(QString::fromLatin1(c.codigo), 1.0, &error).isNull()) << c.codigo;
+        const QString numero = QString::number(c.numero) + u' ';
+        EXPECT_TRUE(error.startsWith(numero)) << c.codigo << " " << error.toStdString();
+        EXPECT_GT(error.size(), numero.size() + 5) << c.codigo;
+    }
+}
+
 TEST(CodigoBarrasEan, TheDrawnSymbolReadsBackAsItsCode)
 {
     for (const char *codigo : {"4006381333931", "96385074", "0012345678905"}) {
@@ -89,8 +109,12 @@ TEST(CodigoBarrasEan, TheFormPaintsOnThePageOrRefusesAWrongCode)
 
     pintada = QImage();
     QString aviso;
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
-        aviso = t->state<EstadoDialogos>().TextoMensaje;
+    // The system's box with the exclamation icon and the program's title.
+    t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
+        auto &caja = static_cast<QMessageBox &>(d);
+        aviso = caja.text();
+        EXPECT_EQ(caja.icon(), QMessageBox::Warning);
+        EXPECT_EQ(caja.windowTitle(), QGuiApplication::applicationDisplayName());
         d.accept();
     });
     EXPECT_FALSE(ImprimeCodigoBarrasEnPagina(t.app(), QStringLiteral("4006381333932"), 0, 0, pagina));
