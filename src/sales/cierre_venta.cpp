@@ -901,6 +901,12 @@ FinCierre CobraTarjeta(App &app)
 
 FinCierre CobraPedidoOnline(App &app, const QString &forma)
 {
+    // What the order holds new for the kitchen goes there first, as before
+    // the pay keys: the lines marked sent are not sent again. An order
+    // another till settled meanwhile sends and closes nothing.
+    EnvioAutococina(app);
+    if (MesaVaciadaAlEnviar(app))
+        return FinCierre::MesaVaciada;
     DocumentoACerrar d;
     d.conservaOrdenesCocina = true;
     const QString codigo = forma.trimmed().isEmpty() ? QStringLiteral("CON") : forma.trimmed();

@@ -321,10 +321,16 @@ TEST_P(RecorridoDia, OrdersAreTakenAwayParkedOnlineAndDelivered)
                  });
                  d.accept();
              });
+             const bool automatica = app->state<ParametrosCocina>().CocinaAuto;
+             app->state<ParametrosCocina>().CocinaAuto = true;
              pulsa(v.FpPedidosOnline);
+             app->state<ParametrosCocina>().CocinaAuto = automatica;
              const QStringList docs = documentos();
              ASSERT_EQ(docs.size(), antes + 1);
              EXPECT_TRUE(c.query(QStringLiteral("SELECT * FROM AparcadosPedidos")).isEmpty());
+             // Its charge sends the kitchen nothing again: the dish went there
+             // when the order was taken in.
+             EXPECT_EQ(paginas, QStringList{QStringLiteral("COCINAWEB")});
              sistema = sistemaAntes;
              despacho = despachoAntes;
              cocinaLocal = cocinaAntes;
