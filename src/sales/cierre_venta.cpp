@@ -942,6 +942,9 @@ FinCierre CobraPedidoOnline(App &app, const QString &forma)
         if (app.state<EstadoVenta>().DescuentoActual != 0)
             CalculaTotalesVenta(app, d.impreso.IvaIncluido);
         pagoUnico(app, codigo, descripcion);
+        // Closed with no payment screen, as by the card key: the last sale
+        // is told without change and the drawer does not follow the method.
+        d.sinPantalla = true;
         d.pagadoFuera = true;
     } catch (const std::exception &e) {
         // Logged as the quick cash key logs; a lost link is restored.

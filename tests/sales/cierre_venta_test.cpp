@@ -939,6 +939,21 @@ TEST_P(CierreVentaScreen, AnOrderPaidElsewhereSendsOnlyItsNewDishesToTheKitchen)
     }
 }
 
+// An order paid elsewhere is closed with no payment screen: the last sale is
+// told as the card key tells it, without change.
+TEST_P(CierreVentaScreen, AnOrderPaidElsewhereTellsTheLastSaleWithoutChange)
+{
+    dosLineas();
+    const double total = totalMostrado();
+    ASSERT_GT(total, 0);
+    EXPECT_EQ(CobraPedidoOnline(t.app(), QStringLiteral("PON")), FinCierre::Cobrada);
+    const QString importe = FormateaDosDecimales(total) + u' ' + t->state<ParametrosMoneda>().SimboloMoneda;
+    const auto &cierre = t->state<EstadoCierreVenta>();
+    EXPECT_TRUE(cierre.LblUltimaVenta.startsWith(QStringLiteral("Ultima Venta ") + importe))
+        << cierre.LblUltimaVenta.toStdString();
+    EXPECT_EQ(cierre.TextoBotonTotal, QStringLiteral("Total  ") + importe);
+}
+
 // The cash key drops the table's kitchen notices before the sale is stored;
 // an order paid elsewhere keeps them, and they go into its document.
 TEST_P(CierreVentaScreen, AnOrderPaidElsewhereKeepsItsKitchenNotices)
