@@ -59,6 +59,14 @@ public:
     // Puts a session opened elsewhere in place of this one's (tests wrap the
     // session to watch the statements it runs).
     void adopt(std::unique_ptr<db::Connection> session) { m_session = std::move(session); }
+    // Puts `session` in place of this one's and hands back the one it held
+    // (null when there was none), untouched: a transaction it holds stays
+    // open for its guard.
+    std::unique_ptr<db::Connection> exchangeSession(std::unique_ptr<db::Connection> session)
+    {
+        std::swap(m_session, session);
+        return session;
+    }
 
     // Runs SQL text: a query returns its rows, any other statement a closed
     // recordset. Parameters are bound, never pasted into the text.

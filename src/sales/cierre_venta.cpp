@@ -904,6 +904,12 @@ FinCierre CobraTarjeta(App &app)
 
 FinCierre CobraPedidoOnline(App &app, const QString &forma)
 {
+    // What the order holds new for the kitchen goes there first, as before
+    // the pay keys: the lines marked sent are not sent again. An order
+    // another till settled meanwhile sends and closes nothing.
+    EnvioAutococina(app);
+    if (MesaVaciadaAlEnviar(app))
+        return FinCierre::MesaVaciada;
     DocumentoACerrar d;
     d.conservaOrdenesCocina = true;
     const QString codigo = forma.trimmed().isEmpty() ? QStringLiteral("CON") : forma.trimmed();
@@ -939,6 +945,9 @@ FinCierre CobraPedidoOnline(App &app, const QString &forma)
         if (app.state<EstadoVenta>().DescuentoActual != 0)
             CalculaTotalesVenta(app, d.impreso.IvaIncluido);
         pagoUnico(app, codigo, descripcion);
+        // Closed with no payment screen, as by the card key: the last sale
+        // is told without change and the drawer does not follow the method.
+        d.sinPantalla = true;
         d.pagadoFuera = true;
     } catch (const std::exception &e) {
         // Logged as the quick cash key logs; a lost link is restored.

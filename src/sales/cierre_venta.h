@@ -86,10 +86,12 @@ FinCierre CobraContado(App &app);
 // instead. Charged through the terminal it prints the receipt when cash
 // sales print (ImprimeContado); recorded by hand, as the till prints.
 FinCierre CobraTarjeta(App &app);
-// The charge of an order at once (also on the orders table): the same close
-// as cash, paid with method `forma` ("CON" when empty) for the whole
-// amount; a method whose print type is "A" closes the sale as a delivery
-// note. A failure is logged as the quick cash key's ("Error pago contado ").
+// The charge of an order at once (also on the orders table): its lines not
+// yet sent go to the kitchen by themselves first (EnvioAutococina), then
+// the same close as cash, paid with method `forma` ("CON" when empty) for
+// the whole amount; a method whose print type is "A" closes the sale as a
+// delivery note. A failure is logged as the quick cash key's ("Error pago
+// contado ").
 FinCierre CobraPedidoOnline(App &app, const QString &forma);
 
 // What a closing with a chosen date made: the delivery note's code, or why

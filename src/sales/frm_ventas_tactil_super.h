@@ -412,6 +412,10 @@ public:
     // blinking key FpPedidosOnline, with the notice sound. Failures are
     // logged only.
     void ActualizaPedidosSincro();
+    // Timer1's online work: the synchronisation and the web-menu requests,
+    // also under another screen (the payment screen), free of any
+    // transaction that screen's flow holds on the main session.
+    void TicPedidosOnline();
     // Adds a "#"-list to the notice key's ids and shows it blinking.
     void AgregaAvisoPedidoOnline(const QString &texto);
     // The notice key: the inbox, then what was accepted or cancelled there

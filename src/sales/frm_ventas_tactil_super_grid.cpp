@@ -1175,10 +1175,14 @@ void FrmVentasTactilSuper::Timer1_Timer()
         // The jump is a table switch: the table left loses its lock and is
         // closed when empty. The table in hand is not switched to itself,
         // which would close and reopen it empty.
-        if (!mesa.isEmpty() && mesa != m_app.state<EstadoVenta>().MesaActual) {
+        if (mesa.isEmpty())
+            return;
+        m_app.state<EstadoPantallaVentas>().MesaCambio = mesa;
+        if (mesa != m_app.state<EstadoVenta>().MesaActual) {
             cambiomesa(m_app, mesa);
             TmrTarifa->start();
         }
+        PonerFocoCodigo(m_app);
     });
     IntentaPaso(m_app, lugar, [&] { RecalculaMesa(m_app); });
     IntentaPaso(m_app, lugar, [&] { CuentaComensales(); });

@@ -6,6 +6,7 @@
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "core/sesion_libre.h"
 #include "orders/avisos_carta.h"
 #include "orders/frm_avisos_mesas.h"
 #include "orders/frm_avisos_online.h"
@@ -32,6 +33,7 @@
 #include <QTableWidget>
 #include <QFileInfo>
 #include <QTimer>
+#include <QScopeGuard>
 
 namespace tpv {
 
@@ -51,16 +53,29 @@ void FrmVentasTactilSuper::conectaPedidosOnline()
     auto *parpadeo = new QTimer(this);
     parpadeo->setObjectName(QStringLiteral("Timer6"));
     connect(parpadeo, &QTimer::timeout, this, &FrmVentasTactilSuper::Timer6_Timer);
-    connect(Timer1, &QTimer::timeout, this, [this] {
-        if (m_app.dialogs().depth() != 0)
-            return;
-        ActualizaPedidosSincro();
-        ActualizaPedidosCartaMesas();
-    });
+    connect(Timer1, &QTimer::timeout, this, &FrmVentasTactilSuper::TicPedidosOnline);
     ui::ConectaPulsaciones(this, {{FpPedidosOnline, &FrmVentasTactilSuper::FpPedidosOnline_Click},
                                   {FpPedidosMesas, &FrmVentasTactilSuper::FpPedidosMesas_Click},
                                   {SonicClickUltra3, &FrmVentasTactilSuper::SonicClickUltra3_Click},
                                   {SonicClickUltra1, &FrmVentasTactilSuper::SonicClickUltra1_Click}});
+}
+
+void FrmVentasTactilSuper::TicPedidosOnline()
+{
+    // Orders keep coming with another screen over this one (the payment
+    // screen): the polls run free of any transaction that screen's flow
+    // holds, and leave its message hand-over as they found it.
+    const bool encima = m_app.dialogs().depth() != 0;
+    const EstadoDialogos dialogos = m_app.state<EstadoDialogos>();
+    const EstadoFrmMensaje mensaje = m_app.state<EstadoFrmMensaje>();
+    ConSesionPrincipalLibre(m_app, [this] {
+        ActualizaPedidosSincro();
+        ActualizaPedidosCartaMesas();
+    });
+    if (encima) {
+        m_app.state<EstadoDialogos>() = dialogos;
+        m_app.state<EstadoFrmMensaje>() = mensaje;
+    }
 }
 
 void FrmVentasTactilSuper::Timer6_Timer()
@@ -134,6 +149,10 @@ void FrmVentasTactilSuper::ActualizaPedidosSincro()
     // Online orders reach the tills through the server database only.
     if (m_sincronizando || !app.state<AjustesConexion>().EsSqlServer || !app.state<InterruptoresInicio>().ConRepartoOnline)
         return;
+    // The link's questions and the orders' notices are screens: a tick under
+    // them does not start the synchronisation again.
+    m_sincronizando = true;
+    const auto fin = qScopeGuard([this] { m_sincronizando = false; });
     // The link is checked as soon as online orders are on: its warning and
     // its switch-off come even while no orders are synchronised here.
     if (CompruebaConexionPedidosOnline(app)) {
@@ -142,7 +161,6 @@ void FrmVentasTactilSuper::ActualizaPedidosSincro()
     }
     if (!app.state<ParametrosCocina>().ModoPedidos || !hayConectorPedidos(app))
         return;
-    m_sincronizando = true;
     bool sinTratar = false;
     try {
         AgregaAvisoPedidoOnline(SincronizaPedidosOnline(app, &sinTratar));
@@ -154,7 +172,6 @@ void FrmVentasTactilSuper::ActualizaPedidosSincro()
     // Orders came when the cycle met a line no till had taken yet.
     if (sinTratar)
         AvisoPedidosOnline = true;
-    m_sincronizando = false;
     ContarAparcadosPedidos();
 }
 

@@ -440,9 +440,13 @@ TEST_P(RecorridoDia, TheTableTakesCodesScalesAndSearchesMovesAndIsReminded)
                  ASSERT_EQ(avisos.filasConMesa(), 1);
                  avisos.Traspaso_DblClick(0, FrmAvisos::ColLugar);
              });
+             // The jump leaves the code box ready for the table's next line.
+             ventas().Prueba->setFocus();
              ventas().Timer1_Timer();
              dialogos->verifyAllShown();
              EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
+             EXPECT_EQ(app->state<EstadoPantallaVentas>().MesaCambio, mesa);
+             EXPECT_EQ(ventas().focusWidget(), ventas().TxtCodigo);
              EXPECT_FALSE(mesaAbierta(vacia));
              EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), lineas);
              c.execute(QStringLiteral("UPDATE DefMesas SET HoraFin = 'SinHora', Avisado = ? WHERE nMesa = ?"),

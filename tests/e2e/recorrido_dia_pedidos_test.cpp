@@ -296,7 +296,20 @@ TEST_P(RecorridoDia, OrdersAreTakenAwayParkedOnlineAndDelivered)
                                       "VALUES (0, '0303', 'Patatas bravas', 2, 7, 3.5, 10, 'N', 6016, ?, '', 1, '1')"),
                        {false});
              auto &v = ventas();
-             v.ActualizaPedidosSincro();
+             // It arrives while table 8 is being paid: the clock takes it in
+             // under the payment screen.
+             eligeEnPlano(QStringLiteral("8"));
+             pulsa(v.panelArticulos->BtArticulo[0]);
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 QMetaObject::invokeMethod(v.Timer1, "timeout");
+                 EXPECT_EQ(paginas, QStringList{QStringLiteral("COCINAWEB")});
+                 EXPECT_TRUE(v.FpPedidosOnline->isVisible());
+                 pulsa(cobrar.fpBilletes[3]);  // 50
+                 pulsa(cobrar.CmdCobrar);
+             });
+             pulsa(v.CmdF12);
+             EXPECT_TRUE(lineasGuardadas(QStringLiteral("8")).isEmpty());
              EXPECT_EQ(paginas, QStringList{QStringLiteral("COCINAWEB")});
              const QString ticket = textoPdf(pdf);
              EXPECT_TRUE(ticket.contains(QStringLiteral("GL16"))) << ticket.toStdString();
@@ -321,10 +334,16 @@ TEST_P(RecorridoDia, OrdersAreTakenAwayParkedOnlineAndDelivered)
                  });
                  d.accept();
              });
+             const bool automatica = app->state<ParametrosCocina>().CocinaAuto;
+             app->state<ParametrosCocina>().CocinaAuto = true;
              pulsa(v.FpPedidosOnline);
+             app->state<ParametrosCocina>().CocinaAuto = automatica;
              const QStringList docs = documentos();
              ASSERT_EQ(docs.size(), antes + 1);
              EXPECT_TRUE(c.query(QStringLiteral("SELECT * FROM AparcadosPedidos")).isEmpty());
+             // Its charge sends the kitchen nothing again: the dish went there
+             // when the order was taken in.
+             EXPECT_EQ(paginas, QStringList{QStringLiteral("COCINAWEB")});
              sistema = sistemaAntes;
              despacho = despachoAntes;
              cocinaLocal = cocinaAntes;

@@ -928,6 +928,56 @@ TEST_P(CierreVentaScreen, OnlyAMarkedOrderTakesItsMethodsTypeAndANumberedOneKeep
     }
 }
 
+// An order paid elsewhere sends what it holds new for the kitchen before it
+// is closed, as the pay keys do; a dish the kitchen had already is not sent
+// again, and with the automatic send off nothing goes.
+TEST_P(CierreVentaScreen, AnOrderPaidElsewhereSendsOnlyItsNewDishesToTheKitchen)
+{
+    const QString cocina = cocinaEnLpt1();
+    ASSERT_FALSE(cocina.isEmpty());
+    auto &pc = t->state<ParametrosCocina>();
+    struct Caso {
+        const char *nombre;
+        bool automatico;
+        bool enviado;  // the dish had gone to the kitchen before
+        bool imprime;
+    };
+    for (const Caso &k : {Caso{"a new dish", true, false, true}, Caso{"a dish sent before", true, true, false},
+                          Caso{"automatic send off", false, false, false}}) {
+        SCOPED_TRACE(k.nombre);
+        {
+            QFile vacio(cocina);
+            ASSERT_TRUE(vacio.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        }
+        pc.CocinaAuto = pc.CocinaAutoBarra = k.automatico;
+        const int antes = documentos().recordCount();
+        dosLineas();
+        t->state<EstadoVenta>().CambiaLinea(1, [&](LineaTicket &l) {
+            l.Lugarpreparacion = QStringLiteral("COCINA");
+            l.Cocina = k.enviado;
+        });
+        EXPECT_EQ(CobraPedidoOnline(t.app(), QStringLiteral("PON")), FinCierre::Cobrada);
+        EXPECT_EQ(QFileInfo(cocina).size() > 0, k.imprime);
+        EXPECT_EQ(documentos().recordCount(), antes + 1);
+        EXPECT_TRUE(estalamesavacia(t.app()));
+    }
+}
+
+// An order paid elsewhere is closed with no payment screen: the last sale is
+// told as the card key tells it, without change.
+TEST_P(CierreVentaScreen, AnOrderPaidElsewhereTellsTheLastSaleWithoutChange)
+{
+    dosLineas();
+    const double total = totalMostrado();
+    ASSERT_GT(total, 0);
+    EXPECT_EQ(CobraPedidoOnline(t.app(), QStringLiteral("PON")), FinCierre::Cobrada);
+    const QString importe = FormateaDosDecimales(total) + u' ' + t->state<ParametrosMoneda>().SimboloMoneda;
+    const auto &cierre = t->state<EstadoCierreVenta>();
+    EXPECT_TRUE(cierre.LblUltimaVenta.startsWith(QStringLiteral("Ultima Venta ") + importe))
+        << cierre.LblUltimaVenta.toStdString();
+    EXPECT_EQ(cierre.TextoBotonTotal, QStringLiteral("Total  ") + importe);
+}
+
 // The cash key drops the table's kitchen notices before the sale is stored;
 // an order paid elsewhere keeps them, and they go into its document.
 TEST_P(CierreVentaScreen, AnOrderPaidElsewhereKeepsItsKitchenNotices)

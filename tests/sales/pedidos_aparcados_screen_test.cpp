@@ -46,6 +46,8 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace tpv {
 namespace {
 
@@ -392,6 +394,93 @@ TEST_P(PedidosAparcadosScreen, OnlyAnUntakenOnlineLineOnTheServerMarksNewOrders)
     EXPECT_EQ(c.query(QStringLiteral("SELECT empresareparto FROM pedidoonline WHERE idexterno = '7002'"))
                   .text(QStringLiteral("empresareparto")),
               isServer() ? QStringLiteral("Pedido online") : QString());
+}
+
+// Online orders keep being taken in with the payment screen open over the
+// sale: on the server, an order the platform accepted is taken in by the
+// clock's tick under it, also while the flow under that screen holds a
+// transaction on the main session, which the order's writes neither join
+// nor wait on (its rollback leaves the order taken). The message hand-over
+// of the payment screen is left as it was; a row that transaction holds
+// locked makes the order wait for a later tick, not the screen for the
+// lock. A till alone on its desktop file takes no online orders.
+TEST_P(PedidosAparcadosScreen, OnlineOrdersAreTakenInWithThePaymentScreenOpen)
+{
+    QFile(t.folder().file(QStringLiteral("queleden.dat"))).open(QIODevice::WriteOnly);
+    CargaFormasCobro(t.app());
+    CargaTiposIva(t.app());
+    t->state<InterruptoresInicio>().ConRepartoOnline = true;
+    QDir().mkpath(t.folder().file(QStringLiteral("ConectorDadiva/input")));
+    db::Connection &c = db();
+    const auto llega = [&](int id) {
+        c.execute(QStringLiteral("INSERT INTO pedidoonline (idexterno, estado, tipo, nombremarket, nombre, pagado, fechapedido) "
+                                 "VALUES (?, 'ACCEPTED', 'DELIVERY', 'Glovo', 'Ana', ?, ?)"),
+                  {QString::number(id), true, t->clock().now()});
+        c.execute(QStringLiteral("INSERT INTO AparcadosPedidos (Aparcado, Codigo, Descripcion, Cantidad, Precio, Punitario, "
+                                 "PedidoOnline, Tratado, Nlinea) VALUES (0, '0303', 'Patatas', 1, 3.5, 3.5, ?, ?, ?)"),
+                  {id, false, id});
+    };
+    const auto tomado = [&](int id) {
+        return c.query(QStringLiteral("SELECT Tratado FROM AparcadosPedidos WHERE PedidoOnline = ?"), {id})
+            .yes(QStringLiteral("Tratado"));
+    };
+    struct Caso {
+        const char *nombre;
+        int id;
+        bool conTransaccion;
+    };
+    for (const Caso &caso : {Caso{"pantalla de cobro", 7101, false}, Caso{"con una transacción abierta", 7102, true}}) {
+        SCOPED_TRACE(caso.nombre);
+        screen->panelArticulos->BtArticulo[0]->click();
+        const QString mesa = t->state<EstadoVenta>().MesaActual;
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+            llega(caso.id);
+            auto &dialogos = t->state<EstadoDialogos>();
+            const EstadoDialogos antes = dialogos;
+            {
+                db::Connection &principal = t->state<DataEnvironment>().Connection1().session();
+                std::optional<db::Transaction> tx;
+                if (caso.conTransaccion) {
+                    tx.emplace(principal);
+                    principal.execute(QStringLiteral("UPDATE DefMesas SET Comensales = 9 WHERE nMesa = ?"), {mesa});
+                }
+                QMetaObject::invokeMethod(screen->Timer1, "timeout");
+                EXPECT_EQ(&t->state<DataEnvironment>().Connection1().session(), &principal);
+                EXPECT_EQ(principal.inTransaction(), caso.conTransaccion);
+            }
+            EXPECT_EQ(dialogos.TextoMensaje, antes.TextoMensaje);
+            EXPECT_EQ(dialogos.TipoMensaje, antes.TipoMensaje);
+            EXPECT_EQ(tomado(caso.id), isServer());
+            EXPECT_EQ(screen->FpPedidosOnline->isVisible(), isServer());
+            d.reject();
+        });
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_NE(c.query(QStringLiteral("SELECT Comensales FROM DefMesas WHERE nMesa = ?"), {mesa})
+                      .integer(QStringLiteral("Comensales")),
+                  9);
+    }
+    if (!isServer())
+        return;
+    // A row that transaction holds locked is not waited for without end:
+    // the order waits for a later tick, and the screen goes on.
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        llega(7103);
+        db::Connection &principal = t->state<DataEnvironment>().Connection1().session();
+        {
+            db::Transaction tx(principal);
+            principal.query(QStringLiteral("SELECT Tratado FROM AparcadosPedidos WHERE PedidoOnline = 7103 FOR UPDATE"));
+            QMetaObject::invokeMethod(screen->Timer1, "timeout");
+            EXPECT_TRUE(principal.inTransaction());
+        }
+        EXPECT_FALSE(tomado(7103));
+        EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error en Actualiza pedidos sincro")));
+        QMetaObject::invokeMethod(screen->Timer1, "timeout");
+        EXPECT_TRUE(tomado(7103));
+        d.reject();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
 }
 
 TEST_P(PedidosAparcadosScreen, ChosenOrdersAreChargedWithTheMethodOrAsSettledWhenPaidOnline)
