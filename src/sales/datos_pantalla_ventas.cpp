@@ -7,17 +7,19 @@
 
 namespace tpv {
 
-ReservasPendientes CuentaReservasPendientes(App &app, const QDateTime &ahora)
+int CuentaReservasHoy(App &app, const QDateTime &ahora)
 {
-    ReservasPendientes r;
+    return DameReservasSinAvisar(app, ahora.date(), ahora.time().toString(QStringLiteral("HH:mm"))).recordCount();
+}
+
+int CuentaReservasProximaHora(App &app, const QDateTime &ahora)
+{
     const QString hora = ahora.time().toString(QStringLiteral("HH:mm"));
-    r.Hoy = DameReservasSinAvisar(app, ahora.date(), hora).recordCount();
     auto &de = app.state<DataEnvironment>();
     if (de.rs(QStringLiteral("MirarReservasPHora")).isOpen())
         de.rs(QStringLiteral("MirarReservasPHora")).close();
     const QString unaHora = ahora.time().addSecs(3600).toString(QStringLiteral("HH:mm"));
-    r.ProximaHora = DameReservasSinAvisarEntreHoras(app, ahora.date(), unaHora, hora).recordCount();
-    return r;
+    return DameReservasSinAvisarEntreHoras(app, ahora.date(), unaHora, hora).recordCount();
 }
 
 QVariant FechaUltimaVenta(App &app)

@@ -14,12 +14,10 @@ class App;
 // named command on the main connection; errors reach the caller.
 
 // The reservations still waiting for the staff: today's from `ahora` on,
-// and those of the coming hour.
-struct ReservasPendientes {
-    int Hoy = 0;
-    int ProximaHora = 0;
-};
-ReservasPendientes CuentaReservasPendientes(App &app, const QDateTime &ahora);
+// and those of the coming hour (two reads, so the label can show the first
+// when the second fails).
+int CuentaReservasHoy(App &app, const QDateTime &ahora);
+int CuentaReservasProximaHora(App &app, const QDateTime &ahora);
 
 // The date of the latest sale as stored; null when there is none.
 QVariant FechaUltimaVenta(App &app);

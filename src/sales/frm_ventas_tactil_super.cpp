@@ -653,15 +653,16 @@ void FrmVentasTactilSuper::textosYDibujos()
 
 void FrmVentasTactilSuper::ActualizaReservas()
 {
-    QString texto = QStringLiteral("Reservas");
-    const ReservasPendientes reservas = CuentaReservasPendientes(m_app, m_app.clock().now());
-    const int hoy = reservas.Hoy;
+    // Each part is shown as soon as it is read: a read that fails leaves
+    // the label with what came before it, never an earlier tick's count.
+    const QDateTime ahora = m_app.clock().now();
+    Label5->setText(QStringLiteral("Reservas"));
+    const int hoy = CuentaReservasHoy(m_app, ahora);
     if (hoy > 0)
-        texto = QStringLiteral("Reservas hoy ") + QString::number(hoy);
-    const int proxima = reservas.ProximaHora;
+        Label5->setText(QStringLiteral("Reservas hoy ") + QString::number(hoy));
+    const int proxima = CuentaReservasProximaHora(m_app, ahora);
     if (proxima > 0)
-        texto += QStringLiteral(" en 1 hora hay ") + QString::number(proxima);
-    Label5->setText(texto);
+        Label5->setText(Label5->text() + QStringLiteral(" en 1 hora hay ") + QString::number(proxima));
 }
 
 void FrmVentasTactilSuper::ActualizaAparcados()
@@ -683,6 +684,8 @@ void FrmVentasTactilSuper::Timer4_Timer()
     // Only while the sales screen itself is the active one.
     if (m_app.dialogs().depth() != 0)
         return;
+    // Each tick on the sales screen sets the completion tick going again.
+    TmrReservas->start(50000);
     IntentaPaso(m_app, QStringLiteral("Error timer4 en ventas reservas "), [&] {
         ActualizaReservas();
     });

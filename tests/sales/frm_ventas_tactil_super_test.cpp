@@ -6,6 +6,7 @@
 #include "access/login_camarero.h"
 #include "closing/frm_cuadre_caja.h"
 #include "core/conexiones.h"
+#include "platform/schema.h"
 #include "core/data_environment.h"
 #include "core/estado_sesion.h"
 #include "core/operadores.h"
@@ -446,6 +447,35 @@ TEST_P(FrmVentasTactilSuperScreen, TheReservationsLabelWaitsWhileAnotherScreenIs
     t.dialogs().verifyAllShown();
     screen->Timer4_Timer();
     EXPECT_EQ(screen->Label5->text(), QStringLiteral("Reservas hoy 1 en 1 hora hay 1"));
+}
+
+// Every reservations tick on the sales screen sets the completion tick going
+// again (a tick under another screen does not), and the label shows each
+// part as it is read: when the reservations cannot be read it says
+// "Reservas", not the count of the tick before.
+TEST_P(FrmVentasTactilSuperScreen, TheReservationsTickRestartsTheCompletionAndShowsOnlyWhatItRead)
+{
+    fechaCorrecta();
+    auto screen = muestra();
+    reserva(QStringLiteral("10:30:00"));
+    screen->TmrReservas->stop();
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        screen->Timer4_Timer();
+        EXPECT_FALSE(screen->TmrReservas->isActive());
+        d.accept();
+    });
+    tpv::Aviso(t.app(), QStringLiteral("Aviso"));
+    t.dialogs().verifyAllShown();
+    screen->Timer4_Timer();
+    EXPECT_TRUE(screen->TmrReservas->isActive());
+    EXPECT_EQ(screen->TmrReservas->interval(), 50000);
+    EXPECT_EQ(screen->Label5->text(), QStringLiteral("Reservas hoy 1 en 1 hora hay 1"));
+
+    db().execute(QStringLiteral("DROP TABLE Reservas"));
+    screen->Timer4_Timer();
+    EXPECT_EQ(screen->Label5->text(), QStringLiteral("Reservas"));
+    EXPECT_TRUE(registro().contains(QStringLiteral("Error timer4 en ventas reservas "))) << registro().toStdString();
+    tpv::db::applySchema(db());
 }
 
 // A touch on the clock runs the site's outside reservations program when
