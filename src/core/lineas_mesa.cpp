@@ -535,13 +535,21 @@ int DevuelveReclamosCocina(App &app)
         n = c.execute(TPV_SQL_SERVIDOR("UPDATE mesas SET cocina = ? WHERE cocina = ?"), {false, marca});
     } else {
         // The desktop file keeps each table's lines in a table of its own.
+        // Only the tables a read finds this till's mark in are written: a
+        // start with none takes no write lock.
         QStringList tablas;
         for (Recordset rs = c.query(TPV_SQL_ESCRITORIO("SELECT name FROM sqlite_master WHERE type = 'table'"));
              !rs.eof(); rs.moveNext()) {
             const QString nombre = rs.text(QStringLiteral("name"));
-            if (!nombre.isEmpty() && std::all_of(nombre.begin(), nombre.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; }))
+            if (!nombre.isEmpty() && std::all_of(nombre.begin(), nombre.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; })
+                && !c.query(TPV_SQL_ESCRITORIO_PLANTILLA("SELECT 1 FROM %1 WHERE cocina = ? LIMIT 1", "\"1\"")
+                                .arg(NombreTablaLineasMesa(nombre)),
+                            {marca})
+                        .isEmpty())
                 tablas << nombre;
         }
+        if (tablas.isEmpty())
+            return 0;
         db::Transaction tx(c);
         for (const QString &t : tablas)
             n += c.execute(TPV_SQL_ESCRITORIO_PLANTILLA("UPDATE %1 SET cocina = ? WHERE cocina = ?", "\"1\"")

@@ -344,10 +344,21 @@ std::optional<NumeroContador> AvanzaContadorDocumentosLibre(App &app, const QStr
 
 namespace {
 
+// Whether the counter's row is there already, by a read: a start that finds
+// every counter it needs takes no write lock for them.
+bool hayContador(App &app, const QString &codigo)
+{
+    return !SesionPrincipal(app)
+                .query(TPV_SQL("SELECT Codigo FROM ContadorDocumentos WHERE Codigo = ?"), {codigo})
+                .isEmpty();
+}
+
 // A code longer than the key column of an older server database widens the
 // key and is inserted again.
 void creaContadorCaja(App &app, const QString &codigo)
 {
+    if (hayContador(app, codigo))
+        return;
     try {
         entornoNumeracion(app).run(QStringLiteral("CreaContadorSiFalta"), {codigo});
     } catch (const db::DbError &e) {
@@ -396,17 +407,21 @@ void CreaCajaTerminal(App &app)
 
 void CreaContadoresSerie(App &app, const QString &serie)
 {
+    // The insert stays one that another till may make at the same moment.
     for (const char *letra : {"T", "F", "A"})
-        entornoNumeracion(app).run(QStringLiteral("CreaContadorSiFalta"), {QLatin1String(letra) + serie});
+        if (const QString codigo = QLatin1String(letra) + serie; !hayContador(app, codigo))
+            entornoNumeracion(app).run(QStringLiteral("CreaContadorSiFalta"), {codigo});
 }
 
 void CreaContadoresSeriesLugares(App &app)
 {
-    CreaContadoresSerie(app, app.state<AjustesCaja>().SerieTerminal);
+    QStringList series{app.state<AjustesCaja>().SerieTerminal};
     db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT Serie FROM LugaresServicios"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        if (!rs.isNull(QStringLiteral("Serie")))
-            CreaContadoresSerie(app, rs.text(QStringLiteral("Serie")));
+        if (!rs.isNull(QStringLiteral("Serie")) && !series.contains(rs.text(QStringLiteral("Serie"))))
+            series << rs.text(QStringLiteral("Serie"));
+    for (const QString &serie : std::as_const(series))
+        CreaContadoresSerie(app, serie);
 }
 
 void GrabaSiguienteCodigo(App &app, const QVariant &numero, const QString &codigo)

@@ -14,6 +14,8 @@
 #include "state/ajustes_caja.h"
 #include "platform/statement_registry.h"
 
+#include <vector>
+
 namespace tpv {
 
 using db::ColumnType;
@@ -231,24 +233,39 @@ void ActualizaEstructuraExtras(App &app)
         // The extras' prices follow their articles' first price at every start
         // (a row already matching is left alone: it costs no commit on disk);
         // an extra whose article costs nothing is marked free for good.
+        // Only the rows the read found out of step are written, in one
+        // transaction; each write still names what it changes.
         const Recordset extras = BasePrincipal(app).execute(TPV_SQL("select * from extras"));
-        db::Transaction tx(BasePrincipal(app).session());
+        struct Cambio {
+            QVariant grupo, articulo;
+            double precio;
+        };
+        std::vector<Cambio> cambios;
         Recordset fila = extras;
         for (fila.moveFirst(); !fila.eof(); fila.moveNext()) {
             if (fila.yes(QStringLiteral("pvpcero")))
                 continue;
-            const QVariant grupo = fila.value(QStringLiteral("codextras"));
             const QVariant articulo = fila.value(QStringLiteral("CodArticulo"));
             const double precio = DamePvp1Articulo(app, articulo.toString());
-            if (precio != 0)
+            const bool alDia = precio != 0 && !fila.isNull(QStringLiteral("PedirCantidad"))
+                               && !fila.yes(QStringLiteral("PedirCantidad")) && !fila.isNull(QStringLiteral("pvp"))
+                               && fila.value(QStringLiteral("pvp")).toDouble() == precio;
+            if (!alDia)
+                cambios.push_back({fila.value(QStringLiteral("codextras")), articulo, precio});
+        }
+        if (cambios.empty())
+            return;
+        db::Transaction tx(BasePrincipal(app).session());
+        for (const Cambio &c : cambios) {
+            if (c.precio != 0)
                 ejecuta(app,
                         TPV_SQL("UPDATE extras SET PedirCantidad = ?, pvp = ? WHERE codextras = ? AND CodArticulo = ? "
                                 "AND (PedirCantidad IS NULL OR PedirCantidad <> ? OR pvp IS NULL OR pvp <> ?)"),
-                        {false, precio, grupo, articulo, false, precio});
+                        {false, c.precio, c.grupo, c.articulo, false, c.precio});
             else
                 ejecuta(app, TPV_SQL("UPDATE extras SET pvpcero = ?, PedirCantidad = ?, pvp = 0 "
                                             "WHERE codextras = ? AND CodArticulo = ?"),
-                        {true, false, grupo, articulo});
+                        {true, false, c.grupo, c.articulo});
         }
         tx.commit();
     } catch (const std::exception &) {

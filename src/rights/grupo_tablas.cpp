@@ -268,8 +268,39 @@ void AgregaClavesDefecto(App &app)
     }
 }
 
+namespace {
+
+// Whether a read finds nothing for the upkeep to add: the table, its rows,
+// the groups and every key the program checks.
+bool GrupoTablasAlDia(App &app)
+{
+    // Inside a caller's transaction a failed read would spoil it on the
+    // server: the upkeep's own savepoint looks then.
+    if (SesionPrincipal(app).inTransaction())
+        return false;
+    try {
+        if (!ExisteTabla(app, QStringLiteral("GrupoTablas")) || !HayFilasGrupoTablas(app))
+            return false;
+        db::Connection &sesion = SesionPrincipal(app);
+        if (sesion.query(TPV_SQL("SELECT COUNT(*) FROM Grupos")).value(0).toInt() == 0)
+            return false;
+        const db::Recordset claves = sesion.query(TPV_SQL("SELECT codigo FROM claves"));
+        for (const ClaveDefecto &c : kClavesDefecto)
+            if (!ExisteClave(claves, QString::fromUtf8(c.codigo)))
+                return false;
+        return true;
+    } catch (const std::exception &) {
+        return false;  // the upkeep finds out what is missing
+    }
+}
+
+} // namespace
+
 void ActualizaGrupoTablas(App &app)
 {
+    // A start that finds everything in place takes no write lock.
+    if (GrupoTablasAlDia(app))
+        return;
     // One transaction, so that tills starting together do the upkeep one
     // after the other (the desktop file's BEGIN is exclusive; the server
     // table is locked) and the second finds the rows of the first.

@@ -146,6 +146,9 @@ struct ReglaParametrosGlobales {
 struct LecturaParametrosGlobales {
     App &app;
     QSet<QString> vistos;  // seen marks: keys and groups read
+    // Opens the shared write, if there is one, before a step that writes;
+    // a start that writes nothing takes no write lock.
+    std::function<void()> abreEscritura = [] {};
 };
 
 [[noreturn]] void errorNulo()
@@ -996,6 +999,7 @@ void ejecutaCreacion(LecturaParametrosGlobales &l, const Creacion &c)
     const bool toca = c.marca ? !l.vistos.contains(QString::fromLatin1(c.marca)) : c.cuando(l);
     if (!toca)
         return;
+    l.abreEscritura();
     if (c.antes)
         c.antes(l);
     bool fallo = false;
@@ -1044,10 +1048,17 @@ void pasoParametrosGlobales(LecturaParametrosGlobales &l, F &&f)
         registraError(l);
 }
 
-void renuevaDescripcionCajonTipo(App &app)
+void renuevaDescripcionCajonTipo(LecturaParametrosGlobales &l)
 {
+    App &app = l.app;
     DataConnection &c1 = BasePrincipal(app);
     const QString descripcion = QStringLiteral("1CashDro 2CashLogic 3CGuard 4Glory 5VNE 6Gnbo 7ck 8ATC 9CCompact");
+    // Looked at first: a row already renewed (or none) costs no write lock.
+    const db::Recordset actual = c1.execute(TPV_SQL("select descripcion from parametros where codigo='CAJON_TIPO'"));
+    if (actual.isEmpty()
+        || (!actual.isNull(QStringLiteral("descripcion")) && actual.text(QStringLiteral("descripcion")) == descripcion))
+        return;
+    l.abreEscritura();
     try {
         // Written only when it differs: an unchanged row costs no commit on disk.
         c1.execute(TPV_SQL("update parametros set descripcion=? where codigo='CAJON_TIPO' "
@@ -1186,8 +1197,14 @@ void LeerparametrosGlobales(App &app)
     // On the desktop file the inserts share one write (a failed statement
     // there does not spoil the others); on the server each stands alone.
     std::optional<db::Transaction> escritura;
+    bool abierta = false;
     if (!conexion.EsSqlServer)
-        pasoParametrosGlobales(l, [&] { escritura.emplace(BasePrincipal(app).session()); });
+        l.abreEscritura = [&] {
+            if (abierta)
+                return;
+            abierta = true;
+            pasoParametrosGlobales(l, [&] { escritura.emplace(BasePrincipal(app).session()); });
+        };
 
     if (l.app.state<ParametrosPantallaVentas>().EsTienda)
         l.app.state<ParametrosPantallaVentas>().NumeroMesasTienda = short(qMin(CuentaMesas(app), 32767));
@@ -1212,18 +1229,21 @@ void LeerparametrosGlobales(App &app)
     if (l.app.state<ParametrosCobro>().CajonTipo == u"1" && cajonAuto.CajonAutoOn != u"S")
         app.state<EstadoCajon>().ConCajonAuto = false;
     creaParametros(l, "DESGLOSE_ALB_PANAD", "CAJON_TIPO");
-    pasoParametrosGlobales(l, [&] { renuevaDescripcionCajonTipo(app); });
+    pasoParametrosGlobales(l, [&] { renuevaDescripcionCajonTipo(l); });
     creaParametros(l, "TIENDA_OPER_MESA", "PEDIDOS_SIN_REPARTO");
     if (impresion.ImprimeEntradas)
         l.app.state<ParametrosPantallaVentas>().OrdenacionDtactil = false;
-    if (ajustesCaja.TarjetaPuntos)
+    if (ajustesCaja.TarjetaPuntos) {
+        l.abreEscritura();
         pasoParametrosGlobales(l, [&] { LeerPuntosValor(app); });
+    }
     if (l.app.state<ParametrosPantallaVentas>().EsTienda)
         l.app.state<ParametrosDocumentos>().DesgloseAlbaranes = true;
     if (l.app.state<ParametrosDocumentos>().IvaTienda == 0)
         l.app.state<ParametrosDocumentos>().IvaTienda = l.app.state<ParametrosDocumentos>().IvaVenta;
     creaParametros(l, "CODIGO_BARR_ALBA", "Z_IMP_DOCUM");
     if (l.app.state<ParametrosFilasCreadas>().ActualizaOnline == u"S") {
+        l.abreEscritura();
         pasoParametrosGlobales(l, [&] { EnviaEstadoPedidoOnline(app, QStringLiteral("0"), 0, QStringLiteral("Actualizamos carta"), QString()); });
         pasoParametrosGlobales(l, [&] {
             BasePrincipal(app).execute(
@@ -1231,6 +1251,7 @@ void LeerparametrosGlobales(App &app)
         });
     }
     creaParametros(l, "AFORO_MAXIMO", "AFORO_MAXIMO");
+    l.abreEscritura = [] {};
     if (escritura)
         pasoParametrosGlobales(l, [&] { escritura->commit(); });
     pasoParametrosGlobales(l, [&] { CreaContadoresSeriesLugares(app); });

@@ -34,6 +34,13 @@ QString textoSerieUsada(const QString &inicio, const QString &serie)
 // such row (its registration did not get written).
 bool ponSerieEnFila(App &app, const QString &nombre, const QString &serie)
 {
+    // A row that holds the series already is left alone: no write lock.
+    const db::Recordset fila = BasePrincipal(app).session().query(
+        TPV_SQL("SELECT SERIE FROM EquiposRedOnline WHERE NombreEquipo = ?"), {nombre});
+    if (fila.isEmpty())
+        return false;
+    if (!fila.isNull(QStringLiteral("SERIE")) && fila.text(QStringLiteral("SERIE")) == serie)
+        return true;
     return BasePrincipal(app).session().execute(TPV_SQL("UPDATE EquiposRedOnline SET SERIE = ? WHERE NombreEquipo = ?"),
                                                 {serie, nombre})
            > 0;

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -526,6 +527,57 @@ TEST_P(ParametrosGlobalesTest, TheTillsOwnMachineTypeHoldsOnTheFirstStart)
     EXPECT_EQ(t->state<ParametrosCobro>().CajonTipo, QStringLiteral("5"));
     EXPECT_EQ(db().query(QStringLiteral("SELECT Valor FROM Parametros WHERE Codigo = 'CAJON_TIPO'")).value(0).toString(),
               QStringLiteral("1"));
+}
+
+// A start on an older file makes the counter rows of the till's series and
+// of each place's, keeps the numbers already there and renews the drawer's
+// description; a second start finds everything in place and writes
+// nothing: on the desktop file it reads through while another connection
+// holds the write lock, and no step fails.
+TEST_P(ParametrosGlobalesTest, AnOlderFileGetsItsCounterRowsAndASecondStartWritesNothing)
+{
+    t->state<tpv::AjustesCaja>().SerieTerminal = QStringLiteral("B");
+    db().execute(QStringLiteral("DELETE FROM ContadorDocumentos"));
+    db().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TB', 41)"));
+    db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre, Serie) VALUES "
+                                "('TER', 'Terraza', 'C'), ('BAR', 'Barra', 'B'), ('SAL', 'Salon', 'C'), "
+                                "('PAT', 'Patio', NULL)"));
+    fila(QStringLiteral("CAJON_TIPO"), QStringLiteral("1"));
+    const auto contadores = [&] {
+        QStringList filas;
+        for (auto rs = db().query(QStringLiteral("SELECT Codigo, Numero FROM ContadorDocumentos ORDER BY Codigo"));
+             !rs.eof(); rs.moveNext())
+            filas << rs.text(QStringLiteral("Codigo")) + u'=' + rs.text(QStringLiteral("Numero"));
+        return filas;
+    };
+    const auto parametros = [&] {
+        QStringList filas;
+        for (auto rs = db().query(QStringLiteral("SELECT Codigo, Descripcion, Valor FROM Parametros ORDER BY Codigo"));
+             !rs.eof(); rs.moveNext())
+            filas << rs.text(QStringLiteral("Codigo")) + u'|' + rs.text(QStringLiteral("Descripcion")) + u'|'
+                         + rs.text(QStringLiteral("Valor"));
+        return filas;
+    };
+
+    tpv::LeerparametrosGlobales(t.app());
+    const QStringList hechos = contadores();
+    EXPECT_EQ(hechos, QStringList({"AB=0", "AC=0", "FB=0", "FC=0", "TB=41", "TC=0"}));
+    EXPECT_EQ(db().query("SELECT Descripcion FROM Parametros WHERE Codigo = 'CAJON_TIPO'").value(0),
+              QVariant("1CashDro 2CashLogic 3CGuard 4Glory 5VNE 6Gnbo 7ck 8ATC 9CCompact"));
+    const QStringList guardados = parametros();
+    EXPECT_FALSE(diario().contains(QStringLiteral("Error parametros globales"))) << qPrintable(diario());
+
+    std::optional<tpv::db::Transaction> cerrojo;
+    if (!isServer()) {
+        t->state<tpv::DataEnvironment>().Connection1().close();
+        t.connectMain(connectionString() + QStringLiteral(";Busy Timeout=50"));
+        cerrojo.emplace(db());
+    }
+    tpv::LeerparametrosGlobales(t.app());
+    cerrojo.reset();
+    EXPECT_EQ(contadores(), hechos);
+    EXPECT_EQ(parametros(), guardados);
+    EXPECT_FALSE(diario().contains(QStringLiteral("Error parametros globales"))) << qPrintable(diario());
 }
 
 TPV_ENGINE_TEST_SUITE(ParametrosGlobalesTest);
