@@ -1,3 +1,4 @@
+#include "core/data_environment.h"
 #include "core/registro_diario.h"
 #include "core/sondas_columnas.h"
 #include "platform/schema.h"
@@ -8,6 +9,7 @@
 #include "core/mensajes.h"
 
 #include <QDialog>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -281,6 +283,20 @@ TEST_P(ActualizaExtrasTest, OldTableGetsItsColumnsAndPricesInOneRun)
     EXPECT_TRUE(fila(1, "A0").yes(QStringLiteral("PedirCantidad")));
     EXPECT_EQ(columnas(db(), QStringLiteral("extras")).size(), 8);
     EXPECT_TRUE(diario().isEmpty());
+
+    // Prices already in step write nothing: on the desktop file the next
+    // start goes through while another connection holds the write lock.
+    std::optional<tpv::db::Transaction> cerrojo;
+    if (!isServer()) {
+        t->state<tpv::DataEnvironment>().Connection1().close();
+        t.connectMain(connectionString() + QStringLiteral(";Busy Timeout=50"));
+        cerrojo.emplace(db());
+    }
+    tpv::ActualizaEstructuraExtras(t.app());
+    cerrojo.reset();
+    EXPECT_TRUE(diario().isEmpty()) << diario().toStdString();
+    EXPECT_DOUBLE_EQ(fila(1, "A25").number(QStringLiteral("pvp")), 3);
+    EXPECT_TRUE(fila(1, "A0").yes(QStringLiteral("pvpcero")));
 }
 
 TEST_P(ActualizaExtrasTest, ExtrasThatAskForAQuantityGetAMaximumOfFive)
