@@ -22,6 +22,7 @@
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cliente_venta.h"
+#include "state/estado_cobro.h"
 #include "state/estado_facturacion_certificada.h"
 #include "documents/documentos_fixture.h"
 #include "documents/frm_opciones.h"
@@ -2084,6 +2085,44 @@ TEST_P(AnulacionDocumentoTest, TheSalesCustomerIsStoredOnTheTableOnlyWhenConfirm
         t.dialogs().verifyAllShown();
         EXPECT_EQ(venta.ClienteActual, caso.confirma ? elegido : QStringLiteral("0"));
         EXPECT_EQ(clienteMesa(), caso.confirma ? elegido : QStringLiteral("0"));
+    }
+}
+
+// A confirmed customer's discount comes off the amount to collect and goes to
+// the table with it; a customer without discount leaves the amount taken off
+// as it was. With certified invoicing off no tax id is checked.
+TEST_P(AnulacionDocumentoTest, TheConfirmedCustomersDiscountIsTakenOffAndStoredOnTheTable)
+{
+    auto &venta = t->state<EstadoVenta>();
+    auto &cobro = t->state<EstadoCobro>();
+    venta.PonMesaActual(QStringLiteral("1"));
+    const struct {
+        double descuento;
+        qint64 descontado;  // cents, 123 the value left before
+    } casos[] = {{10, 500}, {12.5, 625}, {0, 123}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.descuento);
+        venta.PonClienteActual(QStringLiteral("0"));
+        cobro.TotalACobrar = 5000;
+        cobro.ImporteDescontado = 123;
+        abreListaClientes([&](FrmClientes2 &picker) {
+            picker.MostrarTodos();
+            ASSERT_FALSE(picker.Clientes().isEmpty());
+            // A tax id that fails the check: not looked at here.
+            c().execute(QStringLiteral("UPDATE Clientes SET Descuento = ?, Dni = '12345678X' WHERE CodInterno = ?"),
+                        {caso.descuento, picker.Clientes().first().CodInterno});
+            picker.MostrarTodos();
+            picker.EligeCliente(0);
+        });
+        confirmaCliente(true);
+        EXPECT_TRUE(OpcionesClientes(t.app(), nullptr).cierra);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(venta.DescuentoActual, caso.descuento);
+        EXPECT_EQ(cobro.ImporteDescontado, caso.descontado);
+        EXPECT_EQ(c().query(QStringLiteral("SELECT Descuento FROM DefMesas WHERE nMesa = '1'")).number(QStringLiteral("Descuento")),
+                  caso.descuento);
+        // The question is left in the message text, which no result code matches.
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Es correcto el Cliente ?"));
     }
 }
 
