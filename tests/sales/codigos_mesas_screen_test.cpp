@@ -281,6 +281,30 @@ TEST_P(CodigosMesasScreen, DallasKeysTypedPressTheOperatorKeyOnEnter)
     EXPECT_TRUE(secuencia.isEmpty());
 }
 
+// The hidden exit of the table chooser: the chooser closes without a table,
+// and the plan key then asks for the operator again with the keys typed
+// emptied; the table open before stays open.
+TEST_P(CodigosMesasScreen, TheChoosersHiddenExitAsksForTheOperatorAgain)
+{
+    abre();
+    const QString antes = t->state<EstadoVenta>().MesaActual;
+    int operador = 0;
+    tpv::test::Ganchos<BotonOperador>(t.app()).Accion = [&](App &) { ++operador; };
+    t->state<AjustesDispositivos>().LlaveDallas = true;
+    auto &secuencia = t->state<SecuenciaTeclado>().SecuenciaTeclas;
+    secuencia.clear();
+    t.dialogs().expect(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
+        // Typed while the chooser is up, in any letter case.
+        secuencia = QStringLiteral("1qHtB2");
+        static_cast<FrmPlaning &>(d).Command6->click();  // asks nothing
+    });
+    screen->CmdPlaning->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(operador, 1);
+    EXPECT_TRUE(secuencia.isEmpty());
+    EXPECT_EQ(t->state<EstadoVenta>().MesaActual, antes);
+}
+
 // The options key: the hidden exit sequence of the Dallas keys runs the
 // operator key instead; otherwise the big total key is hidden and, on a
 // till without the operators' picture grid, the operator key follows.
