@@ -165,28 +165,44 @@ TEST(RolloPdf, TheReceiptWrittenWithTheKeptFontsIsTheDrawnPage)
 }
 
 // A receipt file is whole under its name or not there: it is written
-// under the temporary name beside it and renamed over whatever the name
-// held (a copy written before, what a crash left under the temporary name),
-// and a folder it cannot be written in fails with no file at all.
+// under the temporary name beside it (or the one given) and renamed over
+// whatever the name held (a copy written before, what a crash left under
+// the temporary name, longer than the receipt or shorter), and a folder it
+// cannot be written in fails with no file at all.
 TEST(RolloPdf, AReceiptFileIsWholeUnderItsNameOrNotThere)
 {
     QTemporaryDir carpeta;
     ASSERT_TRUE(carpeta.isValid());
-    const QString ruta = carpeta.filePath(QStringLiteral("ticket.pdf"));
-    for (const QString &previo : {ruta, RutaParcialImpresa(ruta)}) {
-        QFile f(previo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("%PDF-1.4\ncortado");
-    }
     const QList<PrintedLine> lineas = escpos::printedLines(reciboDePrueba());
-    const auto r = EscribeRolloPdf(ruta, QStringLiteral("Ticket"), lineas, 42);
-    ASSERT_TRUE(r.has_value());
-    ASSERT_TRUE(*r) << r->error.toStdString();
-    QFile escrito(ruta);
-    ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(escrito.readAll().endsWith("%%EOF\n"));
-    EXPECT_FALSE(tamanoPagina(ruta).isEmpty());
-    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files), QStringList{QStringLiteral("ticket.pdf")});
+    const QString limpio = carpeta.filePath(QStringLiteral("limpio.pdf"));
+    ASSERT_TRUE(EscribeRolloPdf(limpio, QStringLiteral("Ticket"), lineas, 42).value_or(platform::PrintResult::failed({})));
+    QFile f(limpio);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray esperado = f.readAll();
+    f.close();
+    ASSERT_TRUE(f.remove());
+    const QString ruta = carpeta.filePath(QStringLiteral("ticket.pdf"));
+    const QString dado = carpeta.filePath(QStringLiteral(".reserva-dada"));
+    const QByteArray corto = "%PDF-1.4\ncortado";
+    const QByteArray largo = corto + QByteArray(3 * esperado.size(), 'x');
+    for (const auto &[parcial, dejado] : {std::pair{QString(), corto}, std::pair{QString(), largo},
+                                          std::pair{dado, largo}, std::pair{dado, QByteArray()}}) {
+        SCOPED_TRACE(parcial.isEmpty() ? "beside" : "given");
+        SCOPED_TRACE(dejado.size());
+        for (const QString &previo : {ruta, parcial.isEmpty() ? RutaParcialImpresa(ruta) : parcial}) {
+            QFile p(previo);
+            ASSERT_TRUE(p.open(QIODevice::WriteOnly));
+            p.write(dejado);
+        }
+        const auto r = EscribeRolloPdf(ruta, QStringLiteral("Ticket"), lineas, 42, parcial);
+        ASSERT_TRUE(r.has_value());
+        ASSERT_TRUE(*r) << r->error.toStdString();
+        QFile escrito(ruta);
+        ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+        EXPECT_EQ(escrito.readAll(), esperado);
+        EXPECT_FALSE(tamanoPagina(ruta).isEmpty());
+        EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ticket.pdf")});
+    }
 
     const QString sinCarpeta = carpeta.filePath(QStringLiteral("no_existe/ticket.pdf"));
     const auto fallo = EscribeRolloPdf(sinCarpeta, QStringLiteral("Ticket"), lineas, 42);
