@@ -489,13 +489,6 @@ public:
         *sitio(1) = c;
         ++m_p;
     }
-    // A whole number in decimal.
-    void entero(long long n)
-    {
-        char *p = sitio(24);
-        m_p = std::to_chars(p, p + 24, n).ptr;
-    }
-
     QByteArray toma()
     {
         m_bytes.resize(m_p - m_bytes.constData());
@@ -518,9 +511,10 @@ private:
 
 // Coordinates with six decimals, as printf's "%.6f" writes them (the exact
 // value rounded, a half to even; a negative zero without its sign),
-// without going through the locale machinery. A whole number is its digits and ".000000"; any other
-// is converted once and kept by its bits: a receipt's heights and scales
-// come again on every page (the same lines at the same places).
+// without going through the locale machinery. A whole number is its
+// digits and ".000000"; any other is converted once and kept by its bits:
+// a receipt's heights and scales come again on every page (the same lines
+// at the same places).
 class Numeros
 {
 public:
@@ -541,7 +535,7 @@ public:
             e.pon(g.cifras, g.largo);
             return;
         }
-        char cifras[400];
+        char cifras[64];
         const auto r = std::to_chars(cifras, cifras + sizeof cifras, v, std::chars_format::fixed, 6);
         if (r.ec != std::errc()) {
             e.pon(QByteArray::number(v, 'f', 6));
