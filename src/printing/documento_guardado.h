@@ -33,10 +33,13 @@ std::shared_ptr<const FilasVenta> GuardadoReciente(App &app, const QString &codi
 // DocumentoImpreso takes the document's code, type, number, date, time,
 // table, covers, operator, customer, annulled document, amount and
 // discount, and the two methods with their names and amounts of a sale
-// paid by two; LineasImprimir its lines (from index 1); ListaTiposIva and
-// EstadoTotalesVenta the VAT breakdown worked out from those lines, whose
-// amounts already carry the discount (`ivaIncluido`: the amounts include
-// VAT), and the header's amount as the total. The payment fields
+// paid by two; LineasImprimir its lines (from index 1), each price and
+// amount as sold, before the document's discount (the stored lines carry
+// it shared out over them: ImporteAntesDescuento), so that the discount
+// row takes it off once; ListaTiposIva and EstadoTotalesVenta the VAT
+// breakdown worked out from the lines' stored amounts, the discount taken
+// (`ivaIncluido`: the amounts include VAT), and the header's amount as the
+// total. The payment fields
 // (method text, amount handed over, change) are left to the caller.
 // False when no document has that code. `periodoCerrado` reads it from
 // Ventas / LineasVentas instead. Throws db::DbError.
