@@ -201,18 +201,6 @@ void PreparaDocumentoGuardado(App &app, std::shared_ptr<const FilasVenta> filas,
     // breakdown gives the same for every document stored in whole cents.
     totales.Total = cabecera.Importe;
     app.state<EstadoTotalesVenta>().TotalesVenta = totales;
-    // The document's discount is stored shared out over its lines, and the
-    // breakdown above is of those amounts charged; the lines print as they
-    // were sold, before it, so that the discount row takes it off once.
-    const QString anula = cabecera.DocumentoAnula.trimmed();
-    const double porcentajeDescuento = DescuentoDeLasLineas(cabecera.Descuento, !anula.isEmpty() && anula != u"0");
-    if (porcentajeDescuento != 0 && cabecera.ImporteDescuento != 0)
-        for (qsizetype i = 1; i < app.state<EstadoLineasImpresion>().LineasImprimir.size(); ++i) {
-            LineaTicket &l = app.state<EstadoLineasImpresion>().LineasImprimir[i];
-            const LineaAntesDescuento antes = AntesDelDescuento(l.Cantidad, l.Punitario, ACentimos(l.Precio), porcentajeDescuento);
-            l.Punitario = antes.precio;
-            l.Precio = DeCentimos(antes.importe);
-        }
     const QString modificador = cabecera.CodImpresion.trimmed();
     if (!modificador.isEmpty() && modificador != u"0") {
         const QList<LineaTicket> &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
@@ -225,6 +213,23 @@ void PreparaDocumentoGuardado(App &app, std::shared_ptr<const FilasVenta> filas,
             app.state<EstadoLineasImpresion>().LineasImprimir[1].TipoArticulo = QStringLiteral("G");
     }
     app.state<DocumentosGuardadosImpresion>().EnImpresion = std::move(filas);
+}
+
+QList<LineaTicket> LineasImprimirAntesDescuento(App &app)
+{
+    QList<LineaTicket> lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
+    const auto &doc = app.state<DocumentoImpreso>();
+    if (!doc.DesdeRegistro || doc.DescuentoDocumento == 0 || doc.ImporteDescontado == 0)
+        return lineas;
+    const QString anula = doc.DocumentoAnulado.trimmed();
+    const double porcentajeDescuento = DescuentoDeLasLineas(doc.DescuentoDocumento, !anula.isEmpty() && anula != u"0");
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        LineaTicket &l = lineas[i];
+        const LineaAntesDescuento antes = AntesDelDescuento(l.Cantidad, l.Punitario, ACentimos(l.Precio), porcentajeDescuento);
+        l.Punitario = antes.precio;
+        l.Precio = DeCentimos(antes.importe);
+    }
+    return lineas;
 }
 
 void LineaUnicaImpresion(App &app, const QString &descripcion, double cantidad)

@@ -54,6 +54,8 @@
 #include "ui/frm_selecciona_fecha.h"
 #include "espera_aviso.h"
 #include "documents/opciones.h"
+#include "documents/recibo_anulacion.h"
+#include "printing/documento_guardado.h"
 #include "payment/frm_cobrar.h"
 #include "payment/operaciones_pendientes.h"
 #include "cargo_sin_respuesta.h"
@@ -413,14 +415,17 @@ TEST_P(CierreVentaScreen, TheReceiptAndItsCopyPrintThePointsTheArticlesEarn)
 // and every copy of it (the repeat key's, the collected document's) print
 // each line as it was sold and the discount once, on the wide and on the
 // narrow layout alike: a line of 100,00 less 10 % prints 100,00, the row
-// "Dto 10% -10,00" and the total 90,00; with no discount, as stored.
+// "Dto 10% -10,00" and the total 90,00; with no discount, as stored. The
+// electronic receipt, which has no discount row, keeps the lines as stored
+// so that they add up to its total.
 TEST_P(CierreVentaScreen, TheReceiptAndItsCopiesPrintTheLinesBeforeTheDocumentsDiscount)
 {
     const struct {
         double porcentajeDescuento;
         const char *descuento;  // the discount row; nullptr: none
         const char *total;
-    } casos[] = {{10, "Dto 10% -10,00", "90,00"}, {0, nullptr, "100,00"}};
+        const char *recibo;  // the line and the total of the electronic receipt
+    } casos[] = {{10, "Dto 10% -10,00", "90,00", "90"}, {0, nullptr, "100,00", "100"}};
     db::Connection &c = t->state<DataEnvironment>().Connection1().session();
     // The printed line holding `texto`, its blanks and print codes reduced;
     // empty when none does.
@@ -477,6 +482,11 @@ TEST_P(CierreVentaScreen, TheReceiptAndItsCopiesPrintTheLinesBeforeTheDocumentsD
                         total = l;
                 EXPECT_TRUE(total.contains(QByteArray(" ") + caso.total)) << impreso->toStdString();
             }
+            ASSERT_TRUE(PreparaCopiaGuardada(t.app(), codigo, true));
+            const QString recibo = TextoReceverPreparado(t.app(), codigo, QStringLiteral("C9"), std::nullopt);
+            const QString cifra = QString::fromLatin1(caso.recibo);
+            EXPECT_TRUE(recibo.contains(QStringLiteral("\"total\":\"") + cifra + u'"')) << recibo.toStdString();
+            EXPECT_TRUE(recibo.contains(QStringLiteral("\"precio\":\"") + cifra + u'"')) << recibo.toStdString();
         }
 }
 
