@@ -215,6 +215,23 @@ void PreparaDocumentoGuardado(App &app, std::shared_ptr<const FilasVenta> filas,
     app.state<DocumentosGuardadosImpresion>().EnImpresion = std::move(filas);
 }
 
+QList<LineaTicket> LineasImprimirAntesDescuento(App &app)
+{
+    QList<LineaTicket> lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
+    const auto &doc = app.state<DocumentoImpreso>();
+    if (!doc.DesdeRegistro || doc.DescuentoDocumento == 0 || doc.ImporteDescontado == 0)
+        return lineas;
+    const QString anula = doc.DocumentoAnulado.trimmed();
+    const double porcentajeDescuento = DescuentoDeLasLineas(doc.DescuentoDocumento, !anula.isEmpty() && anula != u"0");
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        LineaTicket &l = lineas[i];
+        const LineaAntesDescuento antes = AntesDelDescuento(l.Cantidad, l.Punitario, ACentimos(l.Precio), porcentajeDescuento);
+        l.Punitario = antes.precio;
+        l.Precio = DeCentimos(antes.importe);
+    }
+    return lineas;
+}
+
 void LineaUnicaImpresion(App &app, const QString &descripcion, double cantidad)
 {
     QList<LineaTicket> &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;

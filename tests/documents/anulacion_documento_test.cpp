@@ -32,6 +32,7 @@
 #include "documents/documentos_emitidos.h"
 #include "documents/frm_tarifas.h"
 #include "documents/frm_tipo.h"
+#include "payment/frm_cobro_debidos.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "documents/frm_ver_documento.h"
 #include "orders/frm_mensaje_cliente_seleccionado.h"
@@ -1691,6 +1692,52 @@ TEST_P(AnulacionDocumentoTest, TheKindChooserAnswersTheKeyPressedOrNothing)
         t.dialogs().verifyAllShown();
         EXPECT_EQ(tipo.Resultado(), caso.tipo);
     }
+}
+
+// The debt collection screen opened with no document asks its kind on this
+// chooser, in its short form: the question on it, only the ticket, invoice
+// and delivery note keys and "Salir"; the kind chosen asks that kind's
+// number, "Salir" leaves the screen empty.
+TEST_P(AnulacionDocumentoTest, TheDebtScreenAsksTheKindOnTheKindChooser)
+{
+    RegistraEleccionTipoDocumento(t.app());
+    t->state<EstadoDialogos>().TextoMensaje = QStringLiteral("antes");
+    const struct {
+        const char *tecla;
+        const char *numero;  // the keypad's question; nullptr: none asked
+    } casos[] = {{"CmdFactura", "¿Qué nº de Factura que desea Cobrar?"},
+                 {"cMDaLBARAN", "¿Qué nº de Albaran que desea Cobrar?"},
+                 {"cmdCancelar", nullptr}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tecla);
+        FrmCobroDebidos cobro(t.app());
+        t.dialogs().expect(QStringLiteral("FrmCobroDebidos"), [&](QDialog &d) {
+            QCoreApplication::processEvents();
+            if (d.isVisible())
+                d.reject();
+        });
+        t.dialogs().expect(QStringLiteral("FrmTipo"), [&](QDialog &d) {
+            auto &tipo = static_cast<FrmTipo &>(d);
+            EXPECT_EQ(tipo.Label1->text(), QStringLiteral("¿Qué Tipo de documento desea Cobrar?"));
+            QStringList visibles;
+            for (const auto *b : d.findChildren<ui::TouchButton *>())
+                if (!b->isHidden())
+                    visibles << b->objectName();
+            visibles.sort();
+            EXPECT_EQ(visibles, (QStringList{QStringLiteral("CmdFactura"), QStringLiteral("CmdTicket"),
+                                             QStringLiteral("cMDaLBARAN"), QStringLiteral("cmdCancelar")}));
+            ScriptedDialogs::clickButton(QString::fromLatin1(c.tecla))(d);
+        });
+        if (c.numero)
+            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &k) {
+                EXPECT_EQ(static_cast<FrmCambiaCantidad &>(k).lblTitulo->text(), QString::fromUtf8(c.numero));
+                k.reject();
+            });
+        t->dialogs().show(cobro);
+        t.dialogs().verifyAllShown();
+    }
+    // The question asked leaves the one held before it.
+    EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("antes"));
 }
 
 // Each key of the kind chooser shows its picture of the drawings store.

@@ -8,6 +8,7 @@
 #include "customers/acciones_cuentas_clientes.h"
 #include "documents/acciones_opciones.h"
 #include "orders/cobro_cajon_pedidos.h"
+#include "payment/eleccion_tipo_documento.h"
 #include "payment/visor_documentos.h"
 #include "state/apertura_pantalla_ventas.h"
 #include "state/intake_pagos_qr.h"
@@ -513,6 +514,17 @@ struct Doble<VisorDocumentos> final : ConResto<VisorDocumentos> {
 };
 
 template<>
+struct Doble<EleccionTipoDocumento> final : ConResto<EleccionTipoDocumento> {
+    struct Ganchos {
+        std::function<std::optional<QString>(App &, const QString &, QWidget *)> EligeTipo;
+    } g;
+    std::optional<QString> EligeTipo(App &a, const QString &q, QWidget *p) override
+    {
+        return this->paso(g.EligeTipo, &EleccionTipoDocumento::EligeTipo, a, q, p);
+    }
+};
+
+template<>
 struct Doble<ConfirmacionClienteVenta> final : ConResto<ConfirmacionClienteVenta> {
     struct Ganchos {
         std::function<bool(App &, QWidget *)> Confirma;
@@ -560,6 +572,7 @@ inline void RegistraDobles(App &app)
     Ganchos<AccionesCuentasClientes>(app);
     Ganchos<CobroCajonPedidos>(app);
     Ganchos<VisorDocumentos>(app);
+    Ganchos<EleccionTipoDocumento>(app);
     Ganchos<ConfirmacionClienteVenta>(app);
 }
 
