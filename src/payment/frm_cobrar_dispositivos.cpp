@@ -7,6 +7,7 @@
 #include "core/direccion_correo.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
+#include "core/sistema.h"
 #include "core/totales_documento.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "payment/avisos_zapper.h"
@@ -202,6 +203,9 @@ void FrmCobrar::LeeTarjeta()
         EscribeLog(m_app, QStringLiteral("Timer1 ") + TextoErrorRegistro(e));
         Aviso(m_app, TextoError(e));
     }
+    // A partial payment's lines follow what the card did to the sale.
+    if (PAgoParcial)
+        CopiaLineasCobroParcial(m_app);
 }
 
 QString FrmCobrar::TrataDocumentoLeido(QString &codigo)

@@ -939,6 +939,42 @@ TEST_P(TicketEstrechoTest, ThePrepaidBalanceOfTheCustomerPrintsWithTwoDecimalsOn
     }
 }
 
+// The customer block of a stored document's copy on a port printer against
+// the sale's own receipt: the copy enters it for any code but "0" (an empty
+// one prints the two rules alone), and prints the town alone only when the
+// postcode is null; the sale's receipt prints it for a blank one too.
+TEST_P(TicketEstrechoTest, APortCopysCustomerBlockFollowsItsOwnRules)
+{
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    auto &c = t->state<DataEnvironment>().Connection1();
+    c.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Poblacion, CodigoPostal) "
+                             "VALUES ('8', 'ANA', 'Teruel', '')"));
+    c.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Poblacion) VALUES ('9', 'EVA', 'Soria')"));
+    const QString regla(42, u'_');
+    const struct {
+        const char *cliente;
+        bool copia;
+        int reglas;           // rules of the customer block
+        const char *poblacion;
+        bool conPoblacion;
+    } casos[] = {
+        {"0", true, 0, "Teruel", false},  {"", true, 2, "Teruel", false},  {"", false, 0, "Teruel", false},
+        {"8", true, 2, "Teruel", false},  {"8", false, 2, "Teruel", true}, {"9", true, 2, "Soria", true},
+        {"9", false, 2, "Soria", true},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(std::string("cliente '") + k.cliente + (k.copia ? "', copia" : "', venta"));
+        Documento d = documento();
+        d.cliente = QString::fromLatin1(k.cliente);
+        OpcionesTicketEstrecho o;
+        o.copia = k.copia;
+        const QString texto = TextoReciboPuerto(t.app(), d, o);
+        // The rule under the lines is the receipt's own.
+        EXPECT_EQ(texto.count(regla) - 1, k.reglas) << texto.toStdString();
+        EXPECT_EQ(texto.contains(QString::fromLatin1(k.poblacion)), k.conPoblacion);
+    }
+}
+
 TEST_P(TicketEstrechoTest, ARoomChargeReceiptCarriesTheGuestAndTheLineToSign)
 {
     t->state<AjustesImpresion>().TicketCorto = false;

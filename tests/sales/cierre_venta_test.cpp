@@ -60,6 +60,7 @@
 #include "payment/operaciones_pendientes.h"
 #include "cargo_sin_respuesta.h"
 #include "payment/frm_cobro_parcial.h"
+#include "state/cobro_parcial.h"
 #include "payment/frm_dos_cobros.h"
 #include "startup/cargas_pendientes.h"
 #include "state/estado_cliente_venta.h"
@@ -1657,44 +1658,82 @@ TEST_P(CierreVentaScreen, AShopSaleKeepsEachLinesQualifierAsItsRemark)
     EXPECT_EQ(observaciones, (QStringList{QStringLiteral("color azul"), QStringLiteral("talla M")}));
 }
 
-// A customer card read on the payment screen of a partial payment discounts
-// the picked lines, and the partial document is stored with that amount and
-// that customer; the rest stays on the table.
-TEST_P(CierreVentaScreen, ACardReadDuringAPartialPaymentReachesThePickedLines)
+// A customer given on the payment screen of a partial payment, by a card
+// read or by the customer key, discounts the picked lines, and the partial
+// document is stored with that amount and that customer; the rest stays on
+// the table.
+class CobroParcialClienteScreen : public CierreVentaScreen
 {
-    t->state<DataEnvironment>().Connection1().session().execute(
-        QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Descuento) VALUES ('C10', 'TJ10', 'Pepa Tarjeta', 10)"));
-    dosLineas();
-    const Centimos elegida = ACentimos(t->state<EstadoVenta>().LineasTicket.at(2).Precio);
-    ASSERT_GT(elegida, 0);
-    const Centimos conDescuento = elegida - ACentimos(DeCentimos(elegida) * 10 / 100);
-    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
-        auto &p = static_cast<FrmCobroParcial &>(d);
-        p.MarcaLineaParcial(1);
-        ASSERT_TRUE(p.Marcada(1));
-        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &c) {
-            auto &cobrar = static_cast<FrmCobrar &>(c);
-            ASSERT_EQ(cobrar.sesion().TotalCentimos(), elegida);
-            cobrar.txtTarjeta->setText(QStringLiteral("TJ10"));
-            cobrar.LeeTarjeta();
-            EXPECT_EQ(cobrar.sesion().TotalCentimos(), conDescuento);
-            EXPECT_TRUE(cobrar.txtTarjeta->text().isEmpty());
-            cobrar.CmdCobrar->click();
+protected:
+    void cobraParcialConCliente(const std::function<void(FrmCobrar &)> &asigna)
+    {
+        t->state<DataEnvironment>().Connection1().session().execute(
+            QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Descuento) VALUES ('C10', 'TJ10', 'Pepa Tarjeta', 10)"));
+        dosLineas();
+        const Centimos elegida = ACentimos(t->state<EstadoVenta>().LineasTicket.at(2).Precio);
+        ASSERT_GT(elegida, 0);
+        const Centimos conDescuento = elegida - ACentimos(DeCentimos(elegida) * 10 / 100);
+        t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
+            auto &p = static_cast<FrmCobroParcial &>(d);
+            p.MarcaLineaParcial(1);
+            ASSERT_TRUE(p.Marcada(1));
+            t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &c) {
+                auto &cobrar = static_cast<FrmCobrar &>(c);
+                ASSERT_EQ(cobrar.sesion().TotalCentimos(), elegida);
+                asigna(cobrar);
+                EXPECT_EQ(cobrar.sesion().TotalCentimos(), conDescuento);
+                // The partial-payment lines are copied again from the sale's,
+                // stamped with the minute the customer came.
+                const auto &venta = t->state<EstadoVenta>().LineasTicket;
+                const auto &parcial = t->state<EstadoCobroParcial>().LineasCobroParcial;
+                ASSERT_EQ(parcial.size(), venta.size());
+                const QDateTime ahora = t.app().clock().now();
+                for (qsizetype i = 1; i < venta.size(); ++i) {
+                    EXPECT_EQ(parcial.at(i).Codigo, venta.at(i).Codigo);
+                    EXPECT_EQ(parcial.at(i).ImporteParcial, venta.at(i).Precio);
+                    EXPECT_EQ(parcial.at(i).TextoParcial, venta.at(i).CodigoFamilia);
+                    EXPECT_EQ(parcial.at(i).FechaLinea,
+                              QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute())));
+                }
+                cobrar.CmdCobrar->click();
+            });
+            p.Command1->click();
         });
-        p.Command1->click();
-    });
-    screen->CmdParcial->click();
-    t.dialogs().verifyAllShown();
+        screen->CmdParcial->click();
+        t.dialogs().verifyAllShown();
 
-    db::Recordset rs = documentos();
-    ASSERT_EQ(rs.recordCount(), 1);
-    EXPECT_EQ(ACentimos(rs.number(QStringLiteral("Importe"))), conDescuento);
-    EXPECT_EQ(rs.text(QStringLiteral("Cliente")).trimmed(), QStringLiteral("C10"));
-    db::Recordset lineas = t->state<DataEnvironment>().Connection1().session().query(
-        QStringLiteral("SELECT Cantidad FROM LineasVentasSinZeta WHERE Documento = ?"), {rs.text(QStringLiteral("Documento"))});
-    ASSERT_EQ(lineas.recordCount(), 1);
-    EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 1);
-    EXPECT_TRUE(mesaAbierta());
+        db::Recordset rs = documentos();
+        ASSERT_EQ(rs.recordCount(), 1);
+        EXPECT_EQ(ACentimos(rs.number(QStringLiteral("Importe"))), conDescuento);
+        EXPECT_EQ(rs.text(QStringLiteral("Cliente")).trimmed(), QStringLiteral("C10"));
+        db::Recordset lineas = t->state<DataEnvironment>().Connection1().session().query(
+            QStringLiteral("SELECT Cantidad FROM LineasVentasSinZeta WHERE Documento = ?"), {rs.text(QStringLiteral("Documento"))});
+        ASSERT_EQ(lineas.recordCount(), 1);
+        EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 1);
+        EXPECT_TRUE(mesaAbierta());
+    }
+};
+
+TEST_P(CobroParcialClienteScreen, ACardReadDuringAPartialPaymentReachesThePickedLines)
+{
+    cobraParcialConCliente([](FrmCobrar &cobrar) {
+        cobrar.txtTarjeta->setText(QStringLiteral("TJ10"));
+        cobrar.LeeTarjeta();
+        EXPECT_TRUE(cobrar.txtTarjeta->text().isEmpty());
+    });
+}
+
+TEST_P(CobroParcialClienteScreen, TheCustomerKeyDuringAPartialPaymentReachesThePickedLines)
+{
+    cobraParcialConCliente([this](FrmCobrar &cobrar) {
+        t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &d) {
+            auto &selector = static_cast<FrmClientes2 &>(d);
+            selector.Buscar(QStringLiteral("pepa"));
+            ASSERT_EQ(selector.Clientes().size(), 1);
+            selector.EligeCliente(0);
+        });
+        cobrar.CmdClientes->click();
+    });
 }
 
 // QR payments already received for the table's document: the partial key
@@ -4337,6 +4376,7 @@ TEST_P(CierreVentaScreen, TheOneTouchKeysKeepTheTablesDiscount)
     }
 }
 
+TPV_ENGINE_TEST_SUITE(CobroParcialClienteScreen);
 TPV_ENGINE_TEST_SUITE(CierreVentaScreen);
 TPV_ENGINE_TEST_SUITE(CobroClientesScreen);
 
