@@ -2,6 +2,7 @@
 
 #include "payment/frm_cobrar_comun.h"
 
+#include "core/fechas.h"
 #include "core/pdf_email.h"
 #include "core/avisos.h"
 #include "core/direccion_correo.h"
@@ -298,6 +299,8 @@ void FrmCobrar::CmdPuntos_Click()
                         txtTarjeta->setText(QStringLiteral("9999-999"));
                         cuenta();
                         LeeTarjeta();
+                        // The screen shows each count before the next one.
+                        Espera(2);
                     }
                 } else {
                     QString numero = tecleado.Valor;

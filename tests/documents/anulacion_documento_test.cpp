@@ -45,6 +45,7 @@
 #include "state/parametros_cocina.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_avisos_web.h"
 #include "documents/opciones.h"
 #include "documents/recibo_anulacion.h"
@@ -1272,6 +1273,33 @@ TEST_P(AnulacionDocumentoTest, TheOptionsGridPlacesTheOfferedButtonsFiveToARow)
     EXPECT_TRUE(corto.Command2->isHidden());
     EXPECT_EQ(corto.command4->pos(), lleno.Command2->pos());
     EXPECT_TRUE(corto.Command9->isEnabled());
+}
+
+// Each opening builds the screen afresh: a caption a key changed and a
+// setting changed since the last opening show as they now stand.
+TEST_P(AnulacionDocumentoTest, EachOpeningShowsTheCaptionsAndKeysAsTheyNowStand)
+{
+    t->state<AjustesPantallaVentas>().MostrarTodasFamilias = true;
+    t->state<EstadoPantallaVentas>().TodasFamilias = false;
+    t.dialogs().expect(QStringLiteral("frmopciones"), [](QDialog &d) {
+        auto &o = static_cast<FrmOpciones &>(d);
+        EXPECT_EQ(o.Command19->caption(), QStringLiteral("Mostrar Todas Las Familias"));
+        EXPECT_FALSE(o.Command2->isHidden());
+        o.Command19->click();
+    });
+    EXPECT_EQ(MuestraOpciones(t.app(), nullptr, QString()).Codigo, QStringLiteral("TODASFAMILIAS"));
+    t.dialogs().verifyAllShown();
+    ASSERT_TRUE(t->state<EstadoPantallaVentas>().TodasFamilias);
+
+    t->state<ParametrosCocina>().BotonCocina = false;
+    t.dialogs().expect(QStringLiteral("frmopciones"), [](QDialog &d) {
+        auto &o = static_cast<FrmOpciones &>(d);
+        EXPECT_EQ(o.Command19->caption(), QStringLiteral("Mostrar Las Familias Originales"));
+        EXPECT_TRUE(o.Command2->isHidden());
+        o.cmdCancelar->click();
+    });
+    MuestraOpciones(t.app(), nullptr, QString());
+    t.dialogs().verifyAllShown();
 }
 
 // The system keys: "Reiniciar IP" without an address service says so, and
