@@ -546,6 +546,10 @@ void FrmVentasTactilSuper::botonesPedidosYModos()
             setLeft(Command8, izquierda(CmdParcial));
             setLeft(CmdParcial, izquierda(CmdPax));
             fpBtn1->show();
+            // The customers key, which stands in for the hidden transfer
+            // key, takes the place the search key leaves: in the transfer
+            // key's place it would cover the search key.
+            ui::ColocaDiseno(*CmdClientes, ui::RectDiseno(*fpBtn1));
             ui::ColocaDiseno(*fpBtn1, ui::RectDiseno(*Command2));
             fpBtn2->show();
         }
