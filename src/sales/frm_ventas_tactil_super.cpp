@@ -543,7 +543,10 @@ void FrmVentasTactilSuper::botonesPedidosYModos()
         } else {
             CmdPax->hide();
             Command2->hide();
-            setLeft(Command8, izquierda(CmdParcial));
+            // The repeat key takes the place the partial-payment key
+            // leaves, in its row: at its left in its own row it would
+            // cover the park key.
+            ui::MueveDiseno(*Command8, izquierda(CmdParcial), arriba(CmdParcial));
             setLeft(CmdParcial, izquierda(CmdPax));
             fpBtn1->show();
             // The customers key, which stands in for the hidden transfer

@@ -666,7 +666,8 @@ TEST_P(FrmVentasTactilSuperScreen, EachKeyOfAShopIsTheOneTouchedAtItsPlace)
         caja.OperadorDefecto = QStringLiteral("1");
         local->state<tpv::ParametrosPantallaVentas>().EsTienda = true;
         local->state<tpv::ParametrosCobro>().BotonTarjetas = tarjetas;
-        // The park key shown as well.
+        // The repeat and park keys shown as well.
+        local->state<tpv::ParametrosDocumentos>().MostrarRepUltimo = true;
         local->state<tpv::ParametrosCocina>().ParkingMostrar = true;
         local.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsFrmVentasTactilSuper::clickButton(QStringLiteral("Command1")));
         tpv::FrmVentasTactilSuper screen(local.app());
@@ -690,6 +691,7 @@ TEST_P(FrmVentasTactilSuperScreen, EachKeyOfAShopIsTheOneTouchedAtItsPlace)
         if (!tarjetas) {
             EXPECT_EQ(screen.fpBtn1->geometry(), screen.Command2->geometry());
         }
+        ASSERT_TRUE(screen.Command8->isVisibleTo(marco));
         ASSERT_TRUE(screen.Command5->isVisibleTo(marco));
         // The customers key stands in for the transfer key the shop hides.
         EXPECT_EQ(screen.CmdClientes->isVisibleTo(marco), !tarjetas);
