@@ -149,6 +149,8 @@ TEST_P(RecargaTarjetaTest, PointsAreValuedByTheFirstBracketThatHoldsThem)
         {"all limits 0 take the tenth", {}, 50, 5.0},
         {"all limits 0 and no points", {}, 0, 0},
         {"first limit in order decides", {1000, 50, 2000, 0, 0, 0, 0, 0, 0, 0}, 40, 0.4},
+        {"a 0 limit past the set ones sends more to the tenth", {10, 50}, 60, 6.0},
+        {"a set limit holds what the 0 limits before it do not", {0, 0, 50}, 40, 1.2},
     };
     auto &puntos = t->state<ParametrosPuntos>();
     for (const Caso &c : casos) {
