@@ -27,10 +27,6 @@ void RecargaUsuariosArranque(App &app)
     } catch (const std::exception &) {
         st.RsUsuariosGrupos = db::Recordset();  // nobody can be found there
     }
-    // The groups cache answers the access level and the group questions:
-    // it holds the same users as the rows, so no user of the database left
-    // behind keeps a level here.
-    CargaGruposUsuarios(app, st.RsUsuariosGrupos);
 }
 
 } // namespace tpv

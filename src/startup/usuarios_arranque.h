@@ -13,9 +13,8 @@ class App;
 // there or nothing was read.
 std::optional<QString> GrupoUsuarioArranque(App &app, const QString &usuario);
 
-// Reads the users and groups again from the main connection and rebuilds
-// the groups cache from them; a failed read leaves nobody to be found in
-// either.
+// Reads the users and groups again from the main connection; a failed read
+// leaves nobody to be found.
 void RecargaUsuariosArranque(App &app);
 
 } // namespace tpv
