@@ -71,7 +71,7 @@ struct Doble<AccionesPantallaVentas> final : ConResto<AccionesPantallaVentas> {
         std::function<void(App &)> Refresca, PonerFocoCodigo, CmdF1_Click, fpBtn1_Click, Cargagrid, CargaLineaEnGrid,
             Colocacursor, cargagrid2, MuestraMesaAbierta, ContarAparcadosPedidos, ContarAparcados, fpBtn4_Click,
             MuestraEstadoLinea;
-        std::function<void(App &, int)> BtFamilia_Click, BtArticulo_Click;
+        std::function<void(App &, int)> BtFamilia_Click, BtArticulo_Click, QuitaMarcaLinea;
         std::function<void(App &, const QString &)> AbreCobroDebidos, ExisteAnulacionHotel, RefrescaVistaMesa;
         std::function<void(App &)> ReabrePuertoBalanza;
         std::function<void(App &, bool)> ActivaModificacion, RefrescaFamilias;
@@ -91,6 +91,7 @@ struct Doble<AccionesPantallaVentas> final : ConResto<AccionesPantallaVentas> {
     void Cargagrid(App &a) override { this->paso(g.Cargagrid, &AccionesPantallaVentas::Cargagrid, a); }
     void CargaLineaEnGrid(App &a) override { this->paso(g.CargaLineaEnGrid, &AccionesPantallaVentas::CargaLineaEnGrid, a); }
     void Colocacursor(App &a) override { this->paso(g.Colocacursor, &AccionesPantallaVentas::Colocacursor, a); }
+    void QuitaMarcaLinea(App &a, int f) override { this->paso(g.QuitaMarcaLinea, &AccionesPantallaVentas::QuitaMarcaLinea, a, f); }
     void cargagrid2(App &a) override { this->paso(g.cargagrid2, &AccionesPantallaVentas::cargagrid2, a); }
     void ActivaModificacion(App &a, bool v) override { this->paso(g.ActivaModificacion, &AccionesPantallaVentas::ActivaModificacion, a, v); }
     void MuestraMesaAbierta(App &a) override { this->paso(g.MuestraMesaAbierta, &AccionesPantallaVentas::MuestraMesaAbierta, a); }
