@@ -512,12 +512,15 @@ TEST_P(TicketEstrechoTest, AReprintKeepsTheStoredDocumentsOwnCustomer)
     auto &venta = t->state<EstadoVenta>();
     venta.PonClienteActual(QStringLiteral("C9"));
     venta.PonDescuentoActual(10);
+    db().execute(QStringLiteral("INSERT INTO Operadores (Codigo, Nombre) VALUES ('1', 'ANA')"));
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
         auto &de = t->state<DataEnvironment>();
         if (!de.Connection1().isOpen())
             de.Connection1().open();
         t->state<DocumentoImpreso>() = DocumentoImpreso{};
+        // The name the last sale printed with.
+        t->state<DocumentoImpreso>().NombreOperadorDocumento = QStringLiteral("LUIS");
         t->state<DocumentosGuardadosImpresion>() = DocumentosGuardadosImpresion{};
         if (c.copia) {
             ASSERT_TRUE(PreparaCopiaGuardada(t.app(), d.Codigo(), true, false));
@@ -532,6 +535,8 @@ TEST_P(TicketEstrechoTest, AReprintKeepsTheStoredDocumentsOwnCustomer)
         const Documento valor = DocumentoEnImpresion(t.app(), true);
         EXPECT_EQ(valor.cliente, QString::fromLatin1(c.cliente));
         EXPECT_EQ(valor.descuento, c.descuento);
+        // A copy names the stored document's operator, the database lost or not.
+        EXPECT_EQ(valor.nombreOperador, c.copia ? QStringLiteral("ANA") : QStringLiteral("LUIS"));
         if (c.copia) {
             EXPECT_EQ(valor.lineas.size(), d.lineas.size());
         }
