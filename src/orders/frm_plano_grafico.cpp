@@ -925,6 +925,12 @@ bool frmPlanoGrafico::eventFilter(QObject *objeto, QEvent *evento)
         AjustaEntradasLugares();
         return false;
     }
+    // A key pressed in the time picker is a change of the moment, whether
+    // or not it changes the time.
+    if (objeto == DTPicker1 && evento->type() == QEvent::KeyPress) {
+        momentoCambiado();
+        return false;
+    }
     // No refresh while a reservation picker has the focus: a redraw would
     // move what is being typed.
     if ((objeto == DtReservas || objeto == DTPicker1) &&

@@ -1501,6 +1501,13 @@ TEST_P(FrmPlanoGraficoScreen, TheRefreshWaitsWhileAReservationPickerHasTheFocus)
     EXPECT_FALSE(plano->Timer1->isActive());
     foco(plano->DTPicker1, QEvent::FocusOut);
     EXPECT_FALSE(plano->Timer1->isActive());
+    // A key pressed in the time picker counts as a change of the moment,
+    // even one that leaves the time as it was.
+    plano->Timer4->stop();
+    const QTime hora = plano->DTPicker1->time();
+    QTest::keyClick(plano->DTPicker1, Qt::Key_Left);
+    EXPECT_EQ(plano->DTPicker1->time(), hora);
+    EXPECT_TRUE(plano->Timer4->isActive());
 }
 
 TPV_ENGINE_TEST_SUITE(FrmPlanoGraficoScreen);
