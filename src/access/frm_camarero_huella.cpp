@@ -115,7 +115,9 @@ FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent, bool conLector)
     connect(fpBtn1, &QAbstractButton::clicked, this, &FrmCamareroHuella::fpBtn1_Click);
     connect(fpBtn2, &QAbstractButton::clicked, this, &FrmCamareroHuella::fpBtn2_Click);
     connect(command4, &QAbstractButton::clicked, this, &FrmCamareroHuella::RecargaOperadoresPresencia);
-    // "Fichar" of the base screen: the fingerprint attendance dialog.
+    // "Fichar" of the base screen: the fingerprint attendance dialog here,
+    // the plain one on the screen without the reader.
+    m_presenciaConHuella = conLector;
     connect(Command3, &QAbstractButton::pressed, this, [this] { m_enDialogo = true; });
     connect(Command3, &QAbstractButton::clicked, this, [this] { m_enDialogo = false; });
 

@@ -106,9 +106,12 @@ const DatosOperador *buscaOperador(App &app, const QString &texto)
 // The attendance dialog of the operator prompts; true when a movement was
 // stored: the server program is asked to restart (it follows who is at
 // work) and the operators are read again so the prompt follows who is in.
-bool fichar(App &app, QWidget *padre)
+// `conHuella` names the form; without it the fingerprint login setting on
+// a server database gives the fingerprint form.
+bool fichar(App &app, QWidget *padre, std::optional<bool> conHuella = std::nullopt)
 {
-    const bool huella = app.state<ParametrosCobro>().HuellaActivo && app.state<AjustesConexion>().EsSqlServer;
+    const bool huella =
+        conHuella.value_or(app.state<ParametrosCobro>().HuellaActivo && app.state<AjustesConexion>().EsSqlServer);
     std::unique_ptr<FrmControlPresencia> presencia = huella ? std::make_unique<FrmControlPresenciaHuella>(app, padre)
                                                             : std::make_unique<FrmControlPresencia>(app, padre);
     app.dialogs().show(*presencia);
@@ -269,7 +272,7 @@ FrmLoginCamarero::FrmLoginCamarero(App &app, QWidget *parent) : QDialog(parent),
     LblNombre->setObjectName(QStringLiteral("LblNombre"));
     capa->addWidget(LblNombre);
     anadeBotones(this, capa, Aceptar, Cancelar, Command3);
-    connect(Command3, &QAbstractButton::clicked, this, [this] { fichar(m_app, this); });
+    connect(Command3, &QAbstractButton::clicked, this, [this] { fichar(m_app, this, m_presenciaConHuella); });
     connect(txtCodigo, &QLineEdit::returnPressed, this, &FrmLoginCamarero::accept);
 }
 

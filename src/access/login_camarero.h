@@ -44,6 +44,9 @@ public:
 protected:
     App &m_app;
     std::optional<QString> m_operador;
+    // The attendance form "Fichar" opens: the fingerprint one (true), the
+    // plain one (false), or by the fingerprint login setting (none).
+    std::optional<bool> m_presenciaConHuella;
 };
 
 // An operator's picture in the picker, at `tamano`: his photo file when it

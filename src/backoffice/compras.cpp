@@ -192,7 +192,7 @@ EntradaCargada CargaEntrada(App &app, const QString &documento, const QString &c
         TPV_SQL("SELECT l.CodigoProducto, l.CantidadEntrada, l.CantidadProporcional, l.PrecioEntrada, l.DescuentoLinea, "
                 "l.FactorConversion, l.IvaAplicado, l.Bruto, l.IvaTotal FROM EntradaMercancia e, LineasEntradaMercancia l "
                 "WHERE e.NumeroEntrada = l.NumeroEntrada AND e.CodProveedor = ? AND e.NFactura = ? "
-                "ORDER BY e.Esfactura, l.Linea"),
+                "ORDER BY l.Linea, e.Esfactura"),
         {cif, documento.trimmed()});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         e.Lineas.append(lineaEntradaDe(app, rs, QStringLiteral("FactorConversion")));

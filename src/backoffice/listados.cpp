@@ -181,22 +181,38 @@ QString ComponeLineaVisor(const ListadoVisor &listado, int i)
     return fila;
 }
 
-QString FilaCsvVisor(const LineaVisor &linea)
+QList<FilaListado> FilasDeListado(const ListadoVisor &listado)
 {
-    const auto n = numeroCelda(linea.Texto);
-    if (n)
-        return u';' + QString::number(*n, 'g', 15).replace(u'.', separadorDecimalSistema());
-    QString celda = linea.Texto;
-    if (celda.contains(u';') || celda.contains(u'"') || celda.contains(u'\n') || celda.contains(u'\r'))
-        celda = u'"' + celda.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-    return u';' + celda;
+    QList<FilaListado> filas;
+    filas.reserve(listado.Lineas.size());
+    for (const LineaVisor &l : listado.Lineas)
+        filas << FilaListado{{CeldaListado{l.Texto, l.Negrita}}};
+    return filas;
 }
+
+QString FilaCsv(const FilaListado &fila)
+{
+    QString r;
+    for (const CeldaListado &c : fila.listado) {
+        if (const auto n = numeroCelda(c.Texto)) {
+            r += u';' + QString::number(*n, 'g', 15).replace(u'.', separadorDecimalSistema());
+            continue;
+        }
+        QString celda = c.Texto;
+        if (celda.contains(u';') || celda.contains(u'"') || celda.contains(u'\n') || celda.contains(u'\r'))
+            celda = u'"' + celda.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+        r += u';' + celda;
+    }
+    return r;
+}
+
+QString FilaCsvVisor(const LineaVisor &linea) { return FilaCsv(FilaListado{{CeldaListado{linea.Texto, linea.Negrita}}}); }
 
 namespace {
 
 // Writes the listing's workbook at `ruta`; empty, with the reason in
 // `error`, when it could not be written (nothing is left there then).
-QString escribeLibroVisor(const ListadoVisor &listado, const QString &ruta, QString *error,
+QString escribeLibroVisor(const QString &titulo, const QList<FilaListado> &filas, const QString &ruta, QString *error,
                           const std::function<void()> &avanza)
 {
     const auto falla = [error](const QString &porque) {
@@ -223,14 +239,18 @@ QString escribeLibroVisor(const ListadoVisor &listado, const QString &ruta, QStr
     lxw_format *negrita = workbook_add_format(libro);
     format_set_font_name(negrita, "Courier New");
     format_set_bold(negrita);
-    worksheet_write_string(hoja, 0, 0, listado.TituloListado.toUtf8().constData(), nullptr);
+    worksheet_write_string(hoja, 0, 0, titulo.toUtf8().constData(), nullptr);
     lxw_row_t fila = 1;
-    for (const LineaVisor &l : listado.Lineas) {
-        lxw_format *f = l.Negrita ? negrita : normal;
-        if (const auto n = numeroCelda(l.Texto))
-            worksheet_write_number(hoja, fila, 0, *n, f);
-        else if (!l.Texto.isEmpty())
-            worksheet_write_string(hoja, fila, 0, l.Texto.toUtf8().constData(), f);
+    for (const FilaListado &r : filas) {
+        lxw_col_t columna = 0;
+        for (const CeldaListado &l : r.listado) {
+            lxw_format *f = l.Negrita ? negrita : normal;
+            if (const auto n = numeroCelda(l.Texto))
+                worksheet_write_number(hoja, fila, columna, *n, f);
+            else if (!l.Texto.isEmpty())
+                worksheet_write_string(hoja, fila, columna, l.Texto.toUtf8().constData(), f);
+            ++columna;
+        }
         ++fila;
         if (avanza)
             avanza();
@@ -249,6 +269,12 @@ QString escribeLibroVisor(const ListadoVisor &listado, const QString &ruta, QStr
 QString ExportaVisorExcel(App &app, const ListadoVisor &listado, const QString &nombre, QString *error,
                           const std::function<void()> &avanza)
 {
+    return ExportaFilasExcel(app, listado.TituloListado, FilasDeListado(listado), nombre, error, avanza);
+}
+
+QString ExportaFilasExcel(App &app, const QString &titulo, const QList<FilaListado> &filas, const QString &nombre,
+                          QString *error, const std::function<void()> &avanza)
+{
     const QDir docs(QDir(DameRutaPrograma(app)).filePath(QStringLiteral("Docs")));
     if (!docs.exists() && !QDir().mkpath(docs.path())) {
         if (error)
@@ -261,7 +287,7 @@ QString ExportaVisorExcel(App &app, const ListadoVisor &listado, const QString &
         base = QStringLiteral("Palvo");
     const QString ruta = docs.filePath(base + QStringLiteral(".xlsx"));
     QFile::remove(ruta);
-    return escribeLibroVisor(listado, ruta, error, avanza);
+    return escribeLibroVisor(titulo, filas, ruta, error, avanza);
 }
 
 QString ExportaVisorExcelSinGuardar(const ListadoVisor &listado, QString *error, const std::function<void()> &avanza)
@@ -276,10 +302,15 @@ QString ExportaVisorExcelSinGuardar(const ListadoVisor &listado, QString *error,
     const QString ruta = reserva.fileName();
     reserva.close();
     QFile::remove(ruta);
-    return escribeLibroVisor(listado, ruta, error, avanza);
+    return escribeLibroVisor(listado.TituloListado, FilasDeListado(listado), ruta, error, avanza);
 }
 
 QString ExportaVisorCsv(App &app, const ListadoVisor &listado, const std::function<void()> &avanza)
+{
+    return ExportaFilasCsv(app, FilasDeListado(listado), avanza);
+}
+
+QString ExportaFilasCsv(App &app, const QList<FilaListado> &filas, const std::function<void()> &avanza)
 {
     const QDir docs(QDir(DameRutaPrograma(app)).filePath(QStringLiteral("Docs")));
     if (!docs.exists() && !QDir().mkpath(docs.path()))
@@ -289,8 +320,8 @@ QString ExportaVisorCsv(App &app, const ListadoVisor &listado, const std::functi
     QByteArray datos;
     if (!QFile::exists(ruta))
         datos += "\xEF\xBB\xBF";
-    for (const LineaVisor &l : listado.Lineas) {
-        datos += FilaCsvVisor(l).toUtf8() + "\r\n";
+    for (const FilaListado &f : filas) {
+        datos += FilaCsv(f).toUtf8() + "\r\n";
         if (avanza)
             avanza();
     }

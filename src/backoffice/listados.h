@@ -131,11 +131,26 @@ ListadoVisor PreparaListadoVisor(const QStringList &lineas, const QString &titul
 // centimetre), later columns over earlier ones, 56 characters at most.
 QString ComponeLineaVisor(const ListadoVisor &listado, int i);
 
-// One CSV row of a line: ";" and the value of each cell; a cell that is a
-// number is written plain, with the decimal separator of the numeric
-// locale the environment names (the system's settings); a cell holding the
-// separator, a double quote or a line break is quoted ("...", its quotes
-// doubled), so that it stays one cell.
+// One cell of a listing given as a list of rows: its text and whether it
+// is bold.
+struct CeldaListado {
+    QString Texto;
+    bool Negrita = false;
+};
+// One row of such a listing: its cells, first column first.
+struct FilaListado {
+    QList<CeldaListado> listado;
+};
+// The viewer's listing as rows: each line one row of one cell.
+QList<FilaListado> FilasDeListado(const ListadoVisor &listado);
+
+// One CSV row: ";" and the value of each cell; a cell that is a number is
+// written plain, with the decimal separator of the numeric locale the
+// environment names (the system's settings); a cell holding the separator,
+// a double quote or a line break is quoted ("...", its quotes doubled), so
+// that it stays one cell. Bold is not carried.
+QString FilaCsv(const FilaListado &fila);
+// The CSV row of a viewer's line, its one cell.
 QString FilaCsvVisor(const LineaVisor &linea);
 
 // The listing as a spreadsheet (Office Open XML, ".xlsx"), program folder
@@ -159,6 +174,14 @@ QString ExportaVisorExcelSinGuardar(const ListadoVisor &listado, QString *error 
 // LF), and gives its path; empty when it could not be written. `avanza` is
 // called once a line written.
 QString ExportaVisorCsv(App &app, const ListadoVisor &listado, const std::function<void()> &avanza = {});
+
+// The same two exports of a listing given as a list of rows, each of its
+// cells in its own column: the workbook (the title in A1, row k of the
+// list in row k + 1, cell c in column c, numbers as numbers, bold where the
+// cell is) and the day's CSV file (one CSV row a row, FilaCsv).
+QString ExportaFilasExcel(App &app, const QString &titulo, const QList<FilaListado> &filas, const QString &nombre,
+                          QString *error = nullptr, const std::function<void()> &avanza = {});
+QString ExportaFilasCsv(App &app, const QList<FilaListado> &filas, const std::function<void()> &avanza = {});
 
 // The printable text of a report line: the printer's mode commands taken out.
 QString TextoVisibleLinea(const QString &linea);

@@ -12,21 +12,6 @@ namespace tpv {
 
 namespace {
 
-QString nombreCajaListado(App &app, const QString &caja)
-{
-    const QString nombre = DameNombreCaja(app, caja);
-    return nombre.isEmpty() ? QStringLiteral("Sin Nombre") : nombre;
-}
-
-QString nombreClienteListado(App &app, const QString &codigo)
-{
-    if (codigo == QLatin1String("0"))
-        return QStringLiteral("Cliente Varios");
-    db::Recordset rs =
-        BasePrincipal(app).execute(TPV_SQL("SELECT Nombre FROM Clientes WHERE CodInterno = ?"), {codigo});
-    return rs.isEmpty() ? QStringLiteral("Cliente Borrado") : rs.text(QStringLiteral("Nombre"));
-}
-
 // "TA0000000000123" prints as "TA123".
 QString documentoCortoListado(const QString &documento)
 {
@@ -78,11 +63,11 @@ QStringList ListadoRegistroCaja(App &app, const QString &caja)
         for (cobros.moveFirst(); !cobros.eof(); cobros.moveNext()) {
             const QString cliente = cobros.text(QStringLiteral("Cliente"));
             if (cliente != anterior) {
-                pon(n++, nombreClienteListado(app, cliente));
+                pon(n++, DameNombreDniCliente(app, cliente).Nombre);
                 anterior = cliente;
             }
             pon(n++, documentoCortoListado(cobros.text(QStringLiteral("NDocumento"))) + QStringLiteral("  Cobrado en ") +
-                         nombreCajaListado(app, cobros.text(QStringLiteral("Ncaja"))));
+                         DameNombreCaja(app, cobros.text(QStringLiteral("Ncaja"))));
             pon(n++, cobros.text(QStringLiteral("FormaCobro")) + QStringLiteral(" Importe  Debido  ") +
                          AlineaDerecha(importe(cobros.number(QStringLiteral("ImporteDebido"))), 8));
             pon(n++, QStringLiteral("    Importe Cobrado  ") +
@@ -104,7 +89,7 @@ QStringList ListadoRegistroCaja(App &app, const QString &caja)
             const QDate fecha = movimientos.value(QStringLiteral("Fecha")).toDate();
             const QTime hora = movimientos.value(QStringLiteral("Hora")).toTime();
             pon(n++, movimientos.text(QStringLiteral("TMOVIMI")) + QStringLiteral(" de ") +
-                         nombreCajaListado(app, movimientos.text(QStringLiteral("NCaja"))) + QStringLiteral("  ") +
+                         DameNombreCaja(app, movimientos.text(QStringLiteral("NCaja"))) + QStringLiteral("  ") +
                          fmt::formatDateTime(QDateTime(fecha, QTime(0, 0)), QStringLiteral("mm/dd/yy")) + u' ' +
                          hora.toString(QStringLiteral("HH:mm:ss")));
             pon(n++, AlineaDerecha((entrada ? QStringLiteral("+") : QStringLiteral("-")) + importe(cantidad), 10) +

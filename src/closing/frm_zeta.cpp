@@ -235,10 +235,6 @@ void FrmZeta::Form_Load()
     // Articles put under lots since the start are known to this closing's
     // stock update.
     DameArticulosConLotes(m_app);
-    // What the tax authority did not accept is told on opening.
-    if (const auto &fc = m_app.state<EstadoFacturacionCertificada>(); fc.ConFacturacionCertificada && fc.FacturacionCertificada)
-        if (const QString aviso = DameAvisoDocumentosRechazados(m_app, true); !aviso.isEmpty())
-            AvisoImportante(m_app, aviso);
     LblFecha->setText(m_app.clock().today().toString(QStringLiteral("dd/MM/yy")));
     ModoContarDinero =
         kAjusteDinero.lee(m_app) == QLatin1String("SI");
@@ -273,6 +269,10 @@ void FrmZeta::Form_Load()
         Aviso(m_app, QStringLiteral("Hay avisos abiertos de las carta virtual. Termine los pedidos para realizar el cierre de caja"));
         Command1->hide();
     }
+    // What the tax authority did not accept is told last of the opening.
+    if (const auto &fc = m_app.state<EstadoFacturacionCertificada>(); fc.ConFacturacionCertificada && fc.FacturacionCertificada)
+        if (const QString aviso = DameAvisoDocumentosRechazados(m_app, true); !aviso.isEmpty())
+            AvisoImportante(m_app, aviso);
 }
 
 void FrmZeta::fpBtn1_Click()

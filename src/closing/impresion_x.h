@@ -51,6 +51,9 @@ struct BloquesX : BloquesRecibo {
 // it from the screen: counted cash, its difference from the expected cash.
 // With `grabaSinConfirmar` a count left unconfirmed stores its row (no
 // denominations, the cash cell as counted cash); without, it stores none.
+// A count typed as one amount stores that amount as counted on every
+// route, the page among them: the operator's figure is never replaced by
+// the expected cash, which would hide a difference.
 CuadreX CuadreDeConteo(const ModeloX &m, const ConteoPantallaX &conteo, bool grabaSinConfirmar = false);
 
 // The heading of the count: "Cuadre de Caja <till>", or "Cuadre del Dinero

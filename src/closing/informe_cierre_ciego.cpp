@@ -143,9 +143,8 @@ std::optional<DocumentoSinZeta> CargaDocumentoSinZeta(App &app, const QString &t
     }
 
     // The stored amounts carry the document's discount; the lines are given
-    // back without it. A discount of 100 % leaves nothing to give back.
-    const double factor = (100 - d.DescuentoDocumento) / 100;
-    const bool sinDescuento = d.DescuentoDocumento != 0 && factor != 0;
+    // back without it.
+    const double porcentajeDescuento = d.DescuentoDocumento;
     db::Recordset rs = c.query(TPV_SQL("SELECT * FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"), {codigo});
     d.Lineas = {LineaTicket{}};
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -157,8 +156,8 @@ std::optional<DocumentoSinZeta> CargaDocumentoSinZeta(App &app, const QString &t
         t.Descripcion = lv.Descripcion;
         t.DescripcionTactil = lv.Descripcion;
         t.CodigoFamilia = lv.CodigoFamilia;
-        t.Punitario = sinDescuento ? RedondeaDosDecimales(lv.PUnitario / factor) : lv.PUnitario;
-        t.Precio = sinDescuento ? RedondeaDosDecimales(DeCentimos(lv.Numerico) / factor) : DeCentimos(lv.Numerico);
+        t.Punitario = PrecioAntesDescuento(lv.PUnitario, porcentajeDescuento);
+        t.Precio = DeCentimos(ImporteAntesDescuento(lv.Numerico, porcentajeDescuento));
         t.Operador = lv.Operador;
         t.TipoArticulo = lv.TipoArticulo;
         t.IvaArticulo = lv.IvaArticulo;

@@ -126,12 +126,15 @@ namespace {
 
 // Each process of the machine with the file name it runs: from its command
 // line (the comm field is cut to 15 characters), the comm field when that
-// is empty.
-QList<ProcesoEnMarcha> procesosProc()
+// is empty. None when the table cannot be listed: it always holds the till.
+std::optional<QList<ProcesoEnMarcha>> procesosProc(App &app)
 {
     QList<ProcesoEnMarcha> out;
-    const QDir proc(QStringLiteral("/proc"));
-    for (const QString &pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    const QDir proc(app.state<TablaProcesos>().raiz);
+    const QStringList ids = proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (ids.isEmpty())
+        return std::nullopt;
+    for (const QString &pid : ids) {
         bool numero = false;
         const qint64 id = pid.toLongLong(&numero);
         if (!numero)
@@ -157,10 +160,13 @@ QString nombreFichero(const QString &n) { return nombreComparable(QFileInfo(n.tr
 
 } // namespace
 
-QStringList ProgramasEnEjecucion()
+std::optional<QStringList> ProgramasEnEjecucion(App &app)
 {
+    const auto procesos = procesosProc(app);
+    if (!procesos)
+        return std::nullopt;
     QStringList out;
-    for (const ProcesoEnMarcha &p : procesosProc())
+    for (const ProcesoEnMarcha &p : *procesos)
         out << p.nombre;
     return out;
 }
@@ -170,7 +176,7 @@ QList<ProcesoEnMarcha> ProcesosMaquina(App &app)
     QHash<qint64, QString> propios;
     for (const ProcesoEnMarcha &p : ProcesosEnMarcha(app))
         propios.insert(p.pid, p.nombre);
-    QList<ProcesoEnMarcha> out = procesosProc();
+    QList<ProcesoEnMarcha> out = procesosProc(app).value_or(QList<ProcesoEnMarcha>());
     // A child of this till goes by the program it was started as, also
     // when an interpreter runs it.
     for (ProcesoEnMarcha &p : out)
@@ -185,7 +191,12 @@ bool EstaEnEjecucion(App &app, const QString &nombre)
         return false;
     if (EstaProcesoEnMarcha(app, nombre))
         return true;
-    for (const ProcesoEnMarcha &p : procesosProc())
+    const auto procesos = procesosProc(app);
+    if (!procesos) {
+        EscribeLog(app, QStringLiteral("problema al buscar el proceso camaras"));
+        return false;
+    }
+    for (const ProcesoEnMarcha &p : *procesos)
         if (nombreFichero(p.nombre) == buscado)
             return true;
     return false;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QProcess;
@@ -50,15 +51,21 @@ QList<ProcesoEnMarcha> ProcesosEnMarcha(App &app);
 // A child of this till of that file name is running (case and a ".exe"
 // ending do not count).
 bool EstaProcesoEnMarcha(App &app, const QString &nombre);
+// Where the machine's process table is read (the proc file system).
+// Reached through app.state<TablaProcesos>().
+struct TablaProcesos {
+    QString raiz = QStringLiteral("/proc");
+};
 // The file names of the programs running on this machine, whoever started
-// them (read from /proc).
-QStringList ProgramasEnEjecucion();
+// them; none when the process table cannot be read.
+std::optional<QStringList> ProgramasEnEjecucion(App &app);
 // Every process of this machine, this till's children under the name of the
 // program they were started as.
 QList<ProcesoEnMarcha> ProcesosMaquina(App &app);
 // A program of that file name is running on this machine (started by this
 // till or not); case, a folder and a ".exe" ending do not count. An empty
-// name is never running.
+// name is never running; an unreadable process table is logged
+// ("problema al buscar el proceso camaras") and counts as not running.
 bool EstaEnEjecucion(App &app, const QString &nombre);
 // Stops one child of this till; false when no running child has that id.
 bool DetieneProceso(App &app, qint64 pid);

@@ -83,6 +83,31 @@ Centimos ACentimos(const QString &texto) { return redondeaEuros(fmt::parseNumber
 
 double DeCentimos(Centimos c) { return double(c) / 100; }
 
+double PrecioAntesDescuento(double precio, double porcentajeDescuento)
+{
+    const double queda = (100 - porcentajeDescuento) / 100;
+    if (porcentajeDescuento == 0 || queda == 0)
+        return precio;
+    return DeCentimos(redondeaEuros(precio / queda));
+}
+
+Centimos ImporteAntesDescuento(Centimos importe, double porcentajeDescuento)
+{
+    return ACentimos(PrecioAntesDescuento(DeCentimos(importe), porcentajeDescuento));
+}
+
+LineaAntesDescuento AntesDelDescuento(double cantidad, double precio, Centimos importe, double porcentajeDescuento)
+{
+    const bool esSuParte = std::llabs(ImporteLinea(cantidad, precio) - importe) <= 1;
+    return {esSuParte ? PrecioAntesDescuento(precio, porcentajeDescuento) : precio,
+            ImporteAntesDescuento(importe, porcentajeDescuento)};
+}
+
+double DescuentoDeLasLineas(double porcentajeGuardado, bool anulaOtro)
+{
+    return anulaOtro ? -porcentajeGuardado : porcentajeGuardado;
+}
+
 QString FormateaCentimos(Centimos c) { return FormateaDosDecimales(c); }
 
 bool BaseEnDesglose(Centimos base) { return base != 0; }

@@ -27,6 +27,32 @@ double DeCentimos(Centimos c);
 // "##,##0.00": 123456 -> "1.234,56".
 QString FormateaCentimos(Centimos c);
 
+// A stored sale line's figure before its document's discount: a document
+// discount is stored shared out over the lines, and a line printed or
+// listed again shows it as it was sold, the discount row taking it off
+// once. The figure divided by (100 - porcentajeDescuento) / 100, to the
+// cent; with no discount, or one of 100 % (nothing left to give back), as
+// stored.
+Centimos ImporteAntesDescuento(Centimos importe, double porcentajeDescuento);
+// The same for a unit price, read as stored (a double).
+double PrecioAntesDescuento(double precio, double porcentajeDescuento);
+
+// A stored sale line before its document's discount, as its prints show
+// it: its amount (ImporteAntesDescuento) and its unit price, given back too
+// when it is the line's share of the discount (quantity x price is the
+// stored amount, to the cent); a price of its own that the sale kept (a
+// litre's, the article's first price) stays as stored.
+struct LineaAntesDescuento {
+    double precio = 0;
+    Centimos importe = 0;
+};
+LineaAntesDescuento AntesDelDescuento(double cantidad, double precio, Centimos importe, double porcentajeDescuento);
+
+// The discount rate a stored document's lines carry, from its header: its
+// own rate; a credit note that annuls another stores that document's rate
+// negated over its lines turned, so its lines carry the rate turned back.
+double DescuentoDeLasLineas(double porcentajeGuardado, bool anulaOtro);
+
 // One line of a document: its amount (with or without VAT, as the
 // document's prices are), its VAT rate in percent and its article's own
 // equivalence surcharge rate in percent (0: the article has none, the

@@ -463,7 +463,7 @@ CampoBono CompruebaCamposBono(App &app, const CamposBono &c)
         return CampoBono::Articulo;
     }
     const auto maximo = fmt::parseNumber(c.Maximo->text());
-    if (!maximo || !(*maximo > 0)) {
+    if (!maximo || !(*maximo + c.Anadido > 0)) {
         aviso(maximo ? QStringLiteral("El campo numerico tiene que ser mayor que 0")
                      : QStringLiteral("El campo maximo tiene que ser un valor numerico"));
         c.Maximo->clear();
@@ -482,10 +482,10 @@ CampoBono CompruebaCamposBono(App &app, const CamposBono &c)
     return CampoBono::Ninguno;
 }
 
-bool FrmCreaBono::ValidaDatosBono()
+bool FrmCreaBono::ValidaDatosBono(double anadido)
 {
     switch (CompruebaCamposBono(m_app, {TxtCodigo[0], TxtCodigo[1], TxtArticuloBono, TxtCodigo[2], Check2, TxtCodigo[4], Combo1,
-                                        TxtCodigo[5]})) {
+                                        TxtCodigo[5], anadido})) {
     case CampoBono::Ninguno:
         return true;
     case CampoBono::Codigo:
@@ -526,7 +526,9 @@ void FrmCreaBono::Grabar()
         foco(0);
         return;
     }
-    if (!ValidaDatosBono())
+    // The units carried over count towards the maximum: "0" to add still
+    // re-issues the card with what it had left.
+    if (!ValidaDatosBono(c.anadir))
         return;
     Bono b;
     b.ArticuloBono = TxtArticuloBono->text();
@@ -547,6 +549,8 @@ void FrmCreaBono::Grabar()
             return;
         }
     } catch (const std::exception &e) {
+        // Nothing was stored: a receipt now would print the voucher still
+        // under the code, or none, as if the new one existed.
         Aviso(m_app, QStringLiteral("Error al crear el bono") + u'\r' + TextoError(e));
         reject();
         return;

@@ -20,11 +20,12 @@ struct CamposBono {
     QLineEdit *Dia = nullptr;
     QComboBox *Mes = nullptr;
     QLineEdit *Ano = nullptr;
+    double Anadido = 0;  // units carried over into the maximum
 };
 enum class CampoBono { Ninguno, Codigo, Nombre, Articulo, Maximo, Fecha };
 // The first field that fails, its message told (a timed notice) and a bad
 // maximum or day emptied: card code, name and article not blank, a maximum
-// above 0, and, when the voucher expires, a valid expiry date.
+// (with the units carried over) above 0, and, when the voucher expires, a valid expiry date.
 CampoBono CompruebaCamposBono(App &app, const CamposBono &campos);
 
 // The voucher creation screen. Set before it is shown: NombreBono (the
@@ -93,7 +94,7 @@ private:
     };
     void CargaBonoNombre(const QString &nombre);
     Comprobacion CompruebaBonoExistente(const QString &codigo);
-    bool ValidaDatosBono();
+    bool ValidaDatosBono(double anadido);
     void familiaTocada(bool marcada);
     void diasCaducidad(const QString &texto);
     void aviso(const QString &texto);

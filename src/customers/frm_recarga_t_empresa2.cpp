@@ -127,6 +127,8 @@ void frmRecargaTEmpresa2::Aceptar()
                                  m_app.state<ParametrosMoneda>().SimboloMoneda);
         else
             // The sale's own line records the money taken: no card movement.
+            // The sale's handed-over and change stay as its payment left
+            // them: the top-up line's price is not what the customer gave.
             RecargaSaldoTarjeta(m_app, m_numero, m_importe, MovimientoRecarga::LineaVenta);
     } catch (const std::exception &e) {
         Aviso(m_app, QStringLiteral("Error en la recarga. Intentelo otra vez. ") + TextoError(e));

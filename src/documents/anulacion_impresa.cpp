@@ -161,7 +161,6 @@ QStringList TextoAnulacion(App &app, FormaAnulacion forma, bool ivaIncluido)
     const auto &tt = app.state<TextosTicket>();
     const auto &pd = app.state<ParametrosDocumentos>();
     const auto &impresion = app.state<AjustesImpresion>();
-    const auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
     const QString regla(m.ancho, u'_');
     QString lugar;
     const QString mesa = DameDescripcionMesaImpresion(app, doc.MesaDocumento, lugar);
@@ -232,11 +231,13 @@ QStringList TextoAnulacion(App &app, FormaAnulacion forma, bool ivaIncluido)
     if (cabeceraAparte)
         r.linea(cabeceraColumnas);
 
-    // The lines as stored; the narrow layouts pause after every twelve.
+    // The lines as sold, before the discount; the narrow layouts pause
+    // after every twelve.
     const int descripcion = m.estrecha ? 29 : 31;
+    const QList<LineaTicket> impresas = LineasImprimirAntesDescuento(app);
     int seguidas = 0;
-    for (qsizetype i = 1; i < lineas.size(); ++i) {
-        const LineaTicket &l = lineas[i];
+    for (qsizetype i = 1; i < impresas.size(); ++i) {
+        const LineaTicket &l = impresas[i];
         // A set menu's dish prints only when it carries an amount; an empty
         // weighed line not at all.
         if (cabeceraAparte && ((l.TipoArticulo == u"P" && l.Precio == 0) || (l.TipoArticulo == u"W" && l.Precio == 0)))

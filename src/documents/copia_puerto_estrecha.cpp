@@ -87,6 +87,7 @@ QStringList TextoCopiaPuertoEstrecha(App &app)
     r.linea(ModoImpresion(129) + QStringLiteral("Cant   Articulo                     PVP") + ModoImpresion(1));
     // Each line's points weighted by its amount.
     const double puntos = PuntosDeLineas(lineas).ponderados;
+    const QList<LineaTicket> impresas = LineasImprimirAntesDescuento(app);
     int seguidas = 0;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         LineaTicket &l = lineas[i];
@@ -99,7 +100,7 @@ QStringList TextoCopiaPuertoEstrecha(App &app)
             const QString texto = l.TipoArticulo == u"A" && !pd.ConceptoTiempo.isEmpty() ? pd.ConceptoTiempo : l.Descripcion;
             r.linea(AlineaDerecha(TextoNumeroComa(l.Cantidad), 3) + u' '
                     + AlineaIzquierda(ConvierteAcentos(texto.left(29)), 29) + u' '
-                    + AlineaDerecha(FormateaCentimos(ACentimos(double{l.Precio})), 6));
+                    + AlineaDerecha(FormateaCentimos(ACentimos(double{impresas.at(i).Precio})), 6));
         }
         if (++seguidas == 12) {
             r.pausa();

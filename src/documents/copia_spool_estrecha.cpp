@@ -185,9 +185,10 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
     // Each line's points weighted by its amount; a copy without values has
     // its amounts at 0, so it earns none.
     const double puntos = sinValorar ? 0 : PuntosDeLineas(lineas).ponderados;
+    const QList<LineaTicket> impresas = LineasImprimirAntesDescuento(app);
     int seguidas = 0;
-    for (qsizetype i = 1; i < lineas.size(); ++i) {
-        const LineaTicket &l = lineas.at(i);
+    for (qsizetype i = 1; i < impresas.size(); ++i) {
+        const LineaTicket &l = impresas.at(i);
         if (!doc.CuentaCliente && l.TipoArticulo == u"W" && l.Precio == 0)
             continue;
         // double{}: a read that stops compiling should the price be held in cents.
@@ -329,7 +330,6 @@ QList<std::pair<int, QString>> ElementosCuentaClienteOpos(App &app, bool ivaIncl
     const auto &pd = app.state<ParametrosDocumentos>();
     const auto &impresion = app.state<AjustesImpresion>();
     const auto &tt = app.state<TextosTicket>();
-    const auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
     const auto &tipos = app.state<CatalogoCobros>().ListaTiposIva;
     QList<std::pair<int, QString>> e;
     int tamano = 1;
@@ -387,8 +387,9 @@ QList<std::pair<int, QString>> ElementosCuentaClienteOpos(App &app, bool ivaIncl
 
     // The lines: a note in 38 after a blank; any other in the quantity's 3
     // (whole, a weighed one too), the description's 29 and the amount's 6.
-    for (qsizetype i = 1; i < lineas.size(); ++i) {
-        const LineaTicket &l = lineas.at(i);
+    const QList<LineaTicket> impresas = LineasImprimirAntesDescuento(app);
+    for (qsizetype i = 1; i < impresas.size(); ++i) {
+        const LineaTicket &l = impresas.at(i);
         if (l.TipoArticulo == u"Z") {
             el(u' ' + AlineaIzquierda(ConvierteAcentos(l.Descripcion.left(38)), 38));
             continue;

@@ -4,11 +4,13 @@
 #include "core/avisos.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
+#include "core/puntero_raton.h"
 #include "platform/vb_format.h"
 #include "state/ajustes_impresion.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
+#include "ui/rejilla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 #include "ui/ventana_dialogo.h"
@@ -25,6 +27,9 @@ namespace tpv {
 
 namespace {
 
+// Quantities show as the stored number, without a pattern ("2", "1,5").
+QString cantidadTexto(double v) { return fmt::formatNumber(v, QString()); }
+
 bool mismaLinea(const LineaVenta &a, const LineaVenta &b)
 {
     return a.CodigoArticulo == b.CodigoArticulo && a.Descripcion == b.Descripcion && a.PUnitario == b.PUnitario
@@ -39,6 +44,8 @@ FrmSeleccionaLineasDarBaja::FrmSeleccionaLineasDarBaja(App &app, const Documento
     , m_app(app)
     , m_devolvibles(devolvibles)
 {
+    // A busy pointer left by the document's load does not stay over the choice.
+    PonPunteroNormal();
     ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmSeleccionaLineasDarBaja"),
                                QStringLiteral("Líneas a devolver"));
     resize(ui::twips(9600), ui::twips(9000));
@@ -110,7 +117,7 @@ FrmSeleccionaLineasDarBaja::FrmSeleccionaLineasDarBaja(App &app, const Documento
         auto *texto = new QTableWidgetItem(descripcion);
         texto->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         Lineas->setItem(i, 2, texto);
-        Lineas->setItem(i, 3, new QTableWidgetItem(FormateaTresDecimalesSegunBase(app, f.quedan)));
+        Lineas->setItem(i, 3, new QTableWidgetItem(cantidadTexto(f.quedan)));
         Lineas->setItem(i, 4, new QTableWidgetItem(FormateaDosDecimales(RedondeaDosDecimales(cantidad * unitario))));
         Lineas->setItem(i, 5, new QTableWidgetItem(QStringLiteral("0")));
         // Nothing left to take back: shown in red, the chosen quantity's
@@ -134,20 +141,28 @@ FrmSeleccionaLineasDarBaja::FrmSeleccionaLineasDarBaja(App &app, const Documento
     Command2 = boton("Command2", QStringLiteral("Todo"), 2500);
     CmdAceptar = boton("CmdAceptar", QStringLiteral("Aceptar"), 4850);
     cmdCancelar = boton("cmdCancelar", QStringLiteral("Cancelar"), 7200);
-    cmdArriba = new ui::TouchButton(QStringLiteral("\u25B2"), this);
+    cmdArriba = new ui::TouchButton(QString(), this);
     cmdArriba->setObjectName(QStringLiteral("cmdArriba"));
     cmdArriba->setGeometry(ui::twipsRect(8550, 800, 900, 3050));
-    cmdabajo = new ui::TouchButton(QStringLiteral("\u25BC"), this);
+    cmdabajo = new ui::TouchButton(QString(), this);
     cmdabajo->setObjectName(QStringLiteral("cmdabajo"));
     cmdabajo->setGeometry(ui::twipsRect(8550, 4050, 900, 3050));
-    connect(cmdArriba, &QAbstractButton::clicked, this, [this] {
-        if (Lineas->currentRow() > 0)
-            Lineas->setCurrentCell(Lineas->currentRow() - 1, 2);
+    // The arrows page the grid two rows at a time.
+    ui::ConectaDesplazamientoFilas(*Lineas, *cmdArriba, *cmdabajo, 2);
+    // The pictures of the table transfer picker this one is built like.
+    namespace D = ui::FrmDibujosMesas;
+    CmdAceptar->setPicture(D::ImageList48(45));
+    cmdArriba->setPicture(D::ImageList48(24));
+    cmdabajo->setPicture(D::ImageList48(25));
+    cmdCancelar->setPicture(D::ImageList48(46));
+    Command2->setPicture(D::NuevosimagenBotones128(2));
+    // The description stays the current column, from the first line on.
+    connect(Lineas, &QTableWidget::currentCellChanged, this, [this](int fila, int columna) {
+        if (fila >= 0 && columna != 2)
+            Lineas->setCurrentCell(fila, 2);
     });
-    connect(cmdabajo, &QAbstractButton::clicked, this, [this] {
-        if (Lineas->currentRow() + 1 < Lineas->rowCount())
-            Lineas->setCurrentCell(Lineas->currentRow() + 1, 2);
-    });
+    if (Lineas->rowCount() > 0)
+        Lineas->setCurrentCell(0, 2);
     connect(Command2, &QAbstractButton::clicked, this, &FrmSeleccionaLineasDarBaja::MarcaTodo);
 
     connect(CmdCantidad, &QAbstractButton::clicked, this, [this] {
@@ -157,13 +172,12 @@ FrmSeleccionaLineasDarBaja::FrmSeleccionaLineasDarBaja(App &app, const Documento
             return;
         }
         const auto r = FrmCambiaCantidad::pide(m_app, this, QStringLiteral("¿Cuántas unidades desea devolver?"),
-                                               TextoNumero(m_cantidades.at(fila)), QStringLiteral("NONEGATIVOS"));
+                                               cantidadTexto(m_cantidades.at(fila)), QStringLiteral("NONEGATIVOS"));
         if (!r.Aceptado)
             return;
         const auto cantidad = fmt::parseNumber(r.Valor);
         if (!cantidad || !PonCantidad(fila, *cantidad))
-            Aviso(m_app, QStringLiteral("Cantidad no válida: como mucho ")
-                             + FormateaTresDecimalesSegunBase(m_app, m_filas.at(fila).quedan));
+            Aviso(m_app, QStringLiteral("Cantidad no válida: como mucho ") + cantidadTexto(m_filas.at(fila).quedan));
     });
     connect(CmdAceptar, &QAbstractButton::clicked, this, [this] {
         Elegidas.clear();
@@ -211,13 +225,9 @@ void FrmSeleccionaLineasDarBaja::MarcaFila(int fila)
     Lineas->setCurrentCell(fila, 0);
     const Fila &f = m_filas.at(fila);
     // Dishes and components go with their header; a voucher line only with
-    // "Todo".
-    if (f.tipo == u"K" || f.tipo == u"P" || f.tipo == u"W")
+    // "Todo"; a line given back whole (shown in red) not at all.
+    if (f.tipo == u"K" || f.tipo == u"P" || f.tipo == u"W" || f.quedan <= 0)
         return;
-    if (f.quedan <= 0) {
-        Aviso(m_app, QStringLiteral("La línea ya está devuelta"));
-        return;
-    }
     const bool marca = m_cantidades.at(fila) <= 0;
     QList<int> filas{fila};
     filas << grupo(fila);
@@ -243,7 +253,7 @@ void FrmSeleccionaLineasDarBaja::SeleccionaLineaDarBaja(int fila)
     double cantidad = 1;
     if (f.quedan != 1) {
         const auto r = FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Seleciona la cantidad a traspasar"),
-                                               TextoNumero(f.quedan), QStringLiteral("NONEGATIVOS"));
+                                               cantidadTexto(f.quedan), QStringLiteral("NONEGATIVOS"));
         if (!r.Aceptado)
             return;
         const auto n = fmt::parseNumber(r.Valor);
@@ -292,7 +302,7 @@ bool FrmSeleccionaLineasDarBaja::PonCantidad(int fila, double cantidad)
 void FrmSeleccionaLineasDarBaja::pinta(int fila)
 {
     const double c = m_cantidades.at(fila);
-    Lineas->item(fila, 5)->setText(c > 0 ? FormateaTresDecimalesSegunBase(m_app, c) : QStringLiteral("0"));
+    Lineas->item(fila, 5)->setText(c > 0 ? cantidadTexto(c) : QStringLiteral("0"));
     const QPixmap marca = c > 0 ? ui::FrmDibujosMesas::ImageList48(29) : QPixmap();
     Lineas->item(fila, 0)->setData(Qt::DecorationRole, marca.isNull() ? QVariant() : QVariant(marca));
 }

@@ -3,6 +3,8 @@
 #include "core/app.h"
 #include "core/mensajes.h"
 #include "core/pdf_email.h"
+#include "core/servicios.h"
+#include "payment/eleccion_tipo_documento.h"
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_documentos.h"
 #include "state/estado_recever.h"
@@ -188,6 +190,33 @@ void FrmTipo::elige(const QString &tipo)
 {
     m_resultado = tipo;
     accept();
+}
+
+namespace {
+
+class EleccionTipoFrmTipo final : public EleccionTipoDocumento
+{
+public:
+    std::optional<QString> EligeTipo(App &app, const QString &pregunta, QWidget *parent) override
+    {
+        auto &d = app.state<EstadoDialogos>();
+        const QString antes = d.TextoMensaje;
+        d.TextoMensaje = pregunta;
+        // The short form, without the receipt scan: a scanned code names a
+        // document, not a kind.
+        FrmTipo tipo(app, true, QString(), parent);
+        tipo.SonicClickUltra2->hide();
+        d.TextoMensaje = antes;
+        app.dialogs().show(tipo);
+        return tipo.Resultado();
+    }
+};
+
+} // namespace
+
+void RegistraEleccionTipoDocumento(App &app)
+{
+    RegistraServicio<EleccionTipoDocumento>(app, std::make_shared<EleccionTipoFrmTipo>());
 }
 
 } // namespace tpv

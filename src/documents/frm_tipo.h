@@ -63,4 +63,9 @@ private:
     App &m_app;
 };
 
+// Registers the kind chooser for the layers below (EleccionTipoDocumento):
+// this screen in its short form, the ticket, invoice and delivery note keys
+// and "Salir" alone.
+void RegistraEleccionTipoDocumento(App &app);
+
 } // namespace tpv

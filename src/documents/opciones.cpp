@@ -92,6 +92,10 @@ ResultadoOpciones muestraOpcionesUnaVez(App &app, QWidget *parent, const QString
     ResultadoOpciones resultado;
     AccionOpciones accion = AccionOpciones::Salir;
     {
+        // Built afresh at every opening, not kept hidden between them: the
+        // offered keys follow the settings as they now stand, and a caption
+        // a key changed (all families or the original ones) never shows
+        // what it was before the key was pressed.
         FrmOpciones pantalla(app, ofertaOpciones(app), parent);
         pantalla.ClientesAutoMatico = atajo == AtajoOpciones::Clientes;
         pantalla.VerDocEmitidos = atajo == AtajoOpciones::Documentos;

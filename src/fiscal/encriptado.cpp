@@ -3,6 +3,8 @@
 #include "core/ajustes_maquina.h"
 #include "core/app.h"
 
+#include <algorithm>
+
 namespace tpv {
 
 namespace {
@@ -39,6 +41,11 @@ int sumaCodigos(const QString &texto)
             throw ErrorEncriptado("Desbordamiento");
     }
     return suma;
+}
+
+bool esHexadecimal(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
 int codigoClave(const QString &clave, qsizetype posicion)
@@ -100,10 +107,12 @@ QString DesencriptaTexto(const QString &texto, const QString &clave)
             return {};
         QString plano;
         for (qsizetype k = 1; 2 * k - 1 <= n - 8; ++k) {
-            bool ok = false;
-            const int byte = texto.mid(2 * k - 2, 2).toInt(&ok, 16);
-            if (!ok)
+            // Two hexadecimal digits, nothing else: a number reading would
+            // also take a sign or a blank.
+            const QString par = texto.mid(2 * k - 2, 2);
+            if (!std::all_of(par.begin(), par.end(), esHexadecimal))
                 return {};
+            const int byte = par.toInt(nullptr, 16);
             plano += caracter((byte ^ codigoClave(clave, k - 1)) & 0xFF);
         }
         return CompruebaControlTexto(plano, texto.right(8)) ? plano : QString();

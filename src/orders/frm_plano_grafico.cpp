@@ -52,6 +52,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace tpv {
 
@@ -109,6 +110,34 @@ QIcon marca(const QColor &fondo, const QString &letra)
     g.drawText(p.rect(), Qt::AlignCenter, letra);
     return QIcon(p);
 }
+
+// Sees each key before the control with the focus does, while the window
+// is up: a Dallas key reader types into whichever control has it. The
+// window's own keys (no control focused) reach its keyPressEvent instead.
+class TeclasVentana : public QObject
+{
+public:
+    TeclasVentana(QWidget &ventana, std::function<bool(const QKeyEvent &)> tecla)
+        : QObject(&ventana)
+        , m_ventana(ventana)
+        , m_tecla(std::move(tecla))
+    {
+    }
+
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::KeyPress || objeto != QApplication::focusWidget())
+            return false;
+        auto *control = static_cast<QWidget *>(objeto);
+        if (control == &m_ventana || control->window() != &m_ventana)
+            return false;
+        return m_tecla(*static_cast<QKeyEvent *>(evento));
+    }
+
+private:
+    QWidget &m_ventana;
+    std::function<bool(const QKeyEvent &)> m_tecla;
+};
 
 QLabel *etiquetaPlano(QWidget *plano, const QString &nombre, const QString &mesa, const QString &estilo)
 {
@@ -404,6 +433,9 @@ frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent, const CobroPrepago *
 void frmPlanoGrafico::showEvent(QShowEvent *event)
 {
     FrmPlaning::showEvent(event);
+    if (!m_teclas)
+        m_teclas = new TeclasVentana(*this, [this](const QKeyEvent &tecla) { return TeclaVentana(tecla); });
+    qApp->installEventFilter(m_teclas);
     if (!m_preparado) {
         m_preparado = true;
         PreparaPlano();
@@ -423,6 +455,8 @@ void frmPlanoGrafico::resizeEvent(QResizeEvent *event)
 
 void frmPlanoGrafico::done(int r)
 {
+    if (m_teclas)
+        qApp->removeEventFilter(m_teclas);
     Timer1->stop();
     Timer4->stop();
     TmrPedido->stop();
@@ -891,6 +925,12 @@ bool frmPlanoGrafico::eventFilter(QObject *objeto, QEvent *evento)
         AjustaEntradasLugares();
         return false;
     }
+    // A key pressed in the time picker is a change of the moment, whether
+    // or not it changes the time.
+    if (objeto == DTPicker1 && evento->type() == QEvent::KeyPress) {
+        momentoCambiado();
+        return false;
+    }
     // No refresh while a reservation picker has the focus: a redraw would
     // move what is being typed.
     if ((objeto == DtReservas || objeto == DTPicker1) &&
@@ -1005,18 +1045,27 @@ QLabel *frmPlanoGrafico::etiqueta(const QString &nombre, const QString &mesa) co
     return nullptr;
 }
 
+bool frmPlanoGrafico::TeclaVentana(const QKeyEvent &tecla)
+{
+    if (!m_app.state<AjustesDispositivos>().LlaveDallas)
+        return false;
+    if (tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter)
+        return SalidaOculta();
+    if (!tecla.text().isEmpty() && tecla.key() != Qt::Key_Escape)
+        m_app.state<SecuenciaTeclado>().SecuenciaTeclas += tecla.text();
+    return false;
+}
+
 void frmPlanoGrafico::keyPressEvent(QKeyEvent *event)
 {
-    const bool llave = m_app.state<AjustesDispositivos>().LlaveDallas;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (llave)
-            SalidaOculta();
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // A key a control of the window let through was collected before it.
+    const QWidget *foco = QApplication::focusWidget();
+    if (!(foco && isAncestorOf(foco)))
+        TeclaVentana(*event);
+    if (enter || (m_app.state<AjustesDispositivos>().LlaveDallas && !event->text().isEmpty() &&
+                  event->key() != Qt::Key_Escape))
         return;
-    }
-    if (llave && !event->text().isEmpty() && event->key() != Qt::Key_Escape) {
-        m_app.state<SecuenciaTeclado>().SecuenciaTeclas += event->text();
-        return;
-    }
     FrmPlaning::keyPressEvent(event);
 }
 

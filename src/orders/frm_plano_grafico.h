@@ -134,6 +134,10 @@ private:
     void fpBtn1_Click();
     void FpBarra_Click();
     void momentoCambiado();
+    // The window's key handling: with Dallas keys, Enter runs the hidden
+    // exit (true when it closed the window) and any other key's character
+    // is added to the typed sequence.
+    bool TeclaVentana(const QKeyEvent &tecla);
 
     QList<ui::TouchButton *> m_piezas;
     QList<QLabel *> m_dibujos;
@@ -146,6 +150,7 @@ private:
     QPointer<QLabel> m_fondo;
     QHash<QString, double> m_importes;
     bool m_preparado = false;
+    QObject *m_teclas = nullptr;  // the typed keys' watch, installed while shown
 };
 
 } // namespace tpv

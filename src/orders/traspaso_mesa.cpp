@@ -85,13 +85,16 @@ LineaMesaNueva copiaDeFila(const db::Recordset &rs, const QString &caja, const Q
     return n;
 }
 
-// The service place's tariff text of a table; empty when it has none.
-QString tarifaLugarMesa(db::Connection &c, const QString &mesa)
+// The service place's tariff text of a table; none when the table has no
+// DefMesas row or its place no LugaresServicios row.
+std::optional<QString> tarifaLugarMesa(db::Connection &c, const QString &mesa)
 {
     db::Recordset rs = c.query(TPV_SQL("SELECT l.Tarifa FROM DefMesas d, LugaresServicios l "
                                        "WHERE d.Lugar = l.Codigo AND d.nMesa = ?"),
                                {mesa});
-    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("Tarifa"));
+    if (rs.isEmpty())
+        return std::nullopt;
+    return rs.text(QStringLiteral("Tarifa"));
 }
 
 std::array<QString, 10> preciosArticulo(db::Connection &c, const QString &codigo)
@@ -164,7 +167,7 @@ bool TodoImpresoEnLugar(App &app, const QString &mesa)
     return true;
 }
 
-QString TarifaLugarMesa(App &app, const QString &mesa)
+std::optional<QString> TarifaLugarMesa(App &app, const QString &mesa)
 {
     return tarifaLugarMesa(SesionPrincipal(app), mesa);
 }
@@ -252,8 +255,8 @@ ResultadoTraspaso MueveLineasMesa(App &app, const DatosTraspaso &d)
     }
     db::Connection &c = SesionPrincipal(app);
     try {
-        const QString tarifaOrigen = d.CambiarPvpTraspaso ? tarifaLugarMesa(c, d.Origen) : QString();
-        const QString tarifaDestino = d.CambiarPvpTraspaso ? tarifaLugarMesa(c, d.Destino) : QString();
+        const QString tarifaOrigen = d.CambiarPvpTraspaso ? tarifaLugarMesa(c, d.Origen).value_or(QString()) : QString();
+        const QString tarifaDestino = d.CambiarPvpTraspaso ? tarifaLugarMesa(c, d.Destino).value_or(QString()) : QString();
         // The moved lines link among themselves; the sales screen's own
         // menu and combination links stay as they were.
         auto &enlaces = app.state<EstadoLineasMesa>();

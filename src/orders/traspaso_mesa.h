@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace tpv {
 
@@ -43,9 +44,9 @@ QList<LineaTraspaso> LeeLineasTraspaso(App &app, const QString &mesa);
 // Every stored line of the table has gone to its preparation place already
 // (false for a table without lines). Throws db::DbError.
 bool TodoImpresoEnLugar(App &app, const QString &mesa);
-// The tariff text of the table's service place; empty when it has none.
-// Throws db::DbError.
-QString TarifaLugarMesa(App &app, const QString &mesa);
+// The tariff text of the table's service place; none when the table has no
+// DefMesas row or its place no LugaresServicios row. Throws db::DbError.
+std::optional<QString> TarifaLugarMesa(App &app, const QString &mesa);
 
 // The chosen quantity as a number; 0 for "0" or a text that is not a number.
 double CantidadElegida(const LineaTraspaso &l);

@@ -9,6 +9,7 @@
 #include "core/formato.h"
 #include "payment/frm_cambio_impresion.h"
 #include "core/registro_diario.h"
+#include "core/sistema.h"
 #include "customers/frm_clientes2.h"
 #include "fiscal/reglas_ticketbai.h"
 #include "payment/avisos_zapper.h"
@@ -735,6 +736,9 @@ void FrmCobrar::CmdClientes_Click()
         Aviso(m_app, QStringLiteral("Error al buscar el cliente ") + TextoError(e));
         calculaImporteVenta();
     }
+    // A partial payment's lines follow what the customer did to the sale.
+    if (PAgoParcial && !rechazado)
+        CopiaLineasCobroParcial(m_app);
     // Ready for a card, unless the customer was refused.
     if (!rechazado)
         EnfocaTarjeta();

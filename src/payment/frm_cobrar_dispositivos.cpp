@@ -2,11 +2,13 @@
 
 #include "payment/frm_cobrar_comun.h"
 
+#include "core/fechas.h"
 #include "core/pdf_email.h"
 #include "core/avisos.h"
 #include "core/direccion_correo.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
+#include "core/sistema.h"
 #include "core/totales_documento.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "payment/avisos_zapper.h"
@@ -202,6 +204,9 @@ void FrmCobrar::LeeTarjeta()
         EscribeLog(m_app, QStringLiteral("Timer1 ") + TextoErrorRegistro(e));
         Aviso(m_app, TextoError(e));
     }
+    // A partial payment's lines follow what the card did to the sale.
+    if (PAgoParcial)
+        CopiaLineasCobroParcial(m_app);
 }
 
 QString FrmCobrar::TrataDocumentoLeido(QString &codigo)
@@ -294,6 +299,8 @@ void FrmCobrar::CmdPuntos_Click()
                         txtTarjeta->setText(QStringLiteral("9999-999"));
                         cuenta();
                         LeeTarjeta();
+                        // The screen shows each count before the next one.
+                        Espera(2);
                     }
                 } else {
                     QString numero = tecleado.Valor;

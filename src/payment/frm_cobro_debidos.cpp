@@ -8,8 +8,10 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
+#include "core/servicios.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "payment/cobro_cajon.h"
+#include "payment/eleccion_tipo_documento.h"
 #include "payment/pago_tarjeta.h"
 #include "printing/comprobante_pago.h"
 #include "platform/vb_format.h"
@@ -32,40 +34,6 @@
 
 namespace tpv {
 
-namespace {
-
-// The document type chooser of the screen: ticket, invoice or delivery
-// note, or its "Salir" key; Resultado() holds the letter chosen, empty when
-// it is closed without one.
-class FrmTipoDebido : public QDialog
-{
-public:
-    FrmTipoDebido(const QString &titulo, QWidget *padre)
-        : QDialog(padre)
-    {
-        ui::PreparaVentana(*this, QStringLiteral("FrmTipoDebido"), titulo, QSize(635, 120));
-        const std::pair<const char *, const char *> tipos[] = {{"T", "Ticket"}, {"F", "Factura"}, {"A", "Albarán"}};
-        int n = 0;
-        for (const auto &[letra, texto] : tipos) {
-            auto* b =
-                ui::TeclaEn(this, QString::fromLatin1(letra), QString::fromUtf8(texto), {10 + n++ * 155, 20, 150, 80});
-            connect(b, &QAbstractButton::clicked, this, [this, l = QString::fromLatin1(letra)] {
-                m_letra = l;
-                accept();
-            });
-        }
-        // A touch screen leaves the chooser by a key of its own.
-        auto *salir = ui::TeclaEn(this, QStringLiteral("cmdCancelar"), QStringLiteral("Salir"), {10 + n * 155, 20, 150, 80});
-        connect(salir, &QAbstractButton::clicked, this, &QDialog::reject);
-    }
-
-    const std::optional<QString> &Resultado() const { return m_letra; }
-
-private:
-    std::optional<QString> m_letra;
-};
-
-} // namespace
 
 FrmCobroDebidos::FrmCobroDebidos(App &app, QWidget *parent)
     : QDialog(parent)
@@ -133,11 +101,11 @@ void FrmCobroDebidos::showEvent(QShowEvent *event)
 
 bool FrmCobroDebidos::preguntaDocumento()
 {
-    FrmTipoDebido tipo(QStringLiteral("¿Qué Tipo de documento desea Cobrar?"), this);
-    m_app.dialogs().show(tipo);
-    if (!tipo.Resultado())
+    const std::optional<QString> tipo =
+        Servicio<EleccionTipoDocumento>(m_app).EligeTipo(m_app, QStringLiteral("¿Qué Tipo de documento desea Cobrar?"), this);
+    if (!tipo || (*tipo != u"T" && *tipo != u"F" && *tipo != u"A"))
         return true;  // an empty screen, left with Salir
-    const QString letra = *tipo.Resultado();
+    const QString letra = *tipo;
     const QString nombre = letra == u"T" ? QStringLiteral("Ticket") : letra == u"F" ? QStringLiteral("Factura") : QStringLiteral("Albaran");
     const ResultadoCambiaCantidad numero =
         FrmCambiaCantidad::pide(m_app, this, QStringLiteral("¿Qué nº de ") + nombre + QStringLiteral(" que desea Cobrar?"),

@@ -1,4 +1,5 @@
 #include "printing/agrupa_lineas.h"
+#include "printing/ticket_estrecho.h"
 
 #include "core/app.h"
 #include "core/familias_filtro.h"
@@ -118,7 +119,8 @@ QList<GrupoImpresionDocumento> GruposImpresionDocumento(App &app, const Document
         grupos << GrupoImpresionDocumento{hechos.at(g)};
     if (grupos.isEmpty())
         return grupos;
-    for (const LineaDocumento &l : d.lineas) {
+    // The groups add up the lines as they print.
+    for (const LineaDocumento &l : LineasAntesDescuento(d)) {
         const int g = GrupoImpresionFamilia(app, l.familia);
         if (g < 1 || g > grupos.size())
             continue;

@@ -62,7 +62,7 @@ DocumentoEstilo DisenoCargoHabitacion(App &app, const Documento &d, const Huespe
     if (imp.ImprimirAtendido)
         t.linea(QStringLiteral(" Atendido por ") + DameNombreFotoOperador(app, d.operador).Nombre);
     t.linea(regla);
-    for (const LineaDocumento &l : d.lineas) {
+    for (const LineaDocumento &l : LineasAntesDescuento(d)) {
         if (l.importe == 0 && !pd.ImprimirPlatosMenu)
             continue;
         QString cantidad = TextoNumero(l.cantidad);

@@ -14,6 +14,7 @@
 #include "core/documentos_venta.h"
 #include "core/errores.h"
 #include "core/formato.h"
+#include "core/nombre_foto_operador.h"
 #include "core/ordena_lineas_familia.h"
 #include "core/totales_documento.h"
 #include "platform/recordset.h"
@@ -179,6 +180,9 @@ void PreparaDocumentoGuardado(App &app, std::shared_ptr<const FilasVenta> filas,
     doc.MesaDocumento = cabecera.Mesa;
     doc.ComensalesDocumento = QString::number(cabecera.nComensales);
     doc.OperadorDocumento = cabecera.Operador;
+    // The name read with the rows: a print made with the database lost
+    // since names the document's operator, never the last sale's.
+    doc.NombreOperadorDocumento = DameNombreFotoOperador(app, cabecera.Operador).Nombre;
     doc.ClienteDocumento = cabecera.Cliente.isEmpty() ? QStringLiteral("0") : cabecera.Cliente;
     doc.DocumentoAnulado = cabecera.DocumentoAnula.isEmpty() ? QStringLiteral("0") : cabecera.DocumentoAnula;
     doc.ImporteDocumento = cabecera.Importe;
@@ -213,6 +217,23 @@ void PreparaDocumentoGuardado(App &app, std::shared_ptr<const FilasVenta> filas,
             app.state<EstadoLineasImpresion>().LineasImprimir[1].TipoArticulo = QStringLiteral("G");
     }
     app.state<DocumentosGuardadosImpresion>().EnImpresion = std::move(filas);
+}
+
+QList<LineaTicket> LineasImprimirAntesDescuento(App &app)
+{
+    QList<LineaTicket> lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
+    const auto &doc = app.state<DocumentoImpreso>();
+    if (!doc.DesdeRegistro || doc.DescuentoDocumento == 0 || doc.ImporteDescontado == 0)
+        return lineas;
+    const QString anula = doc.DocumentoAnulado.trimmed();
+    const double porcentajeDescuento = DescuentoDeLasLineas(doc.DescuentoDocumento, !anula.isEmpty() && anula != u"0");
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        LineaTicket &l = lineas[i];
+        const LineaAntesDescuento antes = AntesDelDescuento(l.Cantidad, l.Punitario, ACentimos(l.Precio), porcentajeDescuento);
+        l.Punitario = antes.precio;
+        l.Precio = DeCentimos(antes.importe);
+    }
+    return lineas;
 }
 
 void LineaUnicaImpresion(App &app, const QString &descripcion, double cantidad)

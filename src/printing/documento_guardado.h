@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/linea_ticket.h"
+
 #include <QList>
 #include <QString>
 
@@ -33,10 +35,11 @@ std::shared_ptr<const FilasVenta> GuardadoReciente(App &app, const QString &codi
 // DocumentoImpreso takes the document's code, type, number, date, time,
 // table, covers, operator, customer, annulled document, amount and
 // discount, and the two methods with their names and amounts of a sale
-// paid by two; LineasImprimir its lines (from index 1); ListaTiposIva and
-// EstadoTotalesVenta the VAT breakdown worked out from those lines, whose
-// amounts already carry the discount (`ivaIncluido`: the amounts include
-// VAT), and the header's amount as the total. The payment fields
+// paid by two; LineasImprimir its lines (from index 1) as stored, the
+// document's discount shared out over them (the layouts print them through
+// LineasImprimirAntesDescuento); ListaTiposIva and EstadoTotalesVenta the
+// VAT breakdown worked out from those lines (`ivaIncluido`: the amounts
+// include VAT), and the header's amount as the total. The payment fields
 // (method text, amount handed over, change) are left to the caller.
 // False when no document has that code. `periodoCerrado` reads it from
 // Ventas / LineasVentas instead. Throws db::DbError.
@@ -75,6 +78,14 @@ QString FormaPagoCopiaGuardada(App &app);
 // "handed over#change" text: no amount handed over when the text before the
 // '#' is empty or no number; a change missing is 0.
 void AnotaCobroGuardado(DocumentoImpreso &doc, const QString &cobro);
+
+// The lines being printed (LineasImprimir, from index 1) as a layout shows
+// them: those of a stored document whose discount is shared out over them
+// (DocumentoImpreso's DescuentoDocumento and ImporteDescontado) at their
+// unit price and amount as sold, before it (AntesDelDescuento), so that the
+// discount row takes it off once; any others as they are. The lines being
+// printed stay as stored: the points and the electronic receipt read them.
+QList<LineaTicket> LineasImprimirAntesDescuento(App &app);
 
 // Replaces the lines being printed by one line of that text and quantity
 // that carries their whole amount (the gift ticket, a print modifier).

@@ -220,8 +220,9 @@ RejillasTexto RellenaRejillasTexto(App &app, const Documento &d, const FormatoDo
             coloca(r.RejillaCabecera, MedidaTexto(campo.Fila), campo, &*texto);
     }
 
-    for (qsizetype j = 0; j < d.lineas.size(); ++j) {
-        const LineaDocumento &l = d.lineas.at(j);
+    const QList<LineaDocumento> lineas = LineasAntesDescuento(d);
+    for (qsizetype j = 0; j < lineas.size(); ++j) {
+        const LineaDocumento &l = lineas.at(j);
         for (const CampoFormato &campo : formato.Documento) {
             const QString &tipo = campo.TipoDato;
             std::optional<QString> texto;

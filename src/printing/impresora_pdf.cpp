@@ -171,7 +171,11 @@ platform::PrintResult PublicaFicheroImpreso(const QString &ruta, const QString &
 platform::PrintResult EscribeFicheroImpreso(const QString &ruta, const QByteArray &datos, const QString &parcial)
 {
     QFile fichero(parcial.isEmpty() ? RutaParcialImpresa(ruta) : parcial);
-    if (!fichero.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Emptied only when it holds something (what a crash left): the file
+    // made ahead is empty, and truncating a file, even an empty one, makes
+    // the file system write it out when it is closed (some twenty
+    // microseconds more for every receipt).
+    if (!fichero.open(QIODevice::ReadWrite) || (fichero.size() != 0 && !fichero.resize(0)))
         return platform::PrintResult::failed(QStringLiteral("No se puede empezar a imprimir en %1").arg(ruta));
     const bool escrito = fichero.write(datos) == datos.size();
     fichero.close();

@@ -1,6 +1,7 @@
 #include "printing/bloques_documento.h"
 
 #include "printing/agrupa_lineas.h"
+#include "printing/ticket_estrecho.h"
 #include "printing/cabecera_factura.h"
 #include "printing/campos_formato.h"
 #include "state/documento_impreso.h"
@@ -112,6 +113,7 @@ public:
         // Equal lines print as one when the till groups them; the amounts and
         // the totals stay those of the document.
         Documento agrupado = m_d;
+        agrupado.lineas = LineasAntesDescuento(m_d);
         AgrupaLineasDocumento(m_app, agrupado);
         const QList<LineaDocumento> &lineas = agrupado.lineas;
         m_n = lineas.size();

@@ -13,7 +13,10 @@
 #include <QSet>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cmath>
+#include <cstring>
 
 #include <zlib.h>
 
@@ -47,6 +50,11 @@ struct SubconjuntoFuente {
     QSet<char32_t> sinGlifo;                 // signs the subset leaves to the engine
     bool valido = false;
     QHash<char32_t, QByteArray> codigos[2];  // four hex digits each
+    // The codes of the Latin-1 signs again, by sign, so that a page's
+    // letters are looked up without hashing (`latin1[peso][c]`, four hex
+    // digits, when `enLatin1[peso][c]`).
+    char latin1[2][256][4] = {};
+    bool enLatin1[2][256] = {};
     int fuente[2] = {0, 0};                  // the Type0 font objects
     QList<QByteArray> objetos;               // object kPrimerObjetoFuente + i, "N 0 obj ... endobj\n"
 };
@@ -405,6 +413,12 @@ SubconjuntoFuente haceSubconjunto(const QFont &fuente, const QSet<char32_t> &sig
     if (fuenteDe[0] <= 0 || fuenteDe[1] <= 0 || fuenteDe[0] == fuenteDe[1])
         return s;
     s.valido = copiaObjetosFuente(s, lector, fuenteDe);
+    for (int peso = 0; peso < 2; ++peso)
+        for (auto it = s.codigos[peso].constBegin(); it != s.codigos[peso].constEnd(); ++it)
+            if (it.key() < 256 && it.value().size() == 4) {
+                std::memcpy(s.latin1[peso][it.key()], it.value().constData(), 4);
+                s.enLatin1[peso][it.key()] = true;
+            }
     return s;
 }
 
@@ -442,18 +456,128 @@ const SubconjuntoFuente *subconjuntoPara(const QFont &fuente, const QSet<char32_
     return guardado.valido ? &guardado : nullptr;
 }
 
-// A coordinate with six decimals, as QByteArray::number(v, 'f', 6) writes
-// it (a negative zero without its sign), without going through the locale
-// machinery for every one of a page's numbers.
-QByteArray numero(double v)
+// Bytes appended in place to a buffer grown ahead of them: a page is
+// written once, without a call and a check of its own for every piece.
+class Escritor
 {
-    if (v == 0)
-        v = 0;
-    char cifras[64];
-    const auto r = std::to_chars(cifras, cifras + sizeof cifras, v, std::chars_format::fixed, 6);
-    if (r.ec != std::errc())
-        return QByteArray::number(v, 'f', 6);
-    return QByteArray(cifras, qsizetype(r.ptr - cifras));
+public:
+    explicit Escritor(qsizetype previsto) : m_bytes(qMax<qsizetype>(previsto, 64), Qt::Uninitialized)
+    {
+        m_p = m_bytes.data();
+        m_fin = m_p + m_bytes.size();
+    }
+
+    // Room for n more bytes at the returned place; `avanza` says how many
+    // of them were written.
+    char *sitio(qsizetype n)
+    {
+        if (m_fin - m_p < n)
+            crece(n);
+        return m_p;
+    }
+    void avanza(char *hasta) { m_p = hasta; }
+
+    void pon(const char *texto, qsizetype n)
+    {
+        std::memcpy(sitio(n), texto, size_t(n));
+        m_p += n;
+    }
+    template <size_t N> void pon(const char (&texto)[N]) { pon(texto, qsizetype(N - 1)); }
+    void pon(const QByteArray &b) { pon(b.constData(), b.size()); }
+    void pon(char c)
+    {
+        *sitio(1) = c;
+        ++m_p;
+    }
+    QByteArray toma()
+    {
+        m_bytes.resize(m_p - m_bytes.constData());
+        return std::move(m_bytes);
+    }
+
+private:
+    void crece(qsizetype n)
+    {
+        const qsizetype usado = m_p - m_bytes.constData();
+        m_bytes.resize(qMax(2 * m_bytes.size(), usado + n));
+        m_p = m_bytes.data() + usado;
+        m_fin = m_bytes.data() + m_bytes.size();
+    }
+
+    QByteArray m_bytes;
+    char *m_p = nullptr;
+    char *m_fin = nullptr;
+};
+
+// Coordinates with six decimals, as printf's "%.6f" writes them (the exact
+// value rounded, a half to even; a negative zero without its sign),
+// without going through the locale machinery. A whole number is its
+// digits and ".000000"; any other is converted once and kept by its bits:
+// a receipt's heights and scales come again on every page (the same lines
+// at the same places).
+class Numeros
+{
+public:
+    void escribe(Escritor &e, double v)
+    {
+        if (v == 0)
+            v = 0;
+        if (std::fabs(v) < 1e15 && v == std::trunc(v)) {
+            char *p = e.sitio(32);
+            p = std::to_chars(p, p + 24, static_cast<long long>(v)).ptr;
+            std::memcpy(p, ".000000", 7);
+            e.avanza(p + 7);
+            return;
+        }
+        const auto bits = std::bit_cast<quint64>(v);
+        Guardado &g = m_guardados[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kBitsGuardados)];
+        if (g.largo && g.bits == bits) {
+            e.pon(g.cifras, g.largo);
+            return;
+        }
+        char cifras[64];
+        const auto r = std::to_chars(cifras, cifras + sizeof cifras, v, std::chars_format::fixed, 6);
+        if (r.ec != std::errc()) {
+            e.pon(QByteArray::number(v, 'f', 6));
+            return;
+        }
+        const qsizetype largo = r.ptr - cifras;
+        e.pon(cifras, largo);
+        if (largo <= qsizetype(sizeof g.cifras)) {
+            g.bits = bits;
+            g.largo = quint8(largo);
+            std::memcpy(g.cifras, cifras, size_t(largo));
+        }
+    }
+
+private:
+    static constexpr int kBitsGuardados = 6;
+    struct Guardado {
+        quint64 bits = 0;
+        quint8 largo = 0;  // 0: nothing kept here
+        char cifras[31];
+    };
+    Guardado m_guardados[1 << kBitsGuardados];
+};
+
+// Each sign of a text, as QString::toUcs4 gives them (a surrogate without
+// its pair as the replacement character), without making the list.
+template <typename F>
+void recorreSignos(const QString &texto, F &&f)
+{
+    const char16_t *p = reinterpret_cast<const char16_t *>(texto.constData());
+    const char16_t *const fin = p + texto.size();
+    for (; p < fin; ++p) {
+        const char16_t u = *p;
+        if (!QChar::isSurrogate(u)) {
+            f(char32_t(u));
+        } else if (QChar::isHighSurrogate(u) && p + 1 < fin && QChar::isLowSurrogate(p[1])) {
+            f(QChar::surrogateToUcs4(u, p[1]));
+            ++p;
+        } else {
+            f(char32_t(QChar::ReplacementCharacter));
+        }
+    }
 }
 
 // A text string of the information dictionary (UTF-16, big-endian, in hex).
@@ -470,55 +594,86 @@ QByteArray textoPdf(const QString &texto)
 std::optional<platform::PrintResult> EscribePaginaPdfFija(const QString &ruta, const PaginaPdfFija &pagina,
                                                           const QString &parcial)
 {
-    // Each text's signs, and every sign once (most are Latin-1: a table
-    // keeps the set from hashing every letter).
-    QList<QList<uint>> signosTextos;
-    signosTextos.reserve(pagina.textos.size());
+    // Every sign once (most are Latin-1: a table keeps the set from
+    // hashing every letter), and the bytes the texts' operators take at
+    // most: 4 for a sign's code and 24 for each number.
     QSet<char32_t> pedidos;
     bool vistos[256] = {};
+    qsizetype previsto = 256;
     for (const auto &t : pagina.textos) {
-        signosTextos << t.texto.toUcs4();
-        for (const char32_t c : signosTextos.constLast()) {
+        previsto += 256 + 4 * t.texto.size();
+        recorreSignos(t.texto, [&](const char32_t c) {
             if (c < 256) {
                 if (vistos[c])
-                    continue;
+                    return;
                 vistos[c] = true;
             }
             pedidos.insert(c);
-        }
+        });
     }
     // The kept subset is one for the process: a page written on another
-    // thread waits for it.
+    // thread waits for it (and for the numbers kept with it).
     static QMutex turno;
+    static Numeros numeros;
     QMutexLocker enTurno(&turno);
     const SubconjuntoFuente *sub = subconjuntoPara(pagina.fuente, pedidos);
     if (!sub)
         return std::nullopt;
 
     const double escala = 72.0 / qMax(pagina.resolucion, 1);
-    QByteArray c = "0 g\n" + numero(escala) + " 0 0 " + numero(-escala) + ' ' + numero(pagina.origenPuntos.x()) + ' '
-                   + numero(pagina.paginaPuntos.height() - pagina.origenPuntos.y()) + " cm\n";
-    // Each text's operators appended in place: the page is written once,
-    // in one buffer.
-    c.reserve(c.size() + pagina.textos.size() * 200);
-    const QByteArray tamano = numero(pagina.tamano);
-    for (qsizetype i = 0; i < pagina.textos.size(); ++i) {
-        const auto &t = pagina.textos.at(i);
+    Escritor c(previsto);
+    const auto numero = [&](double v) { numeros.escribe(c, v); };
+    c.pon("0 g\n");
+    numero(escala);
+    c.pon(" 0 0 ");
+    numero(-escala);
+    c.pon(' ');
+    numero(pagina.origenPuntos.x());
+    c.pon(' ');
+    numero(pagina.paginaPuntos.height() - pagina.origenPuntos.y());
+    c.pon(" cm\n");
+    for (const auto &t : pagina.textos) {
         if (t.texto.isEmpty())
             continue;
         const int peso = t.negrita ? 1 : 0;
-        c.append("q 1 0 0 1 0 ").append(numero(t.desplazamiento)).append(" cm ").append(numero(t.escalaX));
-        c.append(" 0 0 ").append(numero(t.escalaY)).append(" 0 0 cm\nBT /F").append(char('1' + peso)).append(' ');
-        c.append(tamano).append(" Tf 1 0 0 -1 ").append(numero(t.x)).append(' ').append(numero(t.y)).append(" Tm <");
-        for (const char32_t s : signosTextos.at(i)) {
+        c.pon("q 1 0 0 1 0 ");
+        numero(t.desplazamiento);
+        c.pon(" cm ");
+        numero(t.escalaX);
+        c.pon(" 0 0 ");
+        numero(t.escalaY);
+        c.pon(" 0 0 cm\nBT /F");
+        c.pon(char('1' + peso));
+        c.pon(' ');
+        numero(pagina.tamano);
+        c.pon(" Tf 1 0 0 -1 ");
+        numero(t.x);
+        c.pon(' ');
+        numero(t.y);
+        c.pon(" Tm <");
+        // Room for every code at once: at most one sign for each UTF-16 unit.
+        char *p = c.sitio(4 * t.texto.size());
+        bool sinCodigo = false;
+        recorreSignos(t.texto, [&](const char32_t s) {
+            if (s < 256 && sub->enLatin1[peso][s]) {
+                std::memcpy(p, sub->latin1[peso][s], 4);
+                p += 4;
+                return;
+            }
             const auto codigo = sub->codigos[peso].constFind(s);
-            if (codigo == sub->codigos[peso].constEnd())
-                return std::nullopt;
-            c.append(*codigo);
-        }
-        c.append("> Tj ET Q\n");
+            if (codigo == sub->codigos[peso].constEnd() || codigo->size() != 4) {
+                sinCodigo = true;
+                return;
+            }
+            std::memcpy(p, codigo->constData(), 4);
+            p += 4;
+        });
+        if (sinCodigo)
+            return std::nullopt;
+        c.avanza(p);
+        c.pon("> Tj ET Q\n");
     }
-    const QByteArray flujo = desinflaFlujo(c);
+    const QByteArray flujo = desinflaFlujo(c.toma());
 
     QList<QByteArray> objetos{
         "<<\n/Type /Catalog\n/Pages 2 0 R\n>>",

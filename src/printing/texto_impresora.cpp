@@ -2,10 +2,16 @@
 
 #include "printing/esc_pos.h"
 
+#include <algorithm>
+
 namespace tpv {
 
 QString TextoImprimible(const QString &texto)
 {
+    // A text without control characters is its own printable form.
+    const auto imprimible = [](const QChar c) { return c.unicode() >= 0x20 && c.unicode() != 0x7F; };
+    if (!texto.isEmpty() && std::all_of(texto.cbegin(), texto.cend(), imprimible))
+        return texto;
     QString out;
     out.reserve(texto.size());
     for (const QChar c : texto) {
@@ -21,11 +27,16 @@ QString TextoImprimible(const QString &texto)
 QString ConvierteAcentos(const QString &entrada)
 {
     const QString texto = TextoImprimible(entrada);
-    if (texto.trimmed().isEmpty() || texto == QString(40, u'*'))
-        return texto;
     // The signs a Spanish till prints take their byte in the body's table;
-    // "¡" is left as it is (see the header).
+    // "¡" is left as it is (see the header). A text without any (most of a
+    // receipt's) is returned as it is.
     static const QString kEspanol = QStringLiteral("ÁÉÍÓÚÜÑáéíóúüñÇç¿ºª€");
+    const auto sinCambio = [](const QChar c) { return c.unicode() < 0x80 || !kEspanol.contains(c); };
+    if (!texto.isEmpty() && std::all_of(texto.cbegin(), texto.cend(), sinCambio))
+        return texto;
+    if (std::all_of(texto.cbegin(), texto.cend(), [](const QChar c) { return c.isSpace(); })
+        || (texto.size() == 40 && std::all_of(texto.cbegin(), texto.cend(), [](const QChar c) { return c == u'*'; })))
+        return texto;
     QString out;
     out.reserve(texto.size());
     for (const QChar c : texto) {

@@ -601,16 +601,34 @@ void GastaDatosDeUnaImpresion(App &app, const OpcionesTicketEstrecho &o)
     }
 }
 
+QList<LineaDocumento> LineasAntesDescuento(const Documento &d)
+{
+    if (d.descuento == 0 || d.importeDescuento == 0)
+        return d.lineas;
+    const double porcentajeDescuento = DescuentoDeLasLineas(d.descuento, d.EsAbono());
+    QList<LineaDocumento> lineas = d.lineas;
+    for (LineaDocumento &l : lineas) {
+        const LineaAntesDescuento antes = AntesDelDescuento(l.cantidad, l.PrecioUnidad(), l.importe, porcentajeDescuento);
+        // A price stated is given back as one; one worked out from the
+        // amount follows it.
+        if (l.precio != 0 || l.precioMilesimas != 0)
+            l.FijaPrecio(antes.precio);
+        l.importe = antes.importe;
+    }
+    return lineas;
+}
+
 QList<LineaDocumento> LineasImpresas(const Documento &d, const OpcionesTicketEstrecho &o)
 {
+    const QList<LineaDocumento> lineas = LineasAntesDescuento(d);
     if (o.lineaUnica.isEmpty())
-        return d.lineas;
+        return lineas;
     LineaDocumento unica;
     unica.codigo = QStringLiteral("0");
     unica.descripcion = o.lineaUnica;
     unica.tipoArticulo = o.tipoLineaUnica;
     unica.cantidad = o.cantidadLineaUnica > 0 ? o.cantidadLineaUnica : 1;
-    for (const LineaDocumento &l : d.lineas)
+    for (const LineaDocumento &l : lineas)
         unica.importe += l.importe;
     if (!d.lineas.isEmpty())
         unica.tipoIva = d.lineas.first().tipoIva;

@@ -73,10 +73,18 @@ void OlvidaEntregadoConCajon(App &app, const OpcionesTicketEstrecho &o);
 // over under the cash machine, nor charges its hotel guest.
 void GastaDatosDeUnaImpresion(App &app, const OpcionesTicketEstrecho &o);
 
-// The lines a print shows of the document: its own, or the one line of
-// o.lineaUnica worth all of them (at the first line's VAT rate; the
-// totals stay the document's).
+// The lines a print shows of the document: its own (LineasAntesDescuento),
+// or the one line of o.lineaUnica worth all of them (at the first line's
+// VAT rate; the totals stay the document's).
 QList<LineaDocumento> LineasImpresas(const Documento &d, const OpcionesTicketEstrecho &o);
+
+// The document's lines as every print shows them. A stored document's
+// discount is shared out over its lines (importeDescuento says what it took
+// off): each line shows its unit price and amount as sold, before it
+// (ImporteAntesDescuento), so that the discount row takes it off once; the
+// totals stay the document's (TotalesImpresos). The lines of a value whose
+// discount is not shared out yet, or that has none, are its own.
+QList<LineaDocumento> LineasAntesDescuento(const Documento &d);
 
 // The totals a print shows for a document value: its own (Totales), with
 // the discount its lines already carry as `descuento`, once the discount is

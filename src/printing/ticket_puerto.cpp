@@ -246,8 +246,9 @@ void DocumentoPuerto::cabecera()
 
 void DocumentoPuerto::cliente()
 {
-    // Customer block.
-    if (hayCliente) {
+    // Customer block; a copy on a port enters it for any customer code
+    // but "0", so an empty one prints the block's two rules.
+    if (copiaPuerto ? d.cliente != u"0" : hayCliente) {
         const auto cliente = LeeClienteImpreso(app, d.cliente);
         // A copy whose customer is gone still prints: the block's two
         // rules with nothing between them.
@@ -270,9 +271,12 @@ void DocumentoPuerto::cliente()
         if (!cliente->Direccion.trimmed().isEmpty())
             r.linea(ConvierteAcentos(cliente->Direccion));
         const bool cp = !cliente->CodigoPostalNulo && !cliente->CodigoPostal.trimmed().isEmpty();
+        // A copy on a port prints the town alone only when the postcode is
+        // null, as the narrow copy does; a blank postcode prints no line.
+        const bool sinPoblacionSola = copiaPuerto && !cliente->CodigoPostalNulo;
         if (!cliente->PoblacionNula && cp)
             r.linea(cliente->Poblacion + QStringLiteral("  ") + cliente->CodigoPostal);
-        else if (!cliente->PoblacionNula && !cliente->Poblacion.trimmed().isEmpty())
+        else if (!cliente->PoblacionNula && !sinPoblacionSola && !cliente->Poblacion.trimmed().isEmpty())
             r.linea(cliente->Poblacion);
         else if (cliente->PoblacionNula && cp)
             r.linea(cliente->CodigoPostal);

@@ -65,7 +65,10 @@ namespace tpv {
 
 namespace {
 
+// The place a failing step is logged under: the keyboard lookup's own, or
+// the touch lookup's when an article key runs these branches.
 constexpr char kLugarLog[] = "VerificaCodigo";
+constexpr char kLugarLogTactil[] = "VerificaCodigoTactil";
 
 bool esNumero(const QString &textoBusquedaCodigo)
 {
@@ -150,10 +153,11 @@ private:
     {
         return intenta(std::forward<Prueba>(f)).valorO(true);
     }
+    QString lugarLog() const { return QString::fromLatin1(m_desdeBoton ? kLugarLogTactil : kLugarLog); }
     template<class F>
     auto intenta(F &&f)
     {
-        return IntentaPaso(m_app, QString::fromLatin1(kLugarLog), std::forward<F>(f));
+        return IntentaPaso(m_app, lugarLog(), std::forward<F>(f));
     }
 
     // Shows a modal screen over the sales screen, which shows the entry first.
@@ -215,7 +219,7 @@ private:
     {
         if (!f.Calificador)
             return;
-        PideCalificadoresLinea(m_app, QString::fromLatin1(kLugarLog));
+        PideCalificadoresLinea(m_app, lugarLog());
     }
     // The open price, then the line; false when the price was cancelled.
     // `alEntrarPrecio` runs when a price was typed, before the line is added;
@@ -597,7 +601,7 @@ void Busqueda::ampliaHoraMesa(const Fila &extra)
     const QTime base = QTime::fromString(leida.trimmed().left(5), QStringLiteral("HH:mm"));
     const QTime mas = QTime::fromString(sacahora(m_app, extra.Descripcion).left(5), QStringLiteral("HH:mm"));
     if (!base.isValid() || !mas.isValid()) {
-        EscribeLog(m_app, QString::fromLatin1(kLugarLog) + QStringLiteral(" hora no valida: ") + leida + u' ' + extra.Descripcion);
+        EscribeLog(m_app, lugarLog() + QStringLiteral(" hora no valida: ") + leida + u' ' + extra.Descripcion);
         return;
     }
     const QString fin = base.addSecs(mas.hour() * 3600 + mas.minute() * 60).toString(QStringLiteral("HH:mm"));

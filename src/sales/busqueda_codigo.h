@@ -29,7 +29,8 @@ class App;
 // "Combinado no generado"; the missing code stays selected) or a draw
 // article was sold apart.
 //
-// Every failing step is written to the day log as "VerificaCodigo" and the
+// Every failing step is written to the day log as "VerificaCodigo" (from an
+// article button, as the touch lookup's "VerificaCodigoTactil") and the
 // error, and the lookup goes on. A lost connection while the article is
 // read is recovered as the touch keys recover it (ReintentaPulsacion) and the
 // read run again; when the article still cannot be read the lookup stops

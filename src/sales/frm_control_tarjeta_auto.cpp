@@ -244,7 +244,8 @@ void RecuperaDocumentoCancelado(App &app, QString &codigo, const QString &rutaRe
         // the next closing gives them one.
         const bool certificada = app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
         const int aparcado = AparcaDocumentoCerrado(app, codigo, certificada ? QStringLiteral("TA0") : codigo,
-                                                    QStringLiteral("Tarjetas"), &mesa, &comensales);
+                                                    QStringLiteral("Tarjetas"), ResponsableAparcado::OperadorDocumento,
+                                                    &mesa, &comensales);
         if (aparcado > 0) {
             EscribeLog(app, QStringLiteral(" El documento ") + codigo + QStringLiteral(" aparcado correctamente"));
             dialogos.TextoMensaje = QStringLiteral("Se ha cancelado el pago del Doc ") + codigo + QChar(13)

@@ -543,9 +543,16 @@ void FrmVentasTactilSuper::botonesPedidosYModos()
         } else {
             CmdPax->hide();
             Command2->hide();
-            setLeft(Command8, izquierda(CmdParcial));
+            // The repeat key takes the place the partial-payment key
+            // leaves, in its row: at its left in its own row it would
+            // cover the park key.
+            ui::MueveDiseno(*Command8, izquierda(CmdParcial), arriba(CmdParcial));
             setLeft(CmdParcial, izquierda(CmdPax));
             fpBtn1->show();
+            // The customers key, which stands in for the hidden transfer
+            // key, takes the place the search key leaves: in the transfer
+            // key's place it would cover the search key.
+            ui::ColocaDiseno(*CmdClientes, ui::RectDiseno(*fpBtn1));
             ui::ColocaDiseno(*fpBtn1, ui::RectDiseno(*Command2));
             fpBtn2->show();
         }

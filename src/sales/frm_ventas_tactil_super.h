@@ -187,6 +187,8 @@ public:
     // to LineasTicket; the scroll keys; the enlarge key; grid focus.
     void cargagrid2();
     void CargaLineaEnGrid();
+    // Column 0 of grid row `fila` emptied: the marker of the former last line.
+    void QuitaMarcaLinea(int fila);
     void cmdarriba_click();
     void cmdabajo_click();
     void Command9_Click();

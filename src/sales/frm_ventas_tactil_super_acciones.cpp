@@ -272,6 +272,11 @@ public:
         if (auto *p = pantalla(app))
             p->Colocacursor();
     }
+    void QuitaMarcaLinea(App &app, int fila) override
+    {
+        if (auto *p = pantalla(app))
+            p->QuitaMarcaLinea(fila);
+    }
     void cargagrid2(App &app) override
     {
         if (auto *p = pantalla(app))

@@ -1004,6 +1004,15 @@ void FrmVentasTactilSuper::CargaLineaEnGrid()
 
 // ---------------------------------------------------------------- row marker and scroll
 
+void FrmVentasTactilSuper::QuitaMarcaLinea(int fila)
+{
+    // Row 0 holds the headings, never a marker.
+    IntentaPaso(m_app, QStringLiteral("QuitaMarcaLinea"), [&] {
+        if (fila >= 1 && fila < Prueba->rowCount() && Prueba->item(fila, 0))
+            ponTexto(Prueba, fila, 0, QString());
+    });
+}
+
 void FrmVentasTactilSuper::Colocacursor()
 {
     const QString lugar = QStringLiteral("Colocacursor");

@@ -26,6 +26,21 @@
 
 namespace tpv {
 
+namespace {
+
+// A failed step of the transfer key goes to the day log as its error text
+// followed by "Command2_click".
+template<class F>
+auto PasoTraspaso(App &app, F &&paso)
+{
+    auto r = AtrapaPaso(std::forward<F>(paso));
+    if (!r)
+        EscribeLog(app, r.registro() + QStringLiteral("Command2_click"));
+    return r;
+}
+
+} // namespace
+
 void FrmVentasTactilSuper::Command2_Click()
 {
     auto &app = m_app;
@@ -36,13 +51,13 @@ void FrmVentasTactilSuper::Command2_Click()
         AvisoTemporal(app, QStringLiteral("Deshabilitado desde mesa pedidos"));
         return;
     }
-    IntentaPaso(app, QStringLiteral("Error traspaso "), [&] { EnvioAutococinaPantalla(app, *this); });
+    PasoTraspaso(app, [&] { EnvioAutococinaPantalla(app, *this); });
     if (GuardaLlaveDallas(app))
         return;
     // The tariff timer waits while the tables change hands, whichever way
     // the transfer ends.
     TmrTarifa->stop();
-    IntentaPaso(app, QStringLiteral("Error traspaso "), [&] {
+    PasoTraspaso(app, [&] {
         const QString operador = venta.CodigoOperadorActual;
         const QString derecho = QStringLiteral("TRAS_MESA");
         bool permitido = TienePermiso(app, operador, derecho);
@@ -73,10 +88,18 @@ void FrmVentasTactilSuper::Command2_Click()
             return;
         }
         CambiaPvpTraspaso = false;
-        if (app.state<ParametrosFilasCreadas>().TraspasoMesaPvp.compare(u"S", Qt::CaseInsensitive) == 0
-            && TarifaLugarMesa(app, origen) != TarifaLugarMesa(app, destino))
-            CambiaPvpTraspaso = Pregunta(app, QStringLiteral("Mesa con diferente Tarifa ") + QChar(13)
-                                                  + QStringLiteral("¿Desea cambiar PVP?"));
+        if (app.state<ParametrosFilasCreadas>().TraspasoMesaPvp.compare(u"S", Qt::CaseInsensitive) == 0) {
+            // A table or a place that cannot be read asks as if the tariffs
+            // differed: the operator decides.
+            const auto distintas = PasoTraspaso(app, [&] {
+                const auto tarifaOrigen = TarifaLugarMesa(app, origen);
+                const auto tarifaDestino = TarifaLugarMesa(app, destino);
+                return !tarifaOrigen || !tarifaDestino || *tarifaOrigen != *tarifaDestino;
+            });
+            if (!distintas || distintas.valor())
+                CambiaPvpTraspaso = Pregunta(app, QStringLiteral("Mesa con diferente Tarifa ") + QChar(13)
+                                                      + QStringLiteral("¿Desea cambiar PVP?"));
+        }
         const bool cambiarPvp = CambiaPvpTraspaso;
         FrmTraspasoMesa ventana(app, this);
         ventana.Origen = origen;

@@ -378,6 +378,8 @@ void muestraLineaGuardada(App &app, const LineaTecleada &t, const LineaMesaNueva
         });
     }
 
+    // The marker leaves the former last line; the new line takes it below.
+    pasoTrasGuardar(app, [&] { llama(app, &AccionesPantallaVentas::QuitaMarcaLinea, int(indice) - 1); });
     pasoTrasGuardar(app, [&] { llama(app, &AccionesPantallaVentas::CargaLineaEnGrid); });
     venta.ConfirmaLineaNueva(indice);
     p.LineaActual = qint32(indice);

@@ -220,7 +220,7 @@ bool EsDocumentoProvisional(App &app, const QString &codigo)
 }
 
 int AparcaDocumentoCerrado(App &app, const QString &codigo, const QString &norden, const QString &observaciones,
-                           QString *mesa, int *comensales)
+                           ResponsableAparcado quien, QString *mesa, int *comensales)
 {
     db::Connection &c = SesionPrincipal(app);
     db::Transaction tx(c);
@@ -228,7 +228,8 @@ int AparcaDocumentoCerrado(App &app, const QString &codigo, const QString &norde
     if (!esProvisional(c, codigo))
         return 0;
     const db::Recordset cab =
-        c.query(TPV_SQL("SELECT Fecha, Hora, Mesa, Cliente, nComensales FROM VentasSinZeta WHERE Documento = ?"), {codigo});
+        c.query(TPV_SQL("SELECT Fecha, Hora, Mesa, Cliente, nComensales, Operador FROM VentasSinZeta WHERE Documento = ?"),
+                {codigo});
     if (cab.isEmpty())
         return 0;
     if (mesa)
@@ -246,8 +247,10 @@ int AparcaDocumentoCerrado(App &app, const QString &codigo, const QString &norde
                 "PUnitario, TipoArticulo FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"),
         {codigo});
     QString responsable;
+    if (quien == ResponsableAparcado::OperadorDocumento)
+        responsable = cab.isNull(QStringLiteral("Operador")) ? QString() : cab.text(QStringLiteral("Operador"));
     for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext()) {
-        if (responsable.isEmpty())
+        if (quien == ResponsableAparcado::PrimeraLinea && responsable.isEmpty())
             responsable = lineas.text(QStringLiteral("Operador"));
         c.execute(TPV_SQL("INSERT INTO Aparcados (Aparcado, Caja, NMESA, Norden, Codigo, Descripcion, Cantidad, "
                           "Punitario, Precio, IvaArticulo, CodigoFamilia, LugarPreparacion, TipoArticulo, Operador, "
@@ -283,7 +286,7 @@ bool PasaDocumentoAParking(App &app, const QString &referencia)
         return false;
     }
     EscribeLog(app, QStringLiteral(" El documento ") + referencia + QStringLiteral(" zapper pasa de cerrado -> aparcado"));
-    if (AparcaDocumentoCerrado(app, codigo, referencia, QStringLiteral("Zapper")) == 0) {
+    if (AparcaDocumentoCerrado(app, codigo, referencia, QStringLiteral("Zapper"), ResponsableAparcado::PrimeraLinea) == 0) {
         EscribeLog(app, QStringLiteral(" El documento ") + referencia
                             + QStringLiteral(" ha sido pagado por zapper , pero no se puede recuperar"));
         return false;

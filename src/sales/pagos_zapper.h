@@ -39,14 +39,19 @@ bool PasaDocumentoAParking(App &app, const QString &referencia);
 // row (type "X", never signed), never by the letters of its code.
 bool EsDocumentoProvisional(App &app, const QString &codigo);
 
+// Whose a parked ticket made of a closed document is: the document's own
+// operator, or the operator of its first line.
+enum class ResponsableAparcado { OperadorDocumento, PrimeraLinea };
+
 // A provisional document of the open period turned back into a parked
 // ticket in one transaction: its lines copied under a new parked number
-// (order reference `norden`, note `observaciones`), then the document and
-// its lines deleted. 0 when the document is not there or is not
-// provisional (nothing moved). Throws db::DbError.
+// (order reference `norden`, note `observaciones`, responsible operator as
+// `responsable` says), then the document and its lines deleted. 0 when the
+// document is not there or is not provisional (nothing moved). Throws
+// db::DbError.
 // `mesa` and `comensales`, when given, receive the document's table and covers.
 int AparcaDocumentoCerrado(App &app, const QString &codigo, const QString &norden, const QString &observaciones,
-                           QString *mesa = nullptr, int *comensales = nullptr);
+                           ResponsableAparcado responsable, QString *mesa = nullptr, int *comensales = nullptr);
 
 // The receipt "Pago recibido por zapper" on the receipt printer; errors
 // reach the caller.

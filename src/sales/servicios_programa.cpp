@@ -7,11 +7,13 @@
 #include "core/servicios.h"
 #include "customers/acciones_cuentas_clientes.h"
 #include "documents/acciones_opciones.h"
+#include "documents/frm_tipo.h"
 #include "documents/frm_ver_documento.h"
 #include "documents/presupuestos_opciones.h"
 #include "kitchen/envio_cocina.h"
 #include "orders/cobro_cajon_pedidos.h"
 #include "orders/frm_mensaje_cliente_seleccionado.h"
+#include "payment/eleccion_tipo_documento.h"
 #include "payment/visor_documentos.h"
 #include "printing/comprobante_bono.h"
 #include "printing/listado_impreso.h"
@@ -37,6 +39,7 @@ void EsperaServiciosCarpetas(App &app)
     EsperaServicio<AccionesCuentasClientes>(app, "AccionesCuentasClientes");
     EsperaServicio<CobroCajonPedidos>(app, "CobroCajonPedidos");
     EsperaServicio<VisorDocumentos>(app, "VisorDocumentos");
+    EsperaServicio<EleccionTipoDocumento>(app, "EleccionTipoDocumento");
     EsperaServicio<ConfirmacionClienteVenta>(app, "ConfirmacionClienteVenta");
 }
 
@@ -73,6 +76,7 @@ void RegistraServiciosPrograma(App &app)
     RegistraAvisoServidorArticulos(app);
     RegistraServiciosCuentas(app);
     RegistraVisorDocumentos(app);
+    RegistraEleccionTipoDocumento(app);
     RegistraServicio<ConfirmacionClienteVenta>(app, std::make_shared<ConfirmacionClientePedidos>());
 }
 

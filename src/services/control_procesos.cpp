@@ -136,8 +136,13 @@ void TerminaProcesoQueContiene(App &app, const QString &texto)
 
 void RegistraProcesosEnEjecucion(App &app)
 {
+    const auto programas = ProgramasEnEjecucion(app);
+    if (!programas) {
+        EscribeLog(app, QStringLiteral("*** ERROR ***"));
+        return;
+    }
     EscribeLog(app, QStringLiteral("*** procesos en ejecucion"));
-    for (const QString &p : ProgramasEnEjecucion())
+    for (const QString &p : *programas)
         EscribeLog(app, p.toLower());
     EscribeLog(app, QStringLiteral("*** **********************"));
 }

@@ -66,7 +66,8 @@ void TerminaProcesoQueEmpieza(App &app, const QString &prefijo);
 void TerminaProcesoQueContiene(App &app, const QString &texto);
 
 // Writes the names of the programs running on this machine to the day log
-// between "*** procesos en ejecucion" and "*** **********************".
+// between "*** procesos en ejecucion" and "*** **********************";
+// only "*** ERROR ***" when the process table cannot be read.
 void RegistraProcesosEnEjecucion(App &app);
 
 } // namespace tpv

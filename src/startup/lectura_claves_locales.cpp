@@ -360,9 +360,10 @@ void segundaPantalla(App &app, const QVariant &v, QString AjustesCajonAutomatico
     guardaRegistro(app, registro, app.state<AjustesCajonAutomatico>().*m);
 }
 
-// The four letters that, typed on the table plan, close the program: a value
-// that is not four letters leaves the code as it was, so a stray letter or a
-// blank never turns every key press into the exit.
+// The four letters that, typed with Dallas keys, leave a table chooser
+// without a table and ask for the operator again: a value that is not four
+// letters leaves the code as it was, so a stray letter or a blank never
+// turns every key press into the exit.
 void codigoSalidaOculta(App &app, const QVariant &v)
 {
     if (v.isNull())

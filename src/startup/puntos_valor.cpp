@@ -45,15 +45,4 @@ void LeerPuntosValor(App &app)
     }
 }
 
-double PuntosDeImporte(App &app, Centimos importe)
-{
-    // The brackets' limits are amounts in euros, their factors points per
-    // euro.
-    const auto &pg = app.state<ParametrosPuntos>();
-    int i = 0;
-    while (i < 9 && ACentimos(pg.LimitePuntos[i]) < importe)
-        ++i;
-    return DeCentimos(importe) * pg.ValorPuntos[i];
-}
-
 } // namespace tpv

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/totales_documento.h"
-
 namespace tpv {
 
 class App;
@@ -12,9 +10,5 @@ class App;
 // bracket as it is. Each row is shown on the start screen and named in
 // TextoErrorParametro. Throws on the first failure, keeping what was read.
 void LeerPuntosValor(App &app);
-
-// The points a sale amount earns: the factor of the first bracket 1..9 whose
-// limit is not below the amount, else the tenth.
-double PuntosDeImporte(App &app, Centimos importe);
 
 } // namespace tpv

@@ -43,6 +43,9 @@ public:
     virtual void Cargagrid(App &) = 0;
     virtual void CargaLineaEnGrid(App &) = 0;
     virtual void Colocacursor(App &) = 0;
+    // The row marker leaves grid row `fila` (column 0 emptied), as a line is
+    // added after it.
+    virtual void QuitaMarcaLinea(App &, int fila) = 0;
     // The lean refill of the order grid and both total labels, run by the
     // recomputation of time-charged lines (RecalculaMesa).
     virtual void cargagrid2(App &) = 0;

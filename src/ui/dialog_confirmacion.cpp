@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/mensajes.h"
+#include "core/puntero_raton.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
@@ -56,7 +57,6 @@ Dialog::Dialog(App &app, QWidget *parent)
     connect(Command1, &QAbstractButton::clicked, this, &Dialog::Si);
     connect(Command2, &QAbstractButton::clicked, this, &Dialog::No);
     m_contador = 0;
-    unsetCursor();
 }
 
 void Dialog::showEvent(QShowEvent *event)
@@ -64,12 +64,21 @@ void Dialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     m_contador = 0;
     Label2->setText(m_app.state<EstadoDialogos>().TextoMensaje);
+    // A busy pointer left by the opener would hide that an answer is awaited.
+    PonPunteroNormal();
     if (NumeroSegundos < 99) {
         Timer1->start();
     } else {
         Timer1->stop();
         Label1->hide();
     }
+}
+
+void Dialog::hideEvent(QHideEvent *event)
+{
+    // However it closes (a key, the countdown, Escape), no later automatic yes.
+    Timer1->stop();
+    QDialog::hideEvent(event);
 }
 
 void Dialog::Timer1_Timer()

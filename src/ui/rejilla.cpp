@@ -42,15 +42,15 @@ void LlenaFilaMarcable(QTableWidget &rejilla, int fila, const QStringList &celda
     rejilla.setRowHeight(fila, alto);
 }
 
-void ConectaDesplazamientoFilas(QTableWidget &rejilla, QAbstractButton &arriba, QAbstractButton &abajo)
+void ConectaDesplazamientoFilas(QTableWidget &rejilla, QAbstractButton &arriba, QAbstractButton &abajo, int paso)
 {
     const auto desplaza = [&rejilla](int paso) {
         const int fila = rejilla.rowAt(0) + paso;
         if (fila >= 0 && fila < rejilla.rowCount())
             rejilla.scrollToItem(rejilla.item(fila, 0), QAbstractItemView::PositionAtTop);
     };
-    QObject::connect(&arriba, &QAbstractButton::clicked, &rejilla, [desplaza] { desplaza(-1); });
-    QObject::connect(&abajo, &QAbstractButton::clicked, &rejilla, [desplaza] { desplaza(1); });
+    QObject::connect(&arriba, &QAbstractButton::clicked, &rejilla, [desplaza, paso] { desplaza(-paso); });
+    QObject::connect(&abajo, &QAbstractButton::clicked, &rejilla, [desplaza, paso] { desplaza(paso); });
 }
 
 void ColumnaFlechas(QBoxLayout &fila, QTableWidget &rejilla, QAbstractButton &arriba, QAbstractButton &abajo)

@@ -23,9 +23,9 @@ void LlenaRejilla(QTableWidget &rejilla, const QList<QStringList> &filas);
 // cell, the first centred, the row `alto` pixels high.
 void LlenaFilaMarcable(QTableWidget &rejilla, int fila, const QStringList &celdas, int alto);
 
-// The two keys scroll the grid one row up and down, its top row first; a
+// The two keys scroll the grid `paso` rows up and down, its top row first; a
 // scroll past either end is ignored.
-void ConectaDesplazamientoFilas(QTableWidget &rejilla, QAbstractButton &arriba, QAbstractButton &abajo);
+void ConectaDesplazamientoFilas(QTableWidget &rejilla, QAbstractButton &arriba, QAbstractButton &abajo, int paso = 1);
 
 // The arrow keys beside a grid, "cmdArriba" at the top and "cmdabajo" at
 // the bottom of a column added to `fila`: each moves the grid's scroll bar

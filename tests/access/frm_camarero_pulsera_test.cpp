@@ -12,10 +12,12 @@
 #include "printing/definicion_ticket.h"
 #include "support/eventos_camaras_prueba.h"
 #include "support/pseudo_terminal.h"
+#include "state/ajustes_conexion.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/identificacion_operador.h"
 #include "state/interruptores_inicio.h"
+#include "state/parametros_cobro.h"
 #include "state/parametros_cocina.h"
 #include "ui/touch_button.h"
 
@@ -24,6 +26,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
+
+#include <memory>
 
 namespace tpv {
 namespace {
@@ -174,6 +178,33 @@ TEST_P(FrmCamareroPulseraTest, TheOpenerShowsThisScreenWithoutTheFingerprintMode
     t.dialogs().expect(QStringLiteral("FrmCamareroPulsera"), [](QDialog &d) { static_cast<FrmCamareroPulsera &>(d).Cancelar->click(); });
     EXPECT_EQ(MuestraLoginCamarero(app()), std::nullopt);
     t.dialogs().verifyAllShown();
+}
+
+// "Fichar" opens the attendance form of the screen it is on: the plain one
+// on the screen without the reader, the fingerprint one on the screen with
+// it, whatever the fingerprint login setting gives.
+TEST_P(FrmCamareroPulseraTest, EachPickerClocksOnItsOwnAttendanceForm)
+{
+    const struct {
+        bool conLector;
+        bool huellaActivo;  // the fingerprint login on a server database
+        const char *forma;
+    } casos[] = {
+        {false, true, "FrmControlPresencia"},
+        {false, false, "FrmControlPresencia"},
+        {true, false, "FrmControlPresenciaHuella"},
+        {true, true, "FrmControlPresenciaHuella"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.forma);
+        t->state<ParametrosCobro>().HuellaActivo = c.huellaActivo;
+        t->state<AjustesConexion>().EsSqlServer = c.huellaActivo;
+        std::unique_ptr<FrmCamareroHuella> f =
+            c.conLector ? std::make_unique<FrmCamareroHuella>(app()) : std::make_unique<FrmCamareroPulsera>(app());
+        t.dialogs().expect(QString::fromLatin1(c.forma), Dialogos::reject());
+        f->Command3->click();
+        t.dialogs().verifyAllShown();
+    }
 }
 
 // The screen opens with the default pointer, and looks for online-order

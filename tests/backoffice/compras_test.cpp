@@ -428,6 +428,18 @@ TEST_P(ComprasTest, LoadingShowsStoredLinesOrStartsFromTheLastPurchase)
     EXPECT_EQ(e.Lineas[0].CantidadProporcional, 12);
     // The same number of another supplier is a new receipt.
     EXPECT_FALSE(CargaEntrada(t.app(), QStringLiteral("77"), QStringLiteral("A17")).Existente);
+
+    // A note saved as an invoice comes back with the invoice's summary line
+    // among its lines by line number: the note's first line, the summary
+    // (line 1 of the invoice, no article), then the note's second line.
+    GrabaEntradaMercancia(t.app(), entrada("A1", "90", {linea("A", 1, 2, 0, 21), linea("R1", 1, 3, 0, 21)}, true));
+    e = CargaEntrada(t.app(), QStringLiteral("90"), QStringLiteral("A1"));
+    EXPECT_TRUE(e.Existente);
+    ASSERT_EQ(e.Lineas.size(), 3);
+    EXPECT_EQ(e.Lineas[0].CodigoProducto, QStringLiteral("A"));
+    EXPECT_TRUE(e.Lineas[1].CodigoProducto.startsWith(QStringLiteral("90 ")));
+    EXPECT_EQ(e.Lineas[1].Descripcion, QStringLiteral("Articulo Borrado"));
+    EXPECT_EQ(e.Lineas[2].CodigoProducto, QStringLiteral("R1"));
 }
 
 TEST_P(ComprasTest, RecipeCostsFollowTheirComponentsInnerRecipesFirstAndCyclesAreRefused)

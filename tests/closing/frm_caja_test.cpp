@@ -373,6 +373,40 @@ TEST_P(FrmCajaTest, TheRecordKeyListsTheTillsCollectionsMovementsAndTotals)
     EXPECT_TRUE(visto.join(u'\n').contains(QStringLiteral("** Listado de movimientos de caja **")));
 }
 
+// Collections only: each customer is named once over its run of collections,
+// an unknown customer and an unknown till show the look-ups' own texts, a long
+// observation keeps 150 characters on two lines, and the listing ends on the
+// blank place of the totals.
+TEST_P(FrmCajaTest, TheRecordListingNamesEachCustomerOnceAndEndsOnTheTotalsPlace)
+{
+    auto &c = t->state<DataEnvironment>().Connection1().session();
+    c.execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Caja, Cliente, Devido, Z) VALUES "
+                             "('TA0000000000201', '4', '0', 0, 0), ('TA0000000000202', '4', 'C9', 1, 0), "
+                             "('TA0000000000203', '4', 'C9', 2, 0)"));
+    const QString cincuenta(50, u'A');
+    const QString doscientos = QString(50, u'B') + QString(100, u'C') + QString(50, u'D');
+    c.execute(QStringLiteral("INSERT INTO Cobros (NDocumento, FormaCobro, ImporteCobrado, ImporteDebido, Observaciones, "
+                             "Ncaja, Z) VALUES ('TA0000000000201', 'CON', 1, 1, ?, '2', 0), "
+                             "('TA0000000000202', 'CON', 2, 3, ?, '8', 0), ('TA0000000000203', 'TAR', 4, 6, '', '2', 0)"),
+              {cincuenta, doscientos});
+    const auto cobro = [](const char *doc, const char *caja, const char *forma, const char *debido, const char *cobrado,
+                          const char *pendiente) {
+        return QStringList{QString::fromLatin1(doc) + QStringLiteral("  Cobrado en ") + QString::fromLatin1(caja),
+                           QString::fromLatin1(forma) + QStringLiteral(" Importe  Debido  ") + QString::fromLatin1(debido),
+                           QStringLiteral("    Importe Cobrado  ") + QString::fromLatin1(cobrado),
+                           QStringLiteral("    Importe Pendiente") + QString::fromLatin1(pendiente)};
+    };
+    QStringList esperado{QStringLiteral("** Listado de Cobros pendientes **"), QStringLiteral("Cliente Varios")};
+    esperado << cobro("TA201", "BARRA", "CON", "    1,00", "    1,00", "    0,00") << QStringLiteral("Obsev.: ") + cincuenta;
+    esperado << QStringLiteral("Cliente Borrado");
+    esperado << cobro("TA202", "Sin Nombre", "CON", "    3,00", "    2,00", "    1,00")
+             << QStringLiteral("Obsev.: ") + doscientos.left(50) << doscientos.mid(50, 100);
+    esperado << cobro("TA203", "BARRA", "TAR", "    6,00", "    4,00", "    2,00") << QStringLiteral("Obsev.: ");
+    for (int i = 0; i < 5; ++i)
+        esperado << QString();
+    EXPECT_EQ(ListadoRegistroCaja(t.app(), QStringLiteral("4")), esperado);
+}
+
 // On a till with a cash machine the keypad of a deposit or withdrawal is
 // headed by the movement and can be cancelled, whatever title and mode an
 // earlier screen left in the shared dialog values.

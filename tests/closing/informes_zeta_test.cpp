@@ -511,8 +511,9 @@ TEST_P(InformesZetaTest, AMethodWithNoPrintTypeIsListedAsOwnConsumption)
 
 // The receipt port prints the methods' names, as the operators' and the
 // places', as stored (an accented letter in the system's own byte); only
-// the commissions' names take the receipt printer's letters. The short
-// page prints them as stored too.
+// the commissions' names take the receipt printer's letters. Both pages
+// print them all as stored, the commissions' names too: a page draws
+// letters, never the receipt printer's bytes.
 TEST_P(InformesZetaTest, TheReceiptPrintsTheMethodsNamesAsStored)
 {
     periodo();
@@ -535,6 +536,14 @@ TEST_P(InformesZetaTest, TheReceiptPrintsTheMethodsNamesAsStored)
     EXPECT_TRUE(puerto.mid(comisiones).join(u'\n').contains(AlineaIzquierda(ConvierteAcentos(QStringLiteral("LUÍS")), 15)))
         << todo.toStdString();
     EXPECT_TRUE(QString::fromUtf8(pagina(f, true)).contains(QStringLiteral(" -Bizúm")));
+    for (const bool breve : {true, false}) {
+        SCOPED_TRACE(breve ? "short page" : "page");
+        const QString hoja = QString::fromUtf8(pagina(f, breve));
+        const qsizetype desde = hoja.lastIndexOf(QStringLiteral("Comisiones"));
+        ASSERT_GE(desde, 0) << hoja.toStdString();
+        EXPECT_TRUE(hoja.mid(desde).contains(AlineaIzquierda(QStringLiteral("LUÍS"), 15))) << hoja.toStdString();
+        EXPECT_FALSE(hoja.contains(ConvierteAcentos(QStringLiteral("LUÍS")))) << hoja.toStdString();
+    }
 }
 
 // The receipt port and the print job count every method, one no document

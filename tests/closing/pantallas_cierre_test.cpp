@@ -23,6 +23,7 @@
 
 #include "cierres_fixture.h"
 #include "payment/maquina_falsa.h"
+#include "state/estado_facturacion_certificada.h"
 #include "state/ajustes_cajon_automatico.h"
 #include "printing/cajon_dinero.h"
 #include "state/ajustes_dispositivos.h"
@@ -1360,20 +1361,30 @@ TEST_P(CierresScreen, OpenTablesRefuseTheClosingAndCloseTheScreen)
 }
 
 // Web-menu orders still open are told as the Z screen opens, which then
-// offers no start key; nothing is closed.
+// offers no start key; nothing is closed. Documents the tax authority
+// rejected are told after them, last of the opening.
 TEST_P(CierresScreen, OpenWebMenuOrdersAreToldAsTheZOpensAndHideItsStartKey)
 {
     if (!t->state<AjustesConexion>().EsSqlServer)
         GTEST_SKIP() << "web-menu orders are only read on the server database";
     periodo();
     exec("INSERT INTO mesas (nmesa, codigo, cantidad, precio, operador) VALUES (5, 'A4', 1, 1, 'C')");
-    QString aviso;
+    exec("INSERT INTO FCertificadaDocumento (Doc, Serie, EstadoRespuesta) VALUES ('TA9', 'A', '01')");
+    auto &fc = t->state<EstadoFacturacionCertificada>();
+    fc.ConFacturacionCertificada = fc.FacturacionCertificada = true;
+    QString aviso, rechazados;
     mensaje(&aviso);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        rechazados = t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
     FrmZeta z(t.app());
     z.show();
     t.dialogs().verifyAllShown();
+    fc.ConFacturacionCertificada = fc.FacturacionCertificada = false;
     EXPECT_EQ(aviso, QStringLiteral("Hay avisos abiertos de las carta virtual. Termine los pedidos para realizar el cierre "
                                     "de caja"));
+    EXPECT_TRUE(rechazados.startsWith(QStringLiteral("Envio de datos :Hay 1 documentos rechazados"))) << rechazados.toStdString();
     EXPECT_FALSE(z.Command1->isVisible());
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 0);
 }

@@ -243,6 +243,23 @@ TEST_P(CreaBonoTest, AStoredVoucherIsRetiredOrCarriedOverAsTheOperatorSays)
     EXPECT_EQ(b[3], QStringLiteral("K1|Cafés mes|C1|A|2|0|0/Sin Cliente|1"));
     EXPECT_EQ(b[4], QStringLiteral("K2|Cafés mes|C1|A|11|0|0/Sin Cliente|2"));
     EXPECT_EQ(recibos, (QStringList{QStringLiteral("K1|N|2"), QStringLiteral("K2|N|5")}));
+
+    // Nothing to add: the card is re-issued with the units it had left.
+    recibos.clear();
+    guardado(QStringLiteral("K4"), QStringLiteral("C1"), 1, 4);
+    crea([&](FrmCreaBono &f) {
+        f.TxtCodigo[0]->setText(QStringLiteral("K4"));
+        f.CargaBonoTarjeta();
+        f.TxtCodigo[2]->setText(QStringLiteral("0"));
+        pregunta(QStringLiteral("Este bono ya existe y esta activo"), true);
+        tiempo(QStringLiteral("Datos grabados correctamente"));
+        f.Command1->click();
+    });
+    const QList<Bono> k4 = ExisteBono(t.app(), QStringLiteral("K4"));
+    ASSERT_EQ(k4.size(), 1);
+    EXPECT_EQ(k4.first().MaxBono, 3);
+    EXPECT_EQ(k4.first().Numero, 0);
+    EXPECT_EQ(recibos, QStringList{QStringLiteral("K4|N|0")});
 }
 
 TEST_P(CreaBonoTest, AVoucherUsedOnAnotherTillMeanwhileIsNotCarriedOver)

@@ -2,10 +2,12 @@
 // inside the transaction, points exchanged once, unknown cards untouched.
 #include "customers/frm_clientes2.h"
 #include "customers/frm_recarga_t_empresa.h"
+#include "customers/frm_recarga_t_empresa2.h"
 #include "customers/recarga_tarjeta.h"
 #include "core/mensajes.h"
 #include "core/venta_abierta.h"
 #include "state/estado_pantalla_ventas.h"
+#include "state/parametros_moneda.h"
 #include "state/parametros_puntos.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QTest>
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -146,6 +149,8 @@ TEST_P(RecargaTarjetaTest, PointsAreValuedByTheFirstBracketThatHoldsThem)
         {"all limits 0 take the tenth", {}, 50, 5.0},
         {"all limits 0 and no points", {}, 0, 0},
         {"first limit in order decides", {1000, 50, 2000, 0, 0, 0, 0, 0, 0, 0}, 40, 0.4},
+        {"a 0 limit past the set ones sends more to the tenth", {10, 50}, 60, 6.0},
+        {"a set limit holds what the 0 limits before it do not", {0, 0, 50}, 40, 1.2},
     };
     auto &puntos = t->state<ParametrosPuntos>();
     for (const Caso &c : casos) {
@@ -202,6 +207,70 @@ TEST_P(RecargaTarjetaTest, TheScreenFindsTheCardAndTopsItUp)
     EXPECT_TRUE(f.Resultado());
     EXPECT_EQ(f.TipoCobro1, QString());
     EXPECT_DOUBLE_EQ(saldo("7"), 12.86);
+}
+
+// A sold line priced 0 exchanges the holder's points: the amount asked is
+// their value in cents, a "no" writes nothing, and a lookup that finds
+// nothing takes the holder found before out of reach.
+TEST_P(RecargaTarjetaTest, ASoldLineOfNoPriceExchangesTheHoldersPoints)
+{
+    auto &puntos = t->state<ParametrosPuntos>();
+    for (int i = 0; i < 10; ++i) {
+        puntos.LimitePuntos[i] = 100.0 * (i + 1);
+        puntos.ValorPuntos[i] = 0.01 * (i + 1);
+    }
+    const QString simbolo = t->state<ParametrosMoneda>().SimboloMoneda;
+    const auto pregunta = [this](const QString &texto, bool si) {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto, si](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
+            platform::ScriptedDialogs::clickButton(si ? QStringLiteral("Command1") : QStringLiteral("Command2"))(d);
+        });
+    };
+    frmRecargaTEmpresa2 f(t.app());
+    f.PVP = 0;
+    f.LaCantidad = QStringLiteral("3");
+    f.CodigoArticulo = QStringLiteral("RECA");
+    t.dialogs().expect(QStringLiteral("frmRecargaTEmpresa2"), [&](QDialog &) {
+        EXPECT_TRUE(f.RecargaConPuntos());
+        EXPECT_EQ(f.lblRecarga->text(), QStringLiteral("0,0"));
+        // "0" and Enter look nothing up.
+        f.txtCodigoTarjeta->setText(QStringLiteral("0"));
+        QTest::keyClick(f.txtCodigoTarjeta, Qt::Key_Return);
+        EXPECT_FALSE(f.CmdAceptar->isVisibleTo(&f));
+        f.txtCodigoTarjeta->setText(QStringLiteral("5007"));
+        QTest::keyClick(f.txtCodigoTarjeta, Qt::Key_Return);
+        EXPECT_EQ(f.lblRecarga->text(), QStringLiteral("2,40"));
+        EXPECT_EQ(f.Label3->text(), QStringLiteral("Tiene 120 por un valor de 2,40 ") + simbolo);
+        EXPECT_EQ(f.NifCliente, QStringLiteral("7"));
+        ASSERT_TRUE(f.CmdAceptar->isVisibleTo(&f));
+        pregunta(QStringLiteral("Se procede a recargar el saldo en 2,4€ ¿Esta todo correcto? "), false);
+        f.CmdAceptar->click();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_DOUBLE_EQ(saldo("7"), 10.456);
+        // A card no one holds: the holder found before cannot be credited.
+        f.txtCodigoTarjeta->setText(QStringLiteral("9999"));
+        pregunta(QStringLiteral("No hay un cliente con ese codigo"), true);
+        f.Command1->click();
+        EXPECT_FALSE(f.CmdAceptar->isVisibleTo(&f));
+        EXPECT_EQ(f.NifCliente, QStringLiteral("0"));
+        f.txtCodigoTarjeta->setText(QStringLiteral("5007"));
+        f.Command1->click();
+        pregunta(QStringLiteral("Se procede a recargar el saldo en 2,4€ ¿Esta todo correcto? "), true);
+        f.CmdAceptar->click();
+    });
+    t->dialogs().show(f);
+    EXPECT_TRUE(f.Resultado());
+    EXPECT_DOUBLE_EQ(saldo("7"), 12.86);
+    EXPECT_DOUBLE_EQ(db().query(QStringLiteral("SELECT Puntos FROM Clientes WHERE CodInterno = '7'")).number(QStringLiteral("Puntos")), 0);
+    db::Recordset mov = db().query(QStringLiteral("SELECT * FROM Movimiento"));
+    ASSERT_EQ(mov.recordCount(), 1);
+    EXPECT_EQ(mov.text(QStringLiteral("Descripcion")), QStringLiteral("Cambio ") + simbolo + QStringLiteral(" Puntos"));
+    EXPECT_DOUBLE_EQ(mov.number(QStringLiteral("Importe")), 2.4);
+    db::Recordset mp = db().query(QStringLiteral("SELECT * FROM MovPuntos"));
+    ASSERT_EQ(mp.recordCount(), 1);
+    EXPECT_EQ(mp.text(QStringLiteral("DNI")), QStringLiteral("7"));
+    EXPECT_EQ(mp.text(QStringLiteral("Tarjeta")), QStringLiteral("5007"));
+    EXPECT_EQ(mp.text(QStringLiteral("Observaciones")), QStringLiteral("Cambio saldo por ") + simbolo);
 }
 
 // The query screen shows a card (or the customer picked, card or not) and

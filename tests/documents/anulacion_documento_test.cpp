@@ -22,6 +22,7 @@
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cliente_venta.h"
+#include "state/estado_cobro.h"
 #include "state/estado_facturacion_certificada.h"
 #include "documents/documentos_fixture.h"
 #include "documents/frm_opciones.h"
@@ -31,6 +32,7 @@
 #include "documents/documentos_emitidos.h"
 #include "documents/frm_tarifas.h"
 #include "documents/frm_tipo.h"
+#include "payment/frm_cobro_debidos.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "documents/frm_ver_documento.h"
 #include "orders/frm_mensaje_cliente_seleccionado.h"
@@ -43,6 +45,7 @@
 #include "state/parametros_cocina.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_avisos_web.h"
 #include "documents/opciones.h"
 #include "documents/recibo_anulacion.h"
@@ -1272,6 +1275,33 @@ TEST_P(AnulacionDocumentoTest, TheOptionsGridPlacesTheOfferedButtonsFiveToARow)
     EXPECT_TRUE(corto.Command9->isEnabled());
 }
 
+// Each opening builds the screen afresh: a caption a key changed and a
+// setting changed since the last opening show as they now stand.
+TEST_P(AnulacionDocumentoTest, EachOpeningShowsTheCaptionsAndKeysAsTheyNowStand)
+{
+    t->state<AjustesPantallaVentas>().MostrarTodasFamilias = true;
+    t->state<EstadoPantallaVentas>().TodasFamilias = false;
+    t.dialogs().expect(QStringLiteral("frmopciones"), [](QDialog &d) {
+        auto &o = static_cast<FrmOpciones &>(d);
+        EXPECT_EQ(o.Command19->caption(), QStringLiteral("Mostrar Todas Las Familias"));
+        EXPECT_FALSE(o.Command2->isHidden());
+        o.Command19->click();
+    });
+    EXPECT_EQ(MuestraOpciones(t.app(), nullptr, QString()).Codigo, QStringLiteral("TODASFAMILIAS"));
+    t.dialogs().verifyAllShown();
+    ASSERT_TRUE(t->state<EstadoPantallaVentas>().TodasFamilias);
+
+    t->state<ParametrosCocina>().BotonCocina = false;
+    t.dialogs().expect(QStringLiteral("frmopciones"), [](QDialog &d) {
+        auto &o = static_cast<FrmOpciones &>(d);
+        EXPECT_EQ(o.Command19->caption(), QStringLiteral("Mostrar Las Familias Originales"));
+        EXPECT_TRUE(o.Command2->isHidden());
+        o.cmdCancelar->click();
+    });
+    MuestraOpciones(t.app(), nullptr, QString());
+    t.dialogs().verifyAllShown();
+}
+
 // The system keys: "Reiniciar IP" without an address service says so, and
 // "Soporte" asks first; the screen stays after both.
 TEST_P(AnulacionDocumentoTest, TheSystemKeysTellAndTheScreenStays)
@@ -1692,6 +1722,52 @@ TEST_P(AnulacionDocumentoTest, TheKindChooserAnswersTheKeyPressedOrNothing)
     }
 }
 
+// The debt collection screen opened with no document asks its kind on this
+// chooser, in its short form: the question on it, only the ticket, invoice
+// and delivery note keys and "Salir"; the kind chosen asks that kind's
+// number, "Salir" leaves the screen empty.
+TEST_P(AnulacionDocumentoTest, TheDebtScreenAsksTheKindOnTheKindChooser)
+{
+    RegistraEleccionTipoDocumento(t.app());
+    t->state<EstadoDialogos>().TextoMensaje = QStringLiteral("antes");
+    const struct {
+        const char *tecla;
+        const char *numero;  // the keypad's question; nullptr: none asked
+    } casos[] = {{"CmdFactura", "¿Qué nº de Factura que desea Cobrar?"},
+                 {"cMDaLBARAN", "¿Qué nº de Albaran que desea Cobrar?"},
+                 {"cmdCancelar", nullptr}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tecla);
+        FrmCobroDebidos cobro(t.app());
+        t.dialogs().expect(QStringLiteral("FrmCobroDebidos"), [&](QDialog &d) {
+            QCoreApplication::processEvents();
+            if (d.isVisible())
+                d.reject();
+        });
+        t.dialogs().expect(QStringLiteral("FrmTipo"), [&](QDialog &d) {
+            auto &tipo = static_cast<FrmTipo &>(d);
+            EXPECT_EQ(tipo.Label1->text(), QStringLiteral("¿Qué Tipo de documento desea Cobrar?"));
+            QStringList visibles;
+            for (const auto *b : d.findChildren<ui::TouchButton *>())
+                if (!b->isHidden())
+                    visibles << b->objectName();
+            visibles.sort();
+            EXPECT_EQ(visibles, (QStringList{QStringLiteral("CmdFactura"), QStringLiteral("CmdTicket"),
+                                             QStringLiteral("cMDaLBARAN"), QStringLiteral("cmdCancelar")}));
+            ScriptedDialogs::clickButton(QString::fromLatin1(c.tecla))(d);
+        });
+        if (c.numero)
+            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &k) {
+                EXPECT_EQ(static_cast<FrmCambiaCantidad &>(k).lblTitulo->text(), QString::fromUtf8(c.numero));
+                k.reject();
+            });
+        t->dialogs().show(cobro);
+        t.dialogs().verifyAllShown();
+    }
+    // The question asked leaves the one held before it.
+    EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("antes"));
+}
+
 // Each key of the kind chooser shows its picture of the drawings store.
 TEST_P(AnulacionDocumentoTest, TheKindChooserKeysShowTheirPictures)
 {
@@ -2084,6 +2160,44 @@ TEST_P(AnulacionDocumentoTest, TheSalesCustomerIsStoredOnTheTableOnlyWhenConfirm
         t.dialogs().verifyAllShown();
         EXPECT_EQ(venta.ClienteActual, caso.confirma ? elegido : QStringLiteral("0"));
         EXPECT_EQ(clienteMesa(), caso.confirma ? elegido : QStringLiteral("0"));
+    }
+}
+
+// A confirmed customer's discount comes off the amount to collect and goes to
+// the table with it; a customer without discount leaves the amount taken off
+// as it was. With certified invoicing off no tax id is checked.
+TEST_P(AnulacionDocumentoTest, TheConfirmedCustomersDiscountIsTakenOffAndStoredOnTheTable)
+{
+    auto &venta = t->state<EstadoVenta>();
+    auto &cobro = t->state<EstadoCobro>();
+    venta.PonMesaActual(QStringLiteral("1"));
+    const struct {
+        double descuento;
+        qint64 descontado;  // cents, 123 the value left before
+    } casos[] = {{10, 500}, {12.5, 625}, {0, 123}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.descuento);
+        venta.PonClienteActual(QStringLiteral("0"));
+        cobro.TotalACobrar = 5000;
+        cobro.ImporteDescontado = 123;
+        abreListaClientes([&](FrmClientes2 &picker) {
+            picker.MostrarTodos();
+            ASSERT_FALSE(picker.Clientes().isEmpty());
+            // A tax id that fails the check: not looked at here.
+            c().execute(QStringLiteral("UPDATE Clientes SET Descuento = ?, Dni = '12345678X' WHERE CodInterno = ?"),
+                        {caso.descuento, picker.Clientes().first().CodInterno});
+            picker.MostrarTodos();
+            picker.EligeCliente(0);
+        });
+        confirmaCliente(true);
+        EXPECT_TRUE(OpcionesClientes(t.app(), nullptr).cierra);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(venta.DescuentoActual, caso.descuento);
+        EXPECT_EQ(cobro.ImporteDescontado, caso.descontado);
+        EXPECT_EQ(c().query(QStringLiteral("SELECT Descuento FROM DefMesas WHERE nMesa = '1'")).number(QStringLiteral("Descuento")),
+                  caso.descuento);
+        // The question is left in the message text, which no result code matches.
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Es correcto el Cliente ?"));
     }
 }
 
@@ -3303,8 +3417,12 @@ TEST_P(AnulacionDocumentoTest, TheLinePickerGroupsEqualLinesAndTakesASetMenuWith
         EXPECT_EQ(s.Lineas->horizontalHeaderItem(5)->text(), QStringLiteral("Cant.->"));
         EXPECT_EQ(s.Lineas->item(1, 1)->text(), QStringLiteral("2"));
         EXPECT_EQ(s.Lineas->item(0, 2)->text(), QStringLiteral("Café Dto 10%"));
-        const QString dos = FormateaTresDecimalesSegunBase(t.app(), 2);
+        // Quantities as plain numbers; the description is the current cell
+        // of the first line from the start.
+        const QString dos = QStringLiteral("2");
         EXPECT_EQ(s.Lineas->item(0, 3)->text(), dos);
+        EXPECT_EQ(s.Lineas->currentRow(), 0);
+        EXPECT_EQ(s.Lineas->currentColumn(), 2);
         EXPECT_EQ(s.Lineas->item(0, 4)->text(), QStringLiteral("2,70"));
         EXPECT_EQ(s.Lineas->item(1, 4)->text(), QStringLiteral("18,00"));
         const QString cero = QStringLiteral("0");
@@ -3317,13 +3435,6 @@ TEST_P(AnulacionDocumentoTest, TheLinePickerGroupsEqualLinesAndTakesASetMenuWith
         EXPECT_EQ(marcadas(s), (QStringList{cero, cero, cero, cero}));
         s.Command2->click();
         EXPECT_EQ(marcadas(s), (QStringList{dos, dos, dos, dos}));
-        // Down and up move the highlight.
-        s.Lineas->setCurrentCell(0, 0);
-        s.cmdabajo->click();
-        s.cmdabajo->click();
-        EXPECT_EQ(s.Lineas->currentRow(), 2);
-        s.cmdArriba->click();
-        EXPECT_EQ(s.Lineas->currentRow(), 1);
         // A touch on the coffees (two left) asks how many: three are more
         // than there are, one is taken; the menu goes with its dishes.
         s.SeleccionaLineaDarBaja(0);
@@ -3340,7 +3451,7 @@ TEST_P(AnulacionDocumentoTest, TheLinePickerGroupsEqualLinesAndTakesASetMenuWith
                 aviso(QStringLiteral("La cantidad a traspasar es mayor que la cantidad real del producto"));
             s.SeleccionaLineaDarBaja(0);
         }
-        EXPECT_EQ(marcadas(s).at(0), FormateaTresDecimalesSegunBase(t.app(), 1));
+        EXPECT_EQ(marcadas(s).at(0), QStringLiteral("1"));
         // What follows the picker, queued after the keypads it showed.
         respuesta(QStringLiteral("¿Desea devolucion de dinero?"), false);
         t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
@@ -3358,6 +3469,55 @@ TEST_P(AnulacionDocumentoTest, TheLinePickerGroupsEqualLinesAndTakesASetMenuWith
         devueltas << lineas.text(QStringLiteral("CodigoArticulo")) + u' ' + QString::number(lineas.number(QStringLiteral("Cantidad")));
     EXPECT_EQ(devueltas, (QStringList{QStringLiteral("CAFE -1"), QStringLiteral("MENU -2"), QStringLiteral("SOPA -2"),
                                       QStringLiteral("FILETE -2")}));
+}
+
+// A line given back whole before shows red and is passed over by a touch
+// (without a word) and by "Todo"; the keys carry the transfer picker's
+// pictures and the arrows page the list two rows at a time.
+TEST_P(AnulacionDocumentoTest, TheLinePickerPassesOverALineGivenBackWholeAndPagesByTwo)
+{
+    const QString codigo = ticket(65);
+    CabeceraVenta h;
+    h.Documento = codigo;
+    c().execute(QStringLiteral("DELETE FROM LineasVentasSinZeta WHERE Documento = ?"), {codigo});
+    grabaLineas(h, {{"CAFE", "Café", "N", 2, 3, 10}, {"TOSTA", "Tostada", "N", 1, 2.5, 10}, {"ZUMO", "Zumo 1", "N", 1, 2, 10},
+                    {"ZUMO", "Zumo 2", "N", 1, 2, 10}, {"ZUMO", "Zumo 3", "N", 1, 2, 10}, {"ZUMO", "Zumo 4", "N", 1, 2, 10},
+                    {"ZUMO", "Zumo 5", "N", 1, 2, 10}, {"ZUMO", "Zumo 6", "N", 1, 2, 10}, {"ZUMO", "Zumo 7", "N", 1, 2, 10},
+                    {"ZUMO", "Zumo 8", "N", 1, 2, 10}, {"ZUMO", "Zumo 9", "N", 1, 2, 10}, {"ZUMO", "Zumo 10", "N", 1, 2, 10},
+                    {"ZUMO", "Zumo 11", "N", 1, 2, 10}, {"ZUMO", "Zumo 12", "N", 1, 2, 10}});
+    const auto doc = CargaDocumentoEmitido(t.app(), codigo);
+    ASSERT_TRUE(doc);
+    GuardaRectificacion(t.app(), *doc, parcial({{1, 1}}, true));  // the toast, whole
+    const auto quedan = CantidadesDevolvibles(t.app(), *doc);
+    FrmSeleccionaLineasDarBaja s(t.app(), *doc, quedan);
+    namespace D = ui::FrmDibujosMesas;
+    const struct {
+        ui::TouchButton *tecla;
+        QPixmap dibujo;
+    } teclas[] = {{s.CmdAceptar, D::ImageList48(45)}, {s.cmdArriba, D::ImageList48(24)}, {s.cmdabajo, D::ImageList48(25)},
+                  {s.cmdCancelar, D::ImageList48(46)}, {s.Command2, D::NuevosimagenBotones128(2)}};
+    for (const auto &k : teclas)
+        EXPECT_EQ(k.tecla->picture().toImage(), k.dibujo.toImage()) << k.tecla->objectName().toStdString();
+    for (int c = 2; c < 5; ++c)
+        EXPECT_EQ(s.Lineas->item(1, c)->background().color(), QColor(255, 0, 0)) << c;
+    EXPECT_EQ(s.Lineas->item(1, 5)->background().color(), QColor(0, 0, 0));
+    EXPECT_EQ(s.Lineas->item(1, 3)->text(), QStringLiteral("0"));
+    s.SeleccionaLineaDarBaja(1);  // no keypad, no notice
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(s.Lineas->item(1, 5)->text(), QStringLiteral("0"));
+    s.Command2->click();
+    EXPECT_EQ(s.Lineas->item(0, 5)->text(), QStringLiteral("2"));
+    EXPECT_EQ(s.Lineas->item(1, 5)->text(), QStringLiteral("0"));
+    EXPECT_EQ(s.Lineas->item(2, 5)->text(), QStringLiteral("1"));
+
+    s.show();
+    ASSERT_EQ(s.Lineas->rowAt(0), 0);
+    s.cmdArriba->click();  // before the first row: ignored
+    EXPECT_EQ(s.Lineas->rowAt(0), 0);
+    s.cmdabajo->click();
+    EXPECT_EQ(s.Lineas->rowAt(0), 2);
+    s.cmdArriba->click();
+    EXPECT_EQ(s.Lineas->rowAt(0), 0);
 }
 
 // The refund of single lines, from the options key's annul key, runs the

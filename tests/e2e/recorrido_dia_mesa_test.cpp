@@ -3,6 +3,8 @@
 #include "recorrido_dia.h"
 
 #include "orders/frm_planing_numero.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/secuencia_teclado.h"
 
 namespace tpv {
 namespace {
@@ -544,6 +546,42 @@ TEST_P(RecorridoDia, LeavingATablesWebNoticesOnThePlanShowsThePlanAgain)
              EXPECT_EQ(app->state<EstadoVenta>().MesaActual, otra);
              if (servidor)
                  base().execute(QStringLiteral("UPDATE DefMesas SET AvisoCartaOnline = '00000000' WHERE nMesa = ?"), {mesa});
+         }},
+        {"la salida oculta del plano gráfico: la llave tecleada en la lista de lugares, el operador pedido otra vez",
+         [&] {
+             auto &pantalla = app->state<ParametrosPantallaVentas>();
+             const bool grafico = pantalla.PlaningGrafico;
+             pantalla.PlaningGrafico = true;
+             auto &dispositivos = app->state<AjustesDispositivos>();
+             const bool llave = dispositivos.LlaveDallas;
+             dispositivos.LlaveDallas = true;
+             auto &ajustes = app->state<AjustesPantallaVentas>();
+             const QString codigo = ajustes.CodigoSalidaOculta;
+             ajustes.CodigoSalidaOculta = QStringLiteral("qhtb");
+             const QString mesaAntes = app->state<EstadoVenta>().MesaActual;
+             bool pedido = false;
+             espera(QStringLiteral("frmPlanoGrafico"), [&](QDialog &d) {
+                 auto &plano = static_cast<frmPlanoGrafico &>(d);
+                 const auto lugares = plano.LugarServicio->findItems(QStringLiteral("Salón"), Qt::MatchExactly);
+                 ASSERT_EQ(lugares.size(), 1);
+                 QTest::mouseClick(plano.LugarServicio->viewport(), Qt::LeftButton, {},
+                                   plano.LugarServicio->visualItemRect(lugares.first()).center());
+                 ASSERT_EQ(QApplication::focusWidget(), plano.LugarServicio);
+                 QTest::keyClicks(plano.LugarServicio, QStringLiteral("qhtb"));
+                 QTest::keyClick(plano.LugarServicio, Qt::Key_Return);
+                 EXPECT_FALSE(plano.isVisible());
+             });
+             espera(QStringLiteral("FrmCamareroGrafico"), [&](QDialog &d) {
+                 pedido = true;
+                 d.reject();
+             });
+             pulsa(ventas().CmdPlaning);
+             EXPECT_TRUE(pedido);
+             EXPECT_TRUE(app->state<SecuenciaTeclado>().SecuenciaTeclas.isEmpty());
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesaAntes);
+             ajustes.CodigoSalidaOculta = codigo;
+             dispositivos.LlaveDallas = llave;
+             pantalla.PlaningGrafico = grafico;
          }},
     });
 }

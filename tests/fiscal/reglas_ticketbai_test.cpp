@@ -39,6 +39,12 @@ TEST(Encriptado, WhatDoesNotUnscrambleAndCheckIsEmpty)
         {"short", QStringLiteral("3565"), QStringLiteral("k")},
         {"other key", cifrado, QStringLiteral("tulmen4736")},
         {"no hex", QStringLiteral("ZZ00000065"), QStringLiteral("t")},
+        // Pairs that a lenient number reading would take, each with the
+        // check value of what it would give.
+        {"signed pair", QStringLiteral("-100000139"), QStringLiteral("t")},
+        {"plus pair", QStringLiteral("+F00000123"), QStringLiteral("t")},
+        {"blank in pair", QStringLiteral(" F00000123"), QStringLiteral("t")},
+        {"blank after pair", QStringLiteral("F 00000123"), QStringLiteral("t")},
         {"no number check", QStringLiteral("35abcdefgh"), QStringLiteral("t")},
         {"empty key", cifrado, QString()},
         {"odd length", cifrado.mid(1), QStringLiteral("tulvek3618")},

@@ -579,6 +579,47 @@ TEST_P(FrmPlanoGraficoScreen, TheHiddenExitClosesWithoutAChoiceOnlyWithDallasKey
     EXPECT_EQ(dicho(), QStringLiteral("Ninguna"));
 }
 
+// A Dallas key reader types into whichever control has the focus: the
+// window collects its characters all the same, and its Enter runs the
+// hidden exit; without Dallas keys nothing is collected and Enter leaves
+// the plan open.
+TEST_P(FrmPlanoGraficoScreen, TheWindowCollectsTheTypedKeysWhateverControlHasTheFocus)
+{
+    t->state<AjustesPantallaVentas>().CodigoSalidaOculta = QStringLiteral("qhtb");
+    auto &secuencia = t->state<SecuenciaTeclado>().SecuenciaTeclas;
+    t->state<EstadoPlanoGrafico>().ActivoREservasInicio = true;
+    // The control with the focus; none: the window itself.
+    const char *const controles[] = {"", "LugarServicio", "DTPicker1", "ChkAbiertas"};
+    for (const bool llave : {false, true}) {
+        t->state<AjustesDispositivos>().LlaveDallas = llave;
+        for (const char *control : controles) {
+            const QString nombre = QString::fromLatin1(control);
+            abre(QStringLiteral("SAL"));
+            QApplication::setActiveWindow(plano.get());
+            QWidget *foco = plano.get();
+            if (!nombre.isEmpty()) {
+                foco = plano->findChild<QWidget *>(nombre);
+                ASSERT_NE(foco, nullptr) << control;
+                foco->setFocus();
+            } else if (QWidget *f = QApplication::focusWidget()) {
+                f->clearFocus();
+            }
+            QCoreApplication::processEvents();
+            secuencia.clear();
+            QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : plano.get(),
+                             QStringLiteral("xqhtbx"));
+            EXPECT_EQ(secuencia, llave ? QStringLiteral("xqhtbx") : QString()) << control << llave;
+            EXPECT_TRUE(plano->isVisible()) << control << llave;
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : plano.get(), Qt::Key_Return);
+            EXPECT_EQ(plano->isVisible(), !llave) << control << llave;
+            if (llave) {
+                EXPECT_EQ(secuencia, QStringLiteral("salida por patas")) << control;
+                EXPECT_EQ(dicho(), QStringLiteral("Ninguna")) << control;
+            }
+        }
+    }
+}
+
 // The "Reservas" key opens the editor on the plan's time; the plan then
 // closes, asking to be shown again only when a reservation was saved.
 TEST_P(FrmPlanoGraficoScreen, TheReservationKeyClosesThePlanToBeShownAgainOnlyAfterASave)
@@ -1460,6 +1501,13 @@ TEST_P(FrmPlanoGraficoScreen, TheRefreshWaitsWhileAReservationPickerHasTheFocus)
     EXPECT_FALSE(plano->Timer1->isActive());
     foco(plano->DTPicker1, QEvent::FocusOut);
     EXPECT_FALSE(plano->Timer1->isActive());
+    // A key pressed in the time picker counts as a change of the moment,
+    // even one that leaves the time as it was.
+    plano->Timer4->stop();
+    const QTime hora = plano->DTPicker1->time();
+    QTest::keyClick(plano->DTPicker1, Qt::Key_Left);
+    EXPECT_EQ(plano->DTPicker1->time(), hora);
+    EXPECT_TRUE(plano->Timer4->isActive());
 }
 
 TPV_ENGINE_TEST_SUITE(FrmPlanoGraficoScreen);

@@ -232,6 +232,59 @@ TEST_P(TraspasoMesaTest, ADayKindWithoutTariffLeavesPricesAlone)
     EXPECT_EQ(lineas(QStringLiteral("2")), QStringList{QStringLiteral("A 2 3.00")});
 }
 
+// Re-pricing on the move from Salón (tariff 1) to Terraza (tariff 2): a
+// line still at Salón's price takes Terraza's, one priced by hand and one
+// without amount keep theirs; on a holiday the group-0 look-up gives no
+// price, so nothing changes. Part of a line moves re-priced, its rest stays.
+TEST_P(TraspasoMesaTest, TheMoveRepricesOnlyLinesStillAtTheOriginsPrice)
+{
+    for (const char *codigo : {"A", "B", "C"})
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, PVP1, PVP2) "
+                                    "VALUES (?, 'x', 9, 10.5)"),
+                     {QString::fromLatin1(codigo)});
+    auto &horarios = t->state<EstadoHorariosTarifa>();
+    horarios.reinicia();
+    for (int g = 1; g <= 2; ++g)
+        for (int dia = 1; dia <= EstadoHorariosTarifa::kDias; ++dia)
+            horarios.tramo(g, dia, 1).Tarifa = short(g);
+    struct Caso {
+        bool cambia;
+        const char *tipoDia;
+        QStringList destino;
+    };
+    const Caso casos[] = {
+        {true, "Normal", {"A 2 21.00", "B 1 7.77", "C 1 0.00"}},
+        {true, "Festivo", {"A 2 18.00", "B 1 7.77", "C 1 0.00"}},
+        {false, "Normal", {"A 2 18.00", "B 1 7.77", "C 1 0.00"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.cambia).arg(QString::fromLatin1(c.tipoDia)).toStdString());
+        for (const QString &m : {QStringLiteral("1"), QStringLiteral("2")}) {
+            db::Recordset rs = DameLineasMesa(t.app(), m);
+            QStringList n;
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                n << rs.text(QStringLiteral("nlinea"));
+            for (const QString &l : n)
+                BorraLineaMesa(t.app(), m, l);
+        }
+        linea(QStringLiteral("1"), QStringLiteral("A"), 3, 9);     // Salón's price now
+        linea(QStringLiteral("1"), QStringLiteral("B"), 1, 7.77);  // priced by hand
+        LineaMesaNueva invitada = test::LineaDeMesa(QStringLiteral("1"), QStringLiteral("C"), QStringLiteral("C"), 1, 9);
+        invitada.Precio = 0;
+        InsertaLineaMesa(t.app(), invitada);
+        DatosTraspaso d = datos({QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1")});
+        d.CambiarPvpTraspaso = c.cambia;
+        d.TipoDia = QString::fromLatin1(c.tipoDia);
+
+        EXPECT_EQ(MueveLineasMesa(t.app(), d).estado, ResultadoTraspaso::Hecho);
+        EXPECT_EQ(lineas(QStringLiteral("2")), c.destino);
+        EXPECT_EQ(lineas(QStringLiteral("1")), QStringList{QStringLiteral("A 1 9.00")});
+        db::Recordset rs = DameLineasMesa(t.app(), QStringLiteral("2"));
+        rs.moveFirst();
+        EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Punitario")), c.cambia && c.tipoDia == std::string_view("Normal") ? 10.5 : 9);
+    }
+}
+
 // The sales screen's copy of the current table's lines into another table:
 // each tariff label and repricing answer, with a line still at the
 // origin's price, one priced by hand, an invited line and a stored amount

@@ -5,6 +5,7 @@
 // gives it back when the collection cannot be stored; a payment plan limits
 // or forbids the collection; the receipt is printed after it.
 #include "payment/cobro_debidos.h"
+#include "payment/eleccion_tipo_documento.h"
 #include "payment/frm_cobro_debidos.h"
 
 #include "core/data_environment.h"
@@ -15,6 +16,7 @@
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cajon.h"
 #include "support/ajustes_tarjeta_prueba.h"
+#include "support/servicios_prueba.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -427,24 +429,32 @@ TEST_P(CobroDebidosTest, ARefundSettlesNoMoreThanIsOwedAndTheReceiptFollowsTheCo
     t.dialogs().verifyAllShown();
 }
 
-// Opened with no document, the screen asks for its type and number: the
-// chooser's "Salir" leaves an empty screen, a cancelled number closes it,
-// a number typed loads that document of the till's series.
+// Opened with no document, the screen asks for its type on the kind
+// chooser of the documents (a service here) and then its number: the
+// chooser left, or an answer that is no kind, leaves an empty screen, a
+// cancelled number closes it, a number typed loads that document of the
+// till's series.
 TEST_P(CobroDebidosTest, WithoutADocumentTheScreenAsksForItsTypeAndNumber)
 {
     documento(QStringLiteral("VentasSinZeta"), QStringLiteral("TA0000000000021"), 12, 12);
     const struct {
-        const char *tecla;      // the chooser's key pressed
+        const char *tipo;       // the chooser's answer; nullptr: left
         const char *numero;     // typed on the keypad; nullptr cancels it
         int resultado;          // how the screen closed
         const char *debido;     // Label9 while it was open
     } casos[] = {
-        {"cmdCancelar", nullptr, QDialog::Rejected, "0,00"},
+        {nullptr, nullptr, QDialog::Rejected, "0,00"},
+        {"TA0000000000021", nullptr, QDialog::Rejected, "0,00"},
         {"T", nullptr, QDialog::Rejected, "0,00"},
         {"T", "21", QDialog::Rejected, "12,00"},
     };
+    QStringList preguntas;
     for (const auto &c : casos) {
-        SCOPED_TRACE(c.tecla);
+        SCOPED_TRACE(c.tipo ? c.tipo : "left");
+        test::Ganchos<EleccionTipoDocumento>(t.app()).EligeTipo = [&](App &, const QString &pregunta, QWidget *) {
+            preguntas << pregunta;
+            return c.tipo ? std::optional<QString>(QString::fromLatin1(c.tipo)) : std::nullopt;
+        };
         FrmCobroDebidos f(t.app());
         QString debidoVisto;
         t.dialogs().expect(QStringLiteral("FrmCobroDebidos"), [&](QDialog &d) {
@@ -453,11 +463,7 @@ TEST_P(CobroDebidosTest, WithoutADocumentTheScreenAsksForItsTypeAndNumber)
             if (d.isVisible())
                 d.reject();
         });
-        t.dialogs().expect(QStringLiteral("FrmTipoDebido"), [&](QDialog &d) {
-            EXPECT_EQ(d.windowTitle(), QStringLiteral("¿Qué Tipo de documento desea Cobrar?"));
-            platform::ScriptedDialogs::clickButton(QString::fromLatin1(c.tecla))(d);
-        });
-        if (QByteArray(c.tecla) != "cmdCancelar")
+        if (c.tipo && QByteArray(c.tipo) == "T")
             t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &k) {
                 auto &teclado = static_cast<FrmCambiaCantidad &>(k);
                 EXPECT_EQ(teclado.lblTitulo->text(), QStringLiteral("¿Qué nº de Ticket que desea Cobrar?"));
@@ -471,6 +477,7 @@ TEST_P(CobroDebidosTest, WithoutADocumentTheScreenAsksForItsTypeAndNumber)
         EXPECT_EQ(debidoVisto, QString::fromLatin1(c.debido));
         EXPECT_EQ(f.result(), c.resultado);
     }
+    EXPECT_EQ(preguntas, QStringList(std::size(casos), QStringLiteral("¿Qué Tipo de documento desea Cobrar?")));
     EXPECT_EQ(cobros(), 0);
 }
 

@@ -203,9 +203,10 @@ TEST_P(ControlTarjetaAutoTest, ACancelledProvisionalDocumentGoesBackWholeToParki
     for (const bool certificada : {false, true}) {
         SCOPED_TRACE(certificada);
         t->state<EstadoFacturacionCertificada>().FacturacionCertificada = certificada;
+        // The document is operator 5's; its lines were entered by operator 2.
         db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Tipo, Serie, Numero, Mesa, Cliente, Fecha, Hora, "
-                                    "Importe, Base, Z, Caja, FormaPago) "
-                                    "VALUES ('XT0000000000004', 'X', 'T', 4, '3', '0', ?, '10:00', 5, 5, 0, '1', 'TAR')"),
+                                    "Importe, Base, Z, Caja, FormaPago, Operador) "
+                                    "VALUES ('XT0000000000004', 'X', 'T', 4, '3', '0', ?, '10:00', 5, 5, 0, '1', 'TAR', '5')"),
                      {QDate(2024, 3, 5)});
         for (int i = 1; i <= 2; ++i)
             db().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, CodigoArticulo, Descripcion, "
@@ -234,6 +235,10 @@ TEST_P(ControlTarjetaAutoTest, ACancelledProvisionalDocumentGoesBackWholeToParki
                                  + DameDescripcionMesa(t.app(), QStringLiteral("3")));
             EXPECT_EQ(db().query(QStringLiteral("SELECT Norden FROM DefMesas WHERE nMesa = '3'")).text(QStringLiteral("Norden")),
                       certificada ? QStringLiteral("TA0") : QStringLiteral("XT0000000000004"));
+            // Reopened with the document's operator; each line keeps its own.
+            EXPECT_EQ(db().query(QStringLiteral("SELECT Operador FROM DefMesas WHERE nMesa = '3'")).text(QStringLiteral("Operador")),
+                      QStringLiteral("5"));
+            EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("3")).text(QStringLiteral("Operador")), QStringLiteral("2"));
             // The sales screen hears of its table.
             EXPECT_EQ(refrescadas, QStringList{QStringLiteral("3")});
             VaciaMesa(t.app(), QStringLiteral("3"));
@@ -244,7 +249,9 @@ TEST_P(ControlTarjetaAutoTest, ACancelledProvisionalDocumentGoesBackWholeToParki
         EXPECT_TRUE(refrescadas.isEmpty());
         EXPECT_EQ(ap.text(QStringLiteral("Norden")), certificada ? QStringLiteral("TA0") : QStringLiteral("XT0000000000004"));
         EXPECT_EQ(ap.text(QStringLiteral("observaciones")), QStringLiteral("Tarjetas"));
-        EXPECT_EQ(ap.text(QStringLiteral("responsable")), QStringLiteral("2"));
+        // The parked ticket is the document's operator's; each line keeps its own.
+        EXPECT_EQ(ap.text(QStringLiteral("responsable")), QStringLiteral("5"));
+        EXPECT_EQ(ap.text(QStringLiteral("Operador")), QStringLiteral("2"));
         db().execute(QStringLiteral("DELETE FROM Aparcados"));
     }
 }
@@ -272,7 +279,7 @@ TEST_P(ControlTarjetaAutoTest, AnIssuedDocumentIsNeverTakenOutByTheLetterOfItsCo
                                     "VALUES (?, 1, '1', 'Cafe', 1, 5, 5, 10, '2', '1')"),
                      {doc});
         EXPECT_FALSE(EsDocumentoProvisional(t.app(), doc));
-        EXPECT_EQ(AparcaDocumentoCerrado(t.app(), doc, doc, QStringLiteral("Tarjetas")), 0);
+        EXPECT_EQ(AparcaDocumentoCerrado(t.app(), doc, doc, QStringLiteral("Tarjetas"), ResponsableAparcado::OperadorDocumento), 0);
         QString codigo = doc;
         RecuperaDocumentoCancelado(t.app(), codigo, QString());
         for (const char *tabla : {"VentasSinZeta", "LineasVentasSinZeta"})

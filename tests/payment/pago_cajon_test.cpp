@@ -7,6 +7,8 @@
 #include "payment/contado_cajon.h"
 #include "payment/control_cajon.h"
 #include "payment/frm_mensaje_cajon_espera.h"
+#include "payment/frm_opciones_cajon.h"
+#include "rights/operadores_huella.h"
 #include "payment/movimientos_cajon.h"
 #include "payment/pago_cajon.h"
 #include "state/estado_dispositivos_inicio.h"
@@ -370,6 +372,84 @@ TEST_P(CajonTest, AnAnswerLeftUnderTheKeyIsNoAnswerToANewPayment)
     EXPECT_TRUE(maquina->tomados.isEmpty()) << "no command goes out under that key";
     EXPECT_EQ(t->state<EstadoCajon>().EntregadoDocumento, 0);
     EXPECT_TRUE(t.folder().exists(QStringLiteral("cash/result/VTA20.OK")));
+}
+
+// The float collection of a type 4 machine: the menu starts collect.exe,
+// reads the machine's total before and after, and books what left it as
+// one cash movement out of the till; an unchanged total or a failed levels
+// query books nothing.
+TEST_P(CajonTest, TheTypeFourFloatCollectionBooksWhatLeftTheMachine)
+{
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("4");
+    t->state<ParametrosMoneda>().SimboloMoneda = QStringLiteral("€");
+    t->state<TiemposCajon>().EsperaRecaudacion = 5;
+    OperadorHuella luis;
+    luis.Codigo = 2;
+    luis.Permisos = {PermisoGrupo{QStringLiteral("C_CAJON"), QString(), true, false}};
+    t->state<EstadoOperadoresHuella>().ListaOperadoresHuella = {luis};
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("2"));
+    {
+        QFile collect(t.folder().file(QStringLiteral("collect.exe")));
+        ASSERT_TRUE(collect.open(QIODevice::WriteOnly));
+        collect.write("#!/bin/sh\nexit 0\n");
+        collect.close();
+        collect.setPermissions(collect.permissions() | QFileDevice::ExeOwner);
+    }
+    const struct {
+        const char *nombre;
+        const char *antes;   // levels answer before ("" the query fails)
+        const char *despues; // and after
+        const char *ultimoAviso;
+        bool mueve;
+    } casos[] = {
+        {"down by 5,50", "1250", "700", "Saldo antes 12,50€\rSaldo al finalizar el fondo caja 7,00€", true},
+        {"unchanged", "1250", "1250", "No hay retirada de fondo de caja o no ha terminado el proceso", false},
+        {"levels query fails", "", "700", "Pulse continuar cuando se termine de recaudar el fondo de caja", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        t->clock().set(t->clock().now().addSecs(60));
+        db().execute(QStringLiteral("DELETE FROM MovCaja"));
+        const auto niveles = [&](const char *linea) {
+            if (*linea)
+                maquina->responde(u'I', QStringLiteral(".OK"), linea);
+            else
+                maquina->responde(u'I', QStringLiteral(".KO"));
+        };
+        niveles(c.antes);
+        QStringList avisos;
+        t.dialogs().setStandingAnswer([&](QDialog &d) {
+            avisos << t->state<EstadoDialogos>().TextoMensaje;
+            // The operator confirms once the machine has paid the float out.
+            if (avisos.last().startsWith(QStringLiteral("Pulse continuar"))) {
+                niveles(c.despues);
+                t->clock().set(t->clock().now().addSecs(30));
+            }
+            d.accept();
+        });
+        const qsizetype registrado = t.dayLog().size();
+        FrmOpcionesCajon menu(t.app());
+        ASSERT_FALSE(menu.SonicClickUltra6->isHidden());
+        menu.SonicClickUltra6->click();
+        t.dialogs().setStandingAnswer({});
+        ASSERT_FALSE(avisos.isEmpty());
+        EXPECT_EQ(avisos.first(), QStringLiteral("Se va a recaudar a fondo de caja. ¿Dese continuar?"));
+        EXPECT_EQ(avisos.last(), QString::fromUtf8(c.ultimoAviso)) << avisos.join(u'|').toStdString();
+        const QString log = t.dayLog().mid(registrado);
+        EXPECT_TRUE(log.contains(QStringLiteral("Iniciado fondo de caja")));
+        EXPECT_TRUE(log.contains(QStringLiteral("Fondo caja terminado")));
+        const QList<Mov> movs = movimientos();
+        if (!c.mueve) {
+            EXPECT_TRUE(movs.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(log.contains(QStringLiteral("Recaudación a fondo de caja5,5 €"))) << log.toStdString();
+        ASSERT_EQ(movs.size(), 1);
+        EXPECT_EQ(movs[0].tipo, QStringLiteral("MENU_CAJON"));
+        EXPECT_DOUBLE_EQ(movs[0].importe, 5.5);
+        EXPECT_FALSE(movs[0].entrada);
+        EXPECT_EQ(movs[0].responsable, QStringLiteral("Recaudacion a fondo caja 5,5 €"));
+    }
 }
 
 TEST_P(CajonTest, NothingToCollectSendsNothing)

@@ -406,9 +406,10 @@ TEST_P(PagoZapperTest, AProvisionalDocumentGoesBackToParkingAndClosesWhenCovered
         SCOPED_TRACE(c.pagado);
         for (const char *tabla : {"Aparcados", "Zapper", "VentasSinZeta", "LineasVentasSinZeta"})
             db().execute(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        // The document is operator 5's; its lines were entered by operator 2.
         db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Tipo, Serie, Numero, Mesa, Cliente, Fecha, "
-                                    "Hora, Importe, Base, Z, Caja, FormaPago) "
-                                    "VALUES (?, 'X', 'T', 4, '3', '0', ?, '10:00', 5, 5, 0, '1', 'ZAP')"),
+                                    "Hora, Importe, Base, Z, Caja, FormaPago, Operador) "
+                                    "VALUES (?, 'X', 'T', 4, '3', '0', ?, '10:00', 5, 5, 0, '1', 'ZAP', '5')"),
                      {doc, QDate(2024, 3, 5)});
         for (int i = 1; i <= 2; ++i)
             db().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, CodigoArticulo, Descripcion, "
@@ -421,6 +422,9 @@ TEST_P(PagoZapperTest, AProvisionalDocumentGoesBackToParkingAndClosesWhenCovered
         revisa();
         EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta WHERE Documento = ?"), {doc}), 0);
         EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM Aparcados WHERE Norden = ?"), {doc}), c.cerrado ? 0 : 2);
+        // Parked by the QR intake, the ticket is its first line's operator's.
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM Aparcados WHERE Norden = ? AND responsable = '2'"), {doc}),
+                  c.cerrado ? 0 : 2);
         EXPECT_EQ(sinTratar(), c.cerrado ? 0 : 1);
         EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta WHERE FormaPago = 'ZAP' AND Tipo <> 'X'")),
                   c.cerrado ? 1 : 0);
@@ -514,11 +518,11 @@ TEST_P(PagoZapperServidorTest, ADocumentBackToParkingWaitsForATableParkedAtTheSa
     // the document stays where it was.
     db::Connection &suya = otra->state<DataEnvironment>().Connection1().session();
     suya.execute(QStringLiteral("SET lock_timeout = '300ms'"));
-    EXPECT_THROW(AparcaDocumentoCerrado(otra.app(), doc, doc, QStringLiteral("Zapper")), db::DbError);
+    EXPECT_THROW(AparcaDocumentoCerrado(otra.app(), doc, doc, QStringLiteral("Zapper"), ResponsableAparcado::PrimeraLinea), db::DbError);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta WHERE Documento = ?"), {doc}), 1);
     esta.commit();
 
-    EXPECT_EQ(AparcaDocumentoCerrado(otra.app(), doc, doc, QStringLiteral("Zapper")), 2);
+    EXPECT_EQ(AparcaDocumentoCerrado(otra.app(), doc, doc, QStringLiteral("Zapper"), ResponsableAparcado::PrimeraLinea), 2);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM Aparcados WHERE Aparcado = 1")), 2);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM Aparcados WHERE Aparcado = 2 AND Norden = ?"), {doc}), 1);
 }

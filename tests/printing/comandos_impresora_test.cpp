@@ -197,6 +197,10 @@ TEST(ComandosImpresora, ConvierteAcentos)
         // Control characters never reach a printer or display.
         {QStringLiteral("Ca\x1b@ña\x1dV\r\nx"), bytes({'C', 'a', '@', 164, 'a', 'V', ' ', ' ', 'x'})},
         {QStringLiteral("\x1b\x1d"), {}},
+        // Plain text comes back as it is; a control character alone still goes.
+        {"TOTAL   12,50 Mesa 3", "TOTAL   12,50 Mesa 3"},
+        {QStringLiteral("Mesa\t3\x7f"), "Mesa 3"},
+        {"  -> ", "  -> "},
     };
     for (const auto &c : casos) {
         const QString una = ConvierteAcentos(c.texto);

@@ -282,6 +282,46 @@ TEST(ListadoVisor, TheSpreadsheetExportWritesAWorkbookAnotherReaderOpens)
                              "7 True Courier New\n"));
 }
 
+// A listing given as rows of cells exports each cell in its own column:
+// the CSV row a ";" before each value (numbers plain, in the system's
+// decimal separator), the workbook's row under the title one cell a
+// column, numbers as numbers, bold where the cell is.
+TEST(ListadoVisor, AListingGivenAsRowsExportsEachCellInItsOwnColumn)
+{
+    const LocaleDelSistema sistema("es_ES.UTF-8");
+    if (!sistema.active())
+        GTEST_SKIP() << "es_ES.UTF-8 is not installed (scripts/setup generates it)";
+    test::TestApp t;
+    const QList<FilaListado> filas = {
+        {{{QStringLiteral("Operador"), true}, {QStringLiteral("Ventas"), true}}},
+        {{{QStringLiteral("Ana"), false}, {QStringLiteral(" 12,50 "), false}, {QStringLiteral("Sí; no"), false}}},
+        {{{QStringLiteral("TOTAL"), true}, {QStringLiteral("1.234,56"), true}}},
+    };
+    const QString csv = ExportaFilasCsv(t.app(), filas);
+    ASSERT_TRUE(csv.endsWith(QStringLiteral("/Docs/Listado05032024.csv"))) << csv.toStdString();
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toStdString(),
+              "\xEF\xBB\xBF;Operador;Ventas\r\n;Ana;12,5;\"S\xc3\xad; no\"\r\n;TOTAL;1234,56\r\n");
+    QString error;
+    const QString libro = ExportaFilasExcel(t.app(), QStringLiteral("Ventas por operador"), filas, QStringLiteral("operadores"), &error);
+    ASSERT_TRUE(libro.endsWith(QStringLiteral("/Docs/operadores.xlsx"))) << error.toStdString();
+    QProcess lector;
+    lector.start(QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, openpyxl\n"
+                                 "h = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                 "for f in h.iter_rows(min_row=2):\n"
+                                 "    print(' | '.join('%r %s' % (c.value, c.font.b) for c in f))\n"),
+                  libro});
+    ASSERT_TRUE(lector.waitForFinished(30000));
+    EXPECT_EQ(lector.exitCode(), 0) << lector.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(lector.readAllStandardOutput()),
+              QStringLiteral("'Operador' True | 'Ventas' True | None False\n"
+                             "'Ana' False | 12.5 False | 'Sí; no' False\n"
+                             "'TOTAL' True | 1234.56 True | None False\n"));
+}
+
 // A port printer standing as a plain file.
 class ListadoImpreso : public ::testing::Test
 {

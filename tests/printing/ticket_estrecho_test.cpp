@@ -512,12 +512,15 @@ TEST_P(TicketEstrechoTest, AReprintKeepsTheStoredDocumentsOwnCustomer)
     auto &venta = t->state<EstadoVenta>();
     venta.PonClienteActual(QStringLiteral("C9"));
     venta.PonDescuentoActual(10);
+    db().execute(QStringLiteral("INSERT INTO Operadores (Codigo, Nombre) VALUES ('1', 'ANA')"));
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
         auto &de = t->state<DataEnvironment>();
         if (!de.Connection1().isOpen())
             de.Connection1().open();
         t->state<DocumentoImpreso>() = DocumentoImpreso{};
+        // The name the last sale printed with.
+        t->state<DocumentoImpreso>().NombreOperadorDocumento = QStringLiteral("LUIS");
         t->state<DocumentosGuardadosImpresion>() = DocumentosGuardadosImpresion{};
         if (c.copia) {
             ASSERT_TRUE(PreparaCopiaGuardada(t.app(), d.Codigo(), true, false));
@@ -532,6 +535,8 @@ TEST_P(TicketEstrechoTest, AReprintKeepsTheStoredDocumentsOwnCustomer)
         const Documento valor = DocumentoEnImpresion(t.app(), true);
         EXPECT_EQ(valor.cliente, QString::fromLatin1(c.cliente));
         EXPECT_EQ(valor.descuento, c.descuento);
+        // A copy names the stored document's operator, the database lost or not.
+        EXPECT_EQ(valor.nombreOperador, c.copia ? QStringLiteral("ANA") : QStringLiteral("LUIS"));
         if (c.copia) {
             EXPECT_EQ(valor.lineas.size(), d.lineas.size());
         }
@@ -936,6 +941,42 @@ TEST_P(TicketEstrechoTest, ThePrepaidBalanceOfTheCustomerPrintsWithTwoDecimalsOn
         EXPECT_TRUE(r.texto.contains("** Saldo tarjeta prepago  12,50 ***")) << r.texto.constData();
         EXPECT_FALSE(r.texto.contains("12,5 ***"));
         EXPECT_TRUE(r.texto.contains("Puntos Acumulados 1")) << r.texto.constData();
+    }
+}
+
+// The customer block of a stored document's copy on a port printer against
+// the sale's own receipt: the copy enters it for any code but "0" (an empty
+// one prints the two rules alone), and prints the town alone only when the
+// postcode is null; the sale's receipt prints it for a blank one too.
+TEST_P(TicketEstrechoTest, APortCopysCustomerBlockFollowsItsOwnRules)
+{
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    auto &c = t->state<DataEnvironment>().Connection1();
+    c.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Poblacion, CodigoPostal) "
+                             "VALUES ('8', 'ANA', 'Teruel', '')"));
+    c.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Poblacion) VALUES ('9', 'EVA', 'Soria')"));
+    const QString regla(42, u'_');
+    const struct {
+        const char *cliente;
+        bool copia;
+        int reglas;           // rules of the customer block
+        const char *poblacion;
+        bool conPoblacion;
+    } casos[] = {
+        {"0", true, 0, "Teruel", false},  {"", true, 2, "Teruel", false},  {"", false, 0, "Teruel", false},
+        {"8", true, 2, "Teruel", false},  {"8", false, 2, "Teruel", true}, {"9", true, 2, "Soria", true},
+        {"9", false, 2, "Soria", true},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(std::string("cliente '") + k.cliente + (k.copia ? "', copia" : "', venta"));
+        Documento d = documento();
+        d.cliente = QString::fromLatin1(k.cliente);
+        OpcionesTicketEstrecho o;
+        o.copia = k.copia;
+        const QString texto = TextoReciboPuerto(t.app(), d, o);
+        // The rule under the lines is the receipt's own.
+        EXPECT_EQ(texto.count(regla) - 1, k.reglas) << texto.toStdString();
+        EXPECT_EQ(texto.contains(QString::fromLatin1(k.poblacion)), k.conPoblacion);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "core/mensajes.h"
 #include "core/reconexion.h"
 #include "support/sesion_cortada.h"
+#include "support/sesion_que_falla.h"
 #include "platform/schema.h"
 #include "core/matriz_lineas.h"
 #include "orders/curso_actual.h"
@@ -638,6 +639,51 @@ TEST_P(VerificaCodigoTest, AFastFoodLineKeepsTheTouchTextOfItsPath)
         t.dialogs().verifyAllShown();
         ASSERT_FALSE(lineas().isEmpty());
         EXPECT_EQ(lineas().last().DescripcionTactil, QString::fromUtf8(c.tactil)) << c.boton;
+    }
+}
+
+// A failing step of the fast-food branch is logged under the lookup that
+// ran it, and the branch goes on: an option whose article cannot be read
+// is still added with what the builder gave.
+TEST_P(VerificaCodigoTest, AFailingFastFoodStepIsLoggedUnderTheLookupThatRanIt)
+{
+    alta({QStringLiteral("BURGER"), QStringLiteral("Hamburguesa"), QStringLiteral("F"), 6.0});
+    alta({QStringLiteral("QUESO"), QStringLiteral("Queso"), QStringLiteral("X"), 0.5});
+    t->state<ParametrosCocina>().TextoConFast = QStringLiteral("Con");
+    auto &sesion = tpv::test::SesionQueFalla::envuelve(t->state<tpv::DataEnvironment>().Connection1());
+    const struct {
+        bool boton;
+        const char *lugar;
+    } casos[] = {{true, "VerificaCodigoTactil"}, {false, "VerificaCodigo"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lugar);
+        sesion.falla = nullptr;
+        const qsizetype lineasAntes = lineas().size();
+        t.dialogs().expect(QStringLiteral("FrmFastFood"), [&](QDialog &d) {
+            auto &opciones = t->state<tpv::ResultadosConstructores>().LineasFastFood;
+            opciones(1, 1).Codigo = QStringLiteral("QUESO");
+            opciones(1, 1).Descripcion = QStringLiteral("Quesito");
+            opciones(1, 1).Cantidad = 1;
+            opciones(1, 1).Precio = 0.5;
+            // The option's article cannot be read.
+            sesion.falla = [](const QString &sql) { return sql.contains(QStringLiteral("WHERE (Codigo = ?)")); };
+            d.accept();
+        });
+        const qsizetype antes = t.dayLog().size();
+        p().TxtCodigo = QStringLiteral("BURGER");
+        tpv::VerificaCodigo(t.app(), c.boton);
+        t.dialogs().verifyAllShown();
+        const QString escrito = t.dayLog().mid(antes);
+        const QStringList fallos = escrito.split(u'\n').filter(QStringLiteral("sentencia rechazada"));
+        ASSERT_FALSE(fallos.isEmpty()) << escrito.toStdString();
+        for (const QString &f : fallos) {
+            EXPECT_TRUE(f.contains(QString::fromLatin1(c.lugar))) << f.toStdString();
+            EXPECT_EQ(f.contains(QStringLiteral("VerificaCodigoTactil")), c.boton) << f.toStdString();
+        }
+        ASSERT_EQ(lineas().size(), lineasAntes + 2);
+        EXPECT_EQ(lineas().last().Codigo, QStringLiteral("QUESO"));
+        EXPECT_EQ(lineas().last().Descripcion, QStringLiteral("Con Quesito"));
+        EXPECT_TRUE(p().TxtCodigo.isEmpty());
     }
 }
 

@@ -54,10 +54,13 @@
 #include "ui/frm_selecciona_fecha.h"
 #include "espera_aviso.h"
 #include "documents/opciones.h"
+#include "documents/recibo_anulacion.h"
+#include "printing/documento_guardado.h"
 #include "payment/frm_cobrar.h"
 #include "payment/operaciones_pendientes.h"
 #include "cargo_sin_respuesta.h"
 #include "payment/frm_cobro_parcial.h"
+#include "state/cobro_parcial.h"
 #include "payment/frm_dos_cobros.h"
 #include "startup/cargas_pendientes.h"
 #include "state/estado_cliente_venta.h"
@@ -431,6 +434,85 @@ TEST_P(CierreVentaScreen, TheReceiptAndItsCopyPrintThePointsTheArticlesEarn)
     ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
     EXPECT_TRUE(impreso().contains("TOTAL"));
     EXPECT_FALSE(impreso().contains("Puntos"));
+}
+
+// A document's discount is stored shared out over its lines. The receipt
+// and every copy of it (the repeat key's, the collected document's) print
+// each line as it was sold and the discount once, on the wide and on the
+// narrow layout alike: a line of 100,00 less 10 % prints 100,00, the row
+// "Dto 10% -10,00" and the total 90,00; with no discount, as stored. The
+// electronic receipt, which has no discount row, keeps the lines as stored
+// so that they add up to its total.
+TEST_P(CierreVentaScreen, TheReceiptAndItsCopiesPrintTheLinesBeforeTheDocumentsDiscount)
+{
+    const struct {
+        double porcentajeDescuento;
+        const char *descuento;  // the discount row; nullptr: none
+        const char *total;
+        const char *recibo;  // the line and the total of the electronic receipt
+    } casos[] = {{10, "Dto 10% -10,00", "90,00", "90"}, {0, nullptr, "100,00", "100"}};
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    // The printed line holding `texto`, its blanks and print codes reduced;
+    // empty when none does.
+    const auto linea = [](const QByteArray &impreso, const QByteArray &texto) {
+        for (QByteArray l : impreso.split('\n'))
+            if (l.contains(texto)) {
+                for (char &ch : l)
+                    if (uchar(ch) < 0x20)
+                        ch = ' ';
+                return l.simplified();
+            }
+        return QByteArray();
+    };
+    for (const bool corto : {false, true})
+        for (const auto &caso : casos) {
+            SCOPED_TRACE((corto ? "narrow, " : "wide, ") + std::to_string(caso.porcentajeDescuento));
+            t->state<AjustesImpresion>().TicketCorto = corto;
+            c.execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+            screen->panelArticulos->BtArticulo[0]->click();
+            const LineaTicket vendida = t->state<EstadoVenta>().LineasTicket.at(1);
+            CambiosLineaMesa cambios;
+            cambios.Punitario = 100;
+            cambios.Precio = 100;
+            ASSERT_EQ(ModificaLineaMesa(t.app(), mesa, vendida.Nlinea, cambios), 1);
+            QString m = mesa;
+            RecargaMesa(t.app(), m);
+            // As the options key's "Descuento a aplicar" leaves it.
+            c.execute(QStringLiteral("UPDATE DefMesas SET Descuento = ? WHERE nMesa = ?"), {caso.porcentajeDescuento, mesa});
+            t->state<EstadoVenta>().PonDescuentoActual(caso.porcentajeDescuento);
+            QFile(impresora).resize(0);
+            screen->FpContado->click();
+            const db::Recordset doc = documentos();
+            ASSERT_EQ(doc.recordCount(), 1);
+            const QString codigo = doc.text(QStringLiteral("Documento"));
+            EXPECT_EQ(ACentimos(doc.number(QStringLiteral("Importe"))), ACentimos(fmt::parseNumber(QString::fromLatin1(caso.total)).value_or(0)));
+            const QByteArray articulo = vendida.Descripcion.toLatin1();
+            const QByteArray original = impreso();
+            QFile(impresora).resize(0);
+            ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+            const QByteArray repetida = impreso();
+            QFile(impresora).resize(0);
+            ASSERT_TRUE(RepiteDocumentoCajonCobro(t.app(), codigo.left(1), codigo.mid(1, 1), codigo.mid(2),
+                                                  QStringLiteral("0"), QStringLiteral("0")));
+            const QByteArray cobrada = impreso();
+            for (const QByteArray *impreso : {&original, &repetida, &cobrada}) {
+                EXPECT_TRUE(linea(*impreso, articulo).endsWith(" 100,00")) << impreso->toStdString();
+                if (caso.descuento)
+                    EXPECT_EQ(linea(*impreso, "Dto "), QByteArray(caso.descuento)) << impreso->toStdString();
+                else
+                    EXPECT_TRUE(linea(*impreso, "Dto ").isEmpty()) << impreso->toStdString();
+                QByteArray total;
+                for (const QByteArray &l : impreso->split('\n'))
+                    if (total.isEmpty() && l.toLower().contains("total") && !l.toLower().contains("subtotal"))
+                        total = l;
+                EXPECT_TRUE(total.contains(QByteArray(" ") + caso.total)) << impreso->toStdString();
+            }
+            ASSERT_TRUE(PreparaCopiaGuardada(t.app(), codigo, true));
+            const QString recibo = TextoReceverPreparado(t.app(), codigo, QStringLiteral("C9"), std::nullopt);
+            const QString cifra = QString::fromLatin1(caso.recibo);
+            EXPECT_TRUE(recibo.contains(QStringLiteral("\"total\":\"") + cifra + u'"')) << recibo.toStdString();
+            EXPECT_TRUE(recibo.contains(QStringLiteral("\"precio\":\"") + cifra + u'"')) << recibo.toStdString();
+        }
 }
 
 // Under the sol the sale's amount in words is made before its number and
@@ -1576,44 +1658,82 @@ TEST_P(CierreVentaScreen, AShopSaleKeepsEachLinesQualifierAsItsRemark)
     EXPECT_EQ(observaciones, (QStringList{QStringLiteral("color azul"), QStringLiteral("talla M")}));
 }
 
-// A customer card read on the payment screen of a partial payment discounts
-// the picked lines, and the partial document is stored with that amount and
-// that customer; the rest stays on the table.
-TEST_P(CierreVentaScreen, ACardReadDuringAPartialPaymentReachesThePickedLines)
+// A customer given on the payment screen of a partial payment, by a card
+// read or by the customer key, discounts the picked lines, and the partial
+// document is stored with that amount and that customer; the rest stays on
+// the table.
+class CobroParcialClienteScreen : public CierreVentaScreen
 {
-    t->state<DataEnvironment>().Connection1().session().execute(
-        QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Descuento) VALUES ('C10', 'TJ10', 'Pepa Tarjeta', 10)"));
-    dosLineas();
-    const Centimos elegida = ACentimos(t->state<EstadoVenta>().LineasTicket.at(2).Precio);
-    ASSERT_GT(elegida, 0);
-    const Centimos conDescuento = elegida - ACentimos(DeCentimos(elegida) * 10 / 100);
-    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
-        auto &p = static_cast<FrmCobroParcial &>(d);
-        p.MarcaLineaParcial(1);
-        ASSERT_TRUE(p.Marcada(1));
-        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &c) {
-            auto &cobrar = static_cast<FrmCobrar &>(c);
-            ASSERT_EQ(cobrar.sesion().TotalCentimos(), elegida);
-            cobrar.txtTarjeta->setText(QStringLiteral("TJ10"));
-            cobrar.LeeTarjeta();
-            EXPECT_EQ(cobrar.sesion().TotalCentimos(), conDescuento);
-            EXPECT_TRUE(cobrar.txtTarjeta->text().isEmpty());
-            cobrar.CmdCobrar->click();
+protected:
+    void cobraParcialConCliente(const std::function<void(FrmCobrar &)> &asigna)
+    {
+        t->state<DataEnvironment>().Connection1().session().execute(
+            QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Descuento) VALUES ('C10', 'TJ10', 'Pepa Tarjeta', 10)"));
+        dosLineas();
+        const Centimos elegida = ACentimos(t->state<EstadoVenta>().LineasTicket.at(2).Precio);
+        ASSERT_GT(elegida, 0);
+        const Centimos conDescuento = elegida - ACentimos(DeCentimos(elegida) * 10 / 100);
+        t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
+            auto &p = static_cast<FrmCobroParcial &>(d);
+            p.MarcaLineaParcial(1);
+            ASSERT_TRUE(p.Marcada(1));
+            t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &c) {
+                auto &cobrar = static_cast<FrmCobrar &>(c);
+                ASSERT_EQ(cobrar.sesion().TotalCentimos(), elegida);
+                asigna(cobrar);
+                EXPECT_EQ(cobrar.sesion().TotalCentimos(), conDescuento);
+                // The partial-payment lines are copied again from the sale's,
+                // stamped with the minute the customer came.
+                const auto &venta = t->state<EstadoVenta>().LineasTicket;
+                const auto &parcial = t->state<EstadoCobroParcial>().LineasCobroParcial;
+                ASSERT_EQ(parcial.size(), venta.size());
+                const QDateTime ahora = t.app().clock().now();
+                for (qsizetype i = 1; i < venta.size(); ++i) {
+                    EXPECT_EQ(parcial.at(i).Codigo, venta.at(i).Codigo);
+                    EXPECT_EQ(parcial.at(i).ImporteParcial, venta.at(i).Precio);
+                    EXPECT_EQ(parcial.at(i).TextoParcial, venta.at(i).CodigoFamilia);
+                    EXPECT_EQ(parcial.at(i).FechaLinea,
+                              QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute())));
+                }
+                cobrar.CmdCobrar->click();
+            });
+            p.Command1->click();
         });
-        p.Command1->click();
-    });
-    screen->CmdParcial->click();
-    t.dialogs().verifyAllShown();
+        screen->CmdParcial->click();
+        t.dialogs().verifyAllShown();
 
-    db::Recordset rs = documentos();
-    ASSERT_EQ(rs.recordCount(), 1);
-    EXPECT_EQ(ACentimos(rs.number(QStringLiteral("Importe"))), conDescuento);
-    EXPECT_EQ(rs.text(QStringLiteral("Cliente")).trimmed(), QStringLiteral("C10"));
-    db::Recordset lineas = t->state<DataEnvironment>().Connection1().session().query(
-        QStringLiteral("SELECT Cantidad FROM LineasVentasSinZeta WHERE Documento = ?"), {rs.text(QStringLiteral("Documento"))});
-    ASSERT_EQ(lineas.recordCount(), 1);
-    EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 1);
-    EXPECT_TRUE(mesaAbierta());
+        db::Recordset rs = documentos();
+        ASSERT_EQ(rs.recordCount(), 1);
+        EXPECT_EQ(ACentimos(rs.number(QStringLiteral("Importe"))), conDescuento);
+        EXPECT_EQ(rs.text(QStringLiteral("Cliente")).trimmed(), QStringLiteral("C10"));
+        db::Recordset lineas = t->state<DataEnvironment>().Connection1().session().query(
+            QStringLiteral("SELECT Cantidad FROM LineasVentasSinZeta WHERE Documento = ?"), {rs.text(QStringLiteral("Documento"))});
+        ASSERT_EQ(lineas.recordCount(), 1);
+        EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 1);
+        EXPECT_TRUE(mesaAbierta());
+    }
+};
+
+TEST_P(CobroParcialClienteScreen, ACardReadDuringAPartialPaymentReachesThePickedLines)
+{
+    cobraParcialConCliente([](FrmCobrar &cobrar) {
+        cobrar.txtTarjeta->setText(QStringLiteral("TJ10"));
+        cobrar.LeeTarjeta();
+        EXPECT_TRUE(cobrar.txtTarjeta->text().isEmpty());
+    });
+}
+
+TEST_P(CobroParcialClienteScreen, TheCustomerKeyDuringAPartialPaymentReachesThePickedLines)
+{
+    cobraParcialConCliente([this](FrmCobrar &cobrar) {
+        t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &d) {
+            auto &selector = static_cast<FrmClientes2 &>(d);
+            selector.Buscar(QStringLiteral("pepa"));
+            ASSERT_EQ(selector.Clientes().size(), 1);
+            selector.EligeCliente(0);
+        });
+        cobrar.CmdClientes->click();
+    });
 }
 
 // QR payments already received for the table's document: the partial key
@@ -4256,6 +4376,7 @@ TEST_P(CierreVentaScreen, TheOneTouchKeysKeepTheTablesDiscount)
     }
 }
 
+TPV_ENGINE_TEST_SUITE(CobroParcialClienteScreen);
 TPV_ENGINE_TEST_SUITE(CierreVentaScreen);
 TPV_ENGINE_TEST_SUITE(CobroClientesScreen);
 

@@ -281,6 +281,30 @@ TEST_P(CodigosMesasScreen, DallasKeysTypedPressTheOperatorKeyOnEnter)
     EXPECT_TRUE(secuencia.isEmpty());
 }
 
+// The hidden exit of the table chooser: the chooser closes without a table,
+// and the plan key then asks for the operator again with the keys typed
+// emptied; the table open before stays open.
+TEST_P(CodigosMesasScreen, TheChoosersHiddenExitAsksForTheOperatorAgain)
+{
+    abre();
+    const QString antes = t->state<EstadoVenta>().MesaActual;
+    int operador = 0;
+    tpv::test::Ganchos<BotonOperador>(t.app()).Accion = [&](App &) { ++operador; };
+    t->state<AjustesDispositivos>().LlaveDallas = true;
+    auto &secuencia = t->state<SecuenciaTeclado>().SecuenciaTeclas;
+    secuencia.clear();
+    t.dialogs().expect(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
+        // Typed while the chooser is up, in any letter case.
+        secuencia = QStringLiteral("1qHtB2");
+        static_cast<FrmPlaning &>(d).Command6->click();  // asks nothing
+    });
+    screen->CmdPlaning->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(operador, 1);
+    EXPECT_TRUE(secuencia.isEmpty());
+    EXPECT_EQ(t->state<EstadoVenta>().MesaActual, antes);
+}
+
 // The options key: the hidden exit sequence of the Dallas keys runs the
 // operator key instead; otherwise the big total key is hidden and, on a
 // till without the operators' picture grid, the operator key follows.
@@ -366,15 +390,23 @@ TEST_P(CodigosMesasScreen, TheTransferAsksAboutPricesWhenTheSettingIsSInAnyCase)
     teclea(QStringLiteral("0201"));
     QTest::keyClick(screen->TxtCodigo, Qt::Key_Return);
     ASSERT_EQ(t->state<EstadoVenta>().MesaActual, QStringLiteral("5"));
-    for (const auto &[valor, pregunta] : {std::pair{"S", true}, {"s", true}, {"N", false}}) {
-        SCOPED_TRACE(valor);
-        t->state<ParametrosFilasCreadas>().TraspasoMesaPvp = QString::fromLatin1(valor);
+    // `alElegir` runs once table 11 is picked on the chooser, `alPreguntar`
+    // when the question is shown.
+    const auto traspasa = [&](bool pregunta, const QStringList &alElegir = {}, const QStringList &alPreguntar = {}) {
         test::TecleaClave(t, QStringLiteral("1234"));  // the transfer's operation key
-        eligeMesa(QStringLiteral("11"));
+        t.dialogs().expect(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
+            auto &plano = static_cast<FrmPlaning &>(d);
+            plano.seleccionaMesa(QStringLiteral("11"));
+            for (const QString &sql : alElegir)
+                db().execute(sql);
+            plano.Aceptar->click();
+        });
         QString texto;
         if (pregunta)
             t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
                 texto = t->state<EstadoDialogos>().TextoMensaje;
+                for (const QString &sql : alPreguntar)
+                    db().execute(sql);
                 platform::ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
             });
         t.dialogs().expect(QStringLiteral("FrmTraspasoMesa"), [](QDialog &d) { d.reject(); });
@@ -383,6 +415,33 @@ TEST_P(CodigosMesasScreen, TheTransferAsksAboutPricesWhenTheSettingIsSInAnyCase)
         EXPECT_EQ(texto, pregunta ? QStringLiteral("Mesa con diferente Tarifa \r¿Desea cambiar PVP?") : QString());
         EXPECT_EQ(t->state<EstadoVenta>().MesaActual, QStringLiteral("5"));
         EXPECT_EQ(lineas(QStringLiteral("5")), QStringList{QStringLiteral("0201x1")});
+    };
+    for (const auto &[valor, pregunta] : {std::pair{"S", true}, {"s", true}, {"N", false}}) {
+        SCOPED_TRACE(valor);
+        t->state<ParametrosFilasCreadas>().TraspasoMesaPvp = QString::fromLatin1(valor);
+        traspasa(pregunta);
+    }
+    // The destination in the source's place: one tariff, no question. In a
+    // place with no row its tariff cannot be read: asked all the same.
+    t->state<ParametrosFilasCreadas>().TraspasoMesaPvp = QStringLiteral("S");
+    const QString lugarOrigen =
+        db().query(QStringLiteral("SELECT Lugar FROM DefMesas WHERE nMesa = '5'")).text(QStringLiteral("Lugar"));
+    const QString lugarDestino =
+        db().query(QStringLiteral("SELECT Lugar FROM DefMesas WHERE nMesa = '11'")).text(QStringLiteral("Lugar"));
+    const auto ponLugar = [](const char *mesa, const QString &lugar) {
+        return QStringLiteral("UPDATE DefMesas SET Lugar = '") + lugar + QStringLiteral("' WHERE nMesa = '")
+               + QString::fromLatin1(mesa) + u'\'';
+    };
+    {
+        SCOPED_TRACE("same place");
+        traspasa(false, {ponLugar("11", lugarOrigen)});
+    }
+    {
+        // Both tables in a place with no row, put back once asked so that
+        // the tables open.
+        SCOPED_TRACE("places with no row");
+        traspasa(true, {ponLugar("5", QStringLiteral("SINFILA")), ponLugar("11", QStringLiteral("SINFILA"))},
+                 {ponLugar("5", lugarOrigen), ponLugar("11", lugarDestino)});
     }
 }
 

@@ -25,6 +25,9 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "state/parametros_cobro.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
 #include "state/estado_avisos_web.h"
 #include "services/tareas_companeros.h"
 #include "state/estado_tarjeta.h"
@@ -52,6 +55,7 @@
 #include <QTimer>
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -645,6 +649,72 @@ TEST_P(FrmVentasTactilSuperScreen, TheClockWatchesTheServerEverySixthTickWhateve
     for (int i = 0; i < 6; ++i)
         screen->Timer1_Timer();
     EXPECT_EQ(t.dayLog().count(linea), 2);
+}
+
+// A shop's keys, with and without the card key: each visible key is the one
+// a finger finds at its place (no key stands over another), the search key
+// stands where the transfer key stood when there is no card key, and the
+// search and customers keys, pressed where they are seen, open their screens.
+TEST_P(FrmVentasTactilSuperScreen, EachKeyOfAShopIsTheOneTouchedAtItsPlace)
+{
+    for (const bool tarjetas : {false, true}) {
+        SCOPED_TRACE(tarjetas ? "con tecla de tarjeta" : "sin tecla de tarjeta");
+        TestApp local(connectionString());
+        auto &caja = local->state<tpv::AjustesCaja>();
+        caja.CajaDefecto = QStringLiteral("1");
+        caja.MesaDefecto = QStringLiteral("1");
+        caja.OperadorDefecto = QStringLiteral("1");
+        local->state<tpv::ParametrosPantallaVentas>().EsTienda = true;
+        local->state<tpv::ParametrosCobro>().BotonTarjetas = tarjetas;
+        // The repeat and park keys shown as well.
+        local->state<tpv::ParametrosDocumentos>().MostrarRepUltimo = true;
+        local->state<tpv::ParametrosCocina>().ParkingMostrar = true;
+        local.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsFrmVentasTactilSuper::clickButton(QStringLiteral("Command1")));
+        tpv::FrmVentasTactilSuper screen(local.app());
+        screen.show();
+        screen.Form_Activate();
+        local.dialogs().verifyAllShown();
+        QWidget *marco = screen.FrameCentrado;
+        // The control of the frame a touch at `punto` lands on.
+        const auto tocado = [marco](QPoint punto) {
+            QWidget *w = marco->childAt(punto);
+            while (w && w->parentWidget() != marco)
+                w = w->parentWidget();
+            return w;
+        };
+        for (tpv::ui::TouchButton *b : marco->findChildren<tpv::ui::TouchButton *>(Qt::FindDirectChildrenOnly)) {
+            if (!b->isVisibleTo(marco))
+                continue;
+            SCOPED_TRACE(b->objectName().toStdString());
+            EXPECT_EQ(tocado(b->geometry().center()), b);
+        }
+        if (!tarjetas) {
+            EXPECT_EQ(screen.fpBtn1->geometry(), screen.Command2->geometry());
+        }
+        ASSERT_TRUE(screen.Command8->isVisibleTo(marco));
+        ASSERT_TRUE(screen.Command5->isVisibleTo(marco));
+        // The customers key stands in for the transfer key the shop hides.
+        EXPECT_EQ(screen.CmdClientes->isVisibleTo(marco), !tarjetas);
+        struct Tecla {
+            tpv::ui::TouchButton *tecla;
+            QStringList pantallas;
+        };
+        std::vector<Tecla> teclas{{screen.fpBtn1, {QStringLiteral("FrmBuscar")}}};
+        if (!tarjetas)
+            teclas.push_back({screen.CmdClientes, {QStringLiteral("frmopciones"), QStringLiteral("FrmAsociaAlbaranCliente")}});
+        for (const Tecla &k : teclas) {
+            SCOPED_TRACE(k.tecla->objectName().toStdString());
+            QSignalSpy pulsada(k.tecla, &QAbstractButton::clicked);
+            const QPoint centro = k.tecla->geometry().center();
+            QWidget *w = tocado(centro);
+            ASSERT_NE(w, nullptr);
+            for (const QString &p : k.pantallas)
+                local.dialogs().expect(p, DialogsFrmVentasTactilSuper::reject());
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(marco, centro));
+            local.dialogs().verifyAllShown();
+            EXPECT_EQ(pulsada.count(), 1);
+        }
+    }
 }
 
 TEST_P(FrmVentasTactilSuperScreen, LayoutRulesOfTheLoad)

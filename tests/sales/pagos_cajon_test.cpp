@@ -24,6 +24,11 @@ protected:
             pedidos << importe;
             entregado = QStringLiteral("50,00");
             cambio = QStringLiteral("29,50");
+            // A second collection of one entry may report its own amounts.
+            if (pedidos.size() > 1 && !segundo.first.isEmpty()) {
+                entregado = segundo.first;
+                cambio = segundo.second;
+            }
             return !cancela;
         };
         enlace.DispensaImporteCajon = [this](App &, const QString &centimos) {
@@ -45,6 +50,7 @@ protected:
     QStringList pedidos;
     QStringList pagados;
     bool cancela = false;
+    std::pair<QString, QString> segundo;  // handed over and change of a second collection
 };
 
 TEST_F(PagosCajonTest, CashIsCollectedWithItsTip)
@@ -78,8 +84,14 @@ TEST_F(PagosCajonTest, TwoCashMethodsAreCollectedTwice)
     d.Importe1Documento = 1000;
     d.Importe2Documento = 2000;
     AñadePagoCajon(t.app(), d, {});
+    segundo = {QStringLiteral("20,00"), QStringLiteral("0,00")};
     EXPECT_TRUE(CobraDocumentoCajon(t.app(), 1));
     EXPECT_EQ(pedidos, (QStringList{QStringLiteral("11,00"), QStringLiteral("20,00")}));
+    // The entry keeps what the second collection reported.
+    const auto &p = t->state<EstadoPagosCajon>().PagosCajon.at(1);
+    EXPECT_EQ(p.Documento.EntregadoDocumento, 2000);
+    EXPECT_EQ(p.Documento.CambioDocumento, 0);
+    EXPECT_FALSE(p.Documento.Cancelado);
 }
 
 TEST_F(PagosCajonTest, CardIsNotCollectedNorPaidBack)

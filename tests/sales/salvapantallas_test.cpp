@@ -33,6 +33,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "state/identificacion_operador.h"
+#include "state/parametros_cierre.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_cocina.h"
 #include "core/lineas_mesa.h"
@@ -282,6 +283,66 @@ TEST_P(SalvapantallasScreen, TheMainTimerPowersOffInTheEndOfDayWindow)
     EXPECT_EQ(energia.value(energia.size() - 1), QStringLiteral("salir"));
     EXPECT_FALSE(screen->isVisible());
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("apagado")));
+}
+
+// Inside the blind closing's own hours the end-of-day power-off runs that
+// closing first: carried out, the machine stays on and the program still
+// ends; cancelled, the power-off screen follows. Outside its hours, or with
+// no hours set, the closing never runs by itself.
+TEST_P(SalvapantallasScreen, TheEndOfDayPowerOffRunsTheBlindClosingInsideItsHours)
+{
+    struct Caso {
+        const char *nombre;
+        const char *horario;
+        bool realizada;      // what the closing screen leaves
+        bool abreZeta, apaga;
+    };
+    const Caso casos[] = {
+        {"carried out", "10:00-11:00", true, true, false},
+        {"cancelled", "10:00-11:00", false, true, true},
+        {"outside its hours", "12:00-13:00", true, false, true},
+        {"no hours", "sin horario", true, false, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        screen = openSalesScreen();
+        QStringList energia;
+        test::EnergiaFalsa::instala(t.app(), energia);
+        auto &cierre = t->state<ParametrosCierre>();
+        cierre.ZetaCiegaAuto = true;
+        cierre.ZetaCiegaAutomatica = false;
+        t->state<AjustesPantallaVentas>().ZCiegaAutoHorario = QString::fromLatin1(c.horario);
+        t->state<EstadoTimerPrincipal>().ContadorArranque = 31;
+        t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
+        t->state<AjustesPantallaVentas>().ZIniciaApagado = QStringLiteral("10:00");
+        t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(10, 30)));
+        const qsizetype yaEscrito = t.dayLog().size();
+        bool automatica = false;
+        if (c.abreZeta)
+            t.dialogs().expect(QStringLiteral("FrmZetaCiega"), [&](QDialog &d) {
+                automatica = t->state<ParametrosCierre>().ZetaCiegaAutomatica;
+                // A closing carried out leaves by accepting; a refused one
+                // is cancelled.
+                if (c.realizada) {
+                    t->state<ParametrosCierre>().ZetaCiegaHecha = true;
+                    d.accept();
+                } else {
+                    d.reject();
+                }
+            });
+        if (c.apaga)
+            t.dialogs().expect(QStringLiteral("FrmApagar"), [](QDialog &d) { d.reject(); });
+        screen->Timer1_Timer();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(automatica, c.abreZeta);
+        const QString registro = t.dayLog().mid(yaEscrito);
+        EXPECT_EQ(registro.contains(QStringLiteral("Zeta ciega auto")), c.abreZeta);
+        EXPECT_EQ(registro.contains(QStringLiteral("apagado")), c.apaga);
+        // A closing carried out is no longer the unattended one.
+        EXPECT_EQ(cierre.ZetaCiegaAutomatica, c.abreZeta && !c.realizada);
+        EXPECT_EQ(energia.value(energia.size() - 1), QStringLiteral("salir"));
+        EXPECT_FALSE(screen->isVisible());
+    }
 }
 
 // New data from the central office: the tariff timer asks on its eleventh

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -199,6 +200,44 @@ TEST_P(TeclasVentasScreen, EveryShownKeyActsOrSaysItIsNotAvailable)
     EXPECT_FALSE(noDisponibles.contains(QStringLiteral("CmdParcial")));
     EXPECT_FALSE(noDisponibles.contains(QStringLiteral("Command2")));  // the table transfer
     EXPECT_TRUE(energia.isEmpty()) << "a key ended the program without the exit dialog";
+}
+
+// A line entered from the quantity or the price box takes the row marker:
+// the former last line loses it, so one row alone is marked.
+TEST_P(TeclasVentasScreen, ALineEnteredFromAnEntryBoxTakesTheMarkerFromTheLastLine)
+{
+    auto &pv = app->state<tpv::EstadoPantallaVentas>();
+    const auto marcadas = [&] {
+        QList<int> filas;
+        for (int f = 1; f < screen->Prueba->rowCount(); ++f)
+            if (auto *item = screen->Prueba->item(f, 0); item && item->text() == u"#")
+                filas << f;
+        return filas;
+    };
+    const struct {
+        const char *caja;
+        QLineEdit *FrmVentasTactilSuper::*widget;
+    } casos[] = {{"txtCantidad", &tpv::FrmVentasTactilSuper::txtCantidad}, {"txtPrecio", &tpv::FrmVentasTactilSuper::txtPrecio}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caja);
+        const qint32 ultima = app->state<tpv::EstadoVenta>().SiguienteLinea - 1;
+        pv.LineaActual = ultima;
+        screen->Colocacursor();
+        ASSERT_EQ(marcadas(), QList<int>{ultima});
+        // The line the lookup left pending in the boxes.
+        pv.TxtCodigo = QStringLiteral("0101");
+        pv.TxtDescripcion = QStringLiteral("Caña");
+        pv.txtCantidad = QStringLiteral("2");
+        pv.txtPrecio = QStringLiteral("1,5");
+        pv.TipoArticuloLinea = QStringLiteral("X");
+        pv.LugarPreparacionLinea = QStringLiteral("0");
+        screen->RefrescaControles();
+        QLineEdit *caja = (*screen).*(c.widget);
+        ASSERT_EQ(caja->text(), c.widget == &tpv::FrmVentasTactilSuper::txtCantidad ? QStringLiteral("2") : QStringLiteral("1,5"));
+        QTest::keyClick(caja, Qt::Key_Return);
+        ASSERT_EQ(app->state<tpv::EstadoVenta>().SiguienteLinea - 1, ultima + 1);
+        EXPECT_EQ(marcadas(), QList<int>{ultima + 1});
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(TeclasVentasScreen);

@@ -121,4 +121,20 @@ TEST_F(ControlProcesos, TheProcessListGoesToTheDayLogBetweenMarkers)
     EXPECT_TRUE(log.mid(inicio, fin - inicio).contains(QStringLiteral("palvolistado")));
 }
 
+TEST_F(ControlProcesos, AnUnreadableProcessTableIsLoggedAndCountsAsNotRunning)
+{
+    const QString prueba = programa(QStringLiteral("palvoTabla"));
+    ajeno.start(prueba, {QStringLiteral("30")});
+    ASSERT_TRUE(ajeno.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return EstaEnEjecucion(t.app(), QStringLiteral("palvotabla")); }, 3000));
+    t->state<TablaProcesos>().raiz = t.folder().file(QStringLiteral("sin_tabla"));
+    EXPECT_FALSE(EstaEnEjecucion(t.app(), QStringLiteral("palvotabla")));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("problema al buscar el proceso camaras")));
+    RegistraProcesosEnEjecucion(t.app());
+    const QString log = t.dayLog();
+    EXPECT_TRUE(log.contains(QStringLiteral("*** ERROR ***")));
+    EXPECT_FALSE(log.contains(QStringLiteral("*** procesos en ejecucion")));
+    EXPECT_FALSE(log.contains(QStringLiteral("*** **********************")));
+}
+
 } // namespace

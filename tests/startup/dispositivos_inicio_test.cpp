@@ -124,6 +124,85 @@ TEST(VisorTest, UnVisorQueNoEsUnPuertoSeApaga)
     EXPECT_TRUE(log.contains(QStringLiteral("El visor :VISOR no esta reconocida O DISPONIBLE")));
 }
 
+// Each kind of display gets its own bytes on the serial line, and the text
+// is left as it was sent.
+TEST(VisorTest, CadaTipoDeVisorRecibeSuProtocolo)
+{
+    test::PseudoTerminal pty;
+    ASSERT_TRUE(pty.isValid());
+    test::TestApp t;
+    mapeaPuerto(t, QStringLiteral("COM4"), pty.slavePath());
+    auto &aj = t->state<AjustesDispositivos>();
+    const QString veinte = QStringLiteral("TOTAL").leftJustified(20);
+    const QString importe = QStringLiteral("12,50").rightJustified(20);
+    const QByteArray crlf("\r\n");
+    const QByteArray esc("\x1bR\x07", 3);
+    struct Caso {
+        const char *nombre;
+        const char *tipo;
+        QString texto;
+        QByteArray esperado;
+        QString enviado;
+    };
+    const QString cuarentaYCinco = QString(40, u'a') + QStringLiteral("bbbbb");
+    const Caso casos[] = {
+        {"kind 1, twenty characters: cleared first", "1", QStringLiteral("  ") + QString(20, u'x'),
+         esc + "\x1b[2J\x1b[1;1H" + QByteArray(20, 'x'), QString(20, u'x')},
+        {"kind 1, two lines: not cleared", "1", veinte.trimmed().leftJustified(20, u'-') + QStringLiteral("Z"),
+         esc + "\x1b[1;1H" + "TOTAL---------------" + "\x1b[2;1H" + "Z", QStringLiteral("TOTAL---------------Z")},
+        {"kind 5: the amount first", "5", veinte + importe, importe.toLatin1() + veinte.toLatin1() + crlf,
+         veinte + importe},
+        {"kind 6, longer than 40: its first 40 unswapped", "6", cuarentaYCinco,
+         QByteArray("\x0b") + crlf + QByteArray(40, 'a') + crlf, QString(40, u'a')},
+        {"kind 6, shorter: filled and swapped", "6", QStringLiteral("ARRIBA"),
+         QByteArray("\x0b") + crlf + QByteArray(20, ' ') + "ARRIBA" + QByteArray(14, ' ') + crlf,
+         QStringLiteral("ARRIBA").leftJustified(40)},
+        {"kind 2: as it is", "2", QStringLiteral("  año "), QByteArray("  a\xf1o ") + crlf, QStringLiteral("  año ")},
+        {"kind 4: the display's letters", "4", QStringLiteral(" año "), QByteArray(" a\xa4o ") + crlf,
+         QStringLiteral(" a") + QChar(164) + QStringLiteral("o ")},
+        {"kind 3: trimmed", "3", QStringLiteral("  HOLA  "), QByteArray("HOLA") + crlf, QStringLiteral("HOLA")},
+        {"the separator: blanks", "3", QString(40, u'*'), QByteArray(40, ' ') + crlf, QString(40, u' ')},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        aj.VisorActivo = true;
+        aj.PuertoVisor = QStringLiteral("COM4");
+        aj.TipoVisor = QString::fromLatin1(c.tipo);
+        QString texto = c.texto;
+        EscribeVisor(t.app(), texto);
+        EXPECT_EQ(pty.readFromDevice(c.esperado.size()), c.esperado);
+        EXPECT_TRUE(pty.readFromDevice(1, 50).isEmpty());
+        EXPECT_EQ(texto, c.enviado);
+        EXPECT_TRUE(aj.VisorActivo);
+    }
+    // A blank text on a trimming kind sends nothing.
+    QString blanco(40, u' ');
+    EscribeVisor(t.app(), blanco);
+    EXPECT_TRUE(pty.readFromDevice(1, 50).isEmpty());
+}
+
+// A port that fails switches the display off: the later writes send
+// nothing until the setting is read again.
+TEST(VisorTest, UnVisorQueFallaCallaHastaElSiguienteArranque)
+{
+    test::PseudoTerminal pty;
+    ASSERT_TRUE(pty.isValid());
+    test::TestApp t;
+    auto &aj = t->state<AjustesDispositivos>();
+    aj.VisorActivo = true;
+    aj.PuertoVisor = QStringLiteral("COM0");
+    aj.TipoVisor = QStringLiteral("2");
+    QString texto = QStringLiteral("HOLA");
+    EscribeVisor(t.app(), texto);
+    EXPECT_FALSE(aj.VisorActivo);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Log imiime visor ")));
+    // The port is there now; the display stays silent.
+    mapeaPuerto(t, QStringLiteral("COM4"), pty.slavePath());
+    aj.PuertoVisor = QStringLiteral("COM4");
+    EscribeVisor(t.app(), texto);
+    EXPECT_TRUE(pty.readFromDevice(1, 50).isEmpty());
+}
+
 // A display behind a printer name gets the text filled to 40 characters in
 // a raw job of its own, with no line end.
 TEST(VisorTest, UnVisorTrasUnaImpresoraRecibeSusCuarentaCaracteres)

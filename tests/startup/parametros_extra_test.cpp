@@ -80,26 +80,6 @@ TEST_P(ParametrosExtraTest, LoyaltyBracketsStayAtZeroWithLoyaltyCardsOff)
     EXPECT_DOUBLE_EQ(t->state<ParametrosPuntos>().LimitePuntos[0], 0);
 }
 
-TEST(PuntosDeImporte, TakesTheFirstBracketNotBelowTheAmountElseTheTenth)
-{
-    TestApp t;
-    auto &p = t->state<ParametrosPuntos>();
-    p.LimitePuntos[0] = 10;
-    p.LimitePuntos[1] = 50;
-    for (int i = 0; i < 10; ++i)
-        p.ValorPuntos[i] = i + 1;
-    const struct {
-        tpv::Centimos importe;
-        double puntos;
-    } casos[] = {{500, 5}, {1000, 10}, {1001, 20.02}, {5000, 100}, {6000, 600}};
-    for (const auto &c : casos)
-        EXPECT_DOUBLE_EQ(tpv::PuntosDeImporte(*t.operator->(), c.importe), c.puntos) << c.importe;
-
-    TestApp sinLimites;
-    sinLimites->state<ParametrosPuntos>().ValorPuntos[9] = 2;
-    EXPECT_DOUBLE_EQ(tpv::PuntosDeImporte(*sinLimites.operator->(), 400), 8) << "missing limits fall to the tenth";
-}
-
 // ------------------------------------------------------ tables made at start
 
 TEST_P(ParametrosExtraTest, MissingPinCodeTableIsCreatedAndAnExistingOneKept)

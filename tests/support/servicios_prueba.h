@@ -8,6 +8,7 @@
 #include "customers/acciones_cuentas_clientes.h"
 #include "documents/acciones_opciones.h"
 #include "orders/cobro_cajon_pedidos.h"
+#include "payment/eleccion_tipo_documento.h"
 #include "payment/visor_documentos.h"
 #include "state/apertura_pantalla_ventas.h"
 #include "state/intake_pagos_qr.h"
@@ -70,7 +71,7 @@ struct Doble<AccionesPantallaVentas> final : ConResto<AccionesPantallaVentas> {
         std::function<void(App &)> Refresca, PonerFocoCodigo, CmdF1_Click, fpBtn1_Click, Cargagrid, CargaLineaEnGrid,
             Colocacursor, cargagrid2, MuestraMesaAbierta, ContarAparcadosPedidos, ContarAparcados, fpBtn4_Click,
             MuestraEstadoLinea;
-        std::function<void(App &, int)> BtFamilia_Click, BtArticulo_Click;
+        std::function<void(App &, int)> BtFamilia_Click, BtArticulo_Click, QuitaMarcaLinea;
         std::function<void(App &, const QString &)> AbreCobroDebidos, ExisteAnulacionHotel, RefrescaVistaMesa;
         std::function<void(App &)> ReabrePuertoBalanza;
         std::function<void(App &, bool)> ActivaModificacion, RefrescaFamilias;
@@ -90,6 +91,7 @@ struct Doble<AccionesPantallaVentas> final : ConResto<AccionesPantallaVentas> {
     void Cargagrid(App &a) override { this->paso(g.Cargagrid, &AccionesPantallaVentas::Cargagrid, a); }
     void CargaLineaEnGrid(App &a) override { this->paso(g.CargaLineaEnGrid, &AccionesPantallaVentas::CargaLineaEnGrid, a); }
     void Colocacursor(App &a) override { this->paso(g.Colocacursor, &AccionesPantallaVentas::Colocacursor, a); }
+    void QuitaMarcaLinea(App &a, int f) override { this->paso(g.QuitaMarcaLinea, &AccionesPantallaVentas::QuitaMarcaLinea, a, f); }
     void cargagrid2(App &a) override { this->paso(g.cargagrid2, &AccionesPantallaVentas::cargagrid2, a); }
     void ActivaModificacion(App &a, bool v) override { this->paso(g.ActivaModificacion, &AccionesPantallaVentas::ActivaModificacion, a, v); }
     void MuestraMesaAbierta(App &a) override { this->paso(g.MuestraMesaAbierta, &AccionesPantallaVentas::MuestraMesaAbierta, a); }
@@ -513,6 +515,17 @@ struct Doble<VisorDocumentos> final : ConResto<VisorDocumentos> {
 };
 
 template<>
+struct Doble<EleccionTipoDocumento> final : ConResto<EleccionTipoDocumento> {
+    struct Ganchos {
+        std::function<std::optional<QString>(App &, const QString &, QWidget *)> EligeTipo;
+    } g;
+    std::optional<QString> EligeTipo(App &a, const QString &q, QWidget *p) override
+    {
+        return this->paso(g.EligeTipo, &EleccionTipoDocumento::EligeTipo, a, q, p);
+    }
+};
+
+template<>
 struct Doble<ConfirmacionClienteVenta> final : ConResto<ConfirmacionClienteVenta> {
     struct Ganchos {
         std::function<bool(App &, QWidget *)> Confirma;
@@ -560,6 +573,7 @@ inline void RegistraDobles(App &app)
     Ganchos<AccionesCuentasClientes>(app);
     Ganchos<CobroCajonPedidos>(app);
     Ganchos<VisorDocumentos>(app);
+    Ganchos<EleccionTipoDocumento>(app);
     Ganchos<ConfirmacionClienteVenta>(app);
 }
 

@@ -1,8 +1,10 @@
 #include "ui/dialog_confirmacion.h"
 
 #include "core/mensajes.h"
+#include "core/puntero_raton.h"
 #include "support/test_app.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTimer>
 #include <functional>
@@ -56,6 +58,22 @@ TEST(DialogConfirmacion, NoStopsTheCountdownAndNinetyNineWaits)
     EXPECT_FALSE(espera.Label1->isVisible());
     espera.Si();
     EXPECT_EQ(espera.Respuesta(), std::optional<bool>(true));
+}
+
+// Opening gives the normal pointer back; closing by Escape stops the countdown.
+TEST(DialogConfirmacion, OpeningRestoresThePointerAndClosingStopsTheTimer)
+{
+    test::TestApp t;
+    PonPunteroEspera();
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    Dialog d(t.app());
+    d.NumeroSegundos = 10;
+    d.show();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(d.Timer1->isActive());
+    d.reject();
+    EXPECT_FALSE(d.Timer1->isActive());
+    EXPECT_EQ(d.Respuesta(), std::nullopt);
 }
 
 // pregunta() asks, shows and returns the answer of the keys; unanswered is no.
