@@ -6,6 +6,7 @@
 #include "core/base_principal.h"
 #include "core/errores.h"
 #include "core/estado_mesas.h"
+#include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "core/numeracion.h"
 #include "core/numeracion_documentos.h"
@@ -94,15 +95,23 @@ QString NumeroPedidoMesa(App &app, const QString &mesa)
 
 QString ReservaAlbaranPedido(App &app, const QString &mesa, const QString &serie)
 {
+    db::Transaction t(SesionPrincipal(app));
+    // The table's row is held, as the other writers of the table hold it,
+    // before its document number is read: a till reserving for the same
+    // table meanwhile waits, then finds this number and takes none.
+    BloqueaFilaMesa(app, mesa);
     const QString impreso = DameNordenMesaImpresa(app, mesa);
-    if (impreso != u"0")
+    if (impreso != u"0") {
+        t.commit();
         return impreso;
+    }
     const QString letra = QStringLiteral("A");
     const QString numero = DameSiguienteNumeroDocumento(app, serie, letra);
     GrabaSiguienteCodigo(app, numero, letra + serie);
     const QString norden = ComponeNumeroDocumento(letra, serie, numero);
     SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Impreso = ?, Norden = ? WHERE nMesa = ?"),
                                  {true, norden, mesa});
+    t.commit();
     return norden;
 }
 

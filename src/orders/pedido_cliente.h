@@ -52,6 +52,9 @@ QString NumeroPedidoMesa(App &app, const QString &mesa);
 // A delivery-note number of the series reserved for the order of the table
 // (Impreso and Norden, "A" + series + 13 digits), unless the table has a
 // printed document number already. Answers the table's document number.
+// The table's row is held while it is read and written, so that a second
+// till reserving for the same table at once finds this number and takes
+// none. Throws db::DbError (nothing written).
 QString ReservaAlbaranPedido(App &app, const QString &mesa, const QString &serie);
 
 // ---------------------------------------------------------------- the customer-orders key

@@ -18,6 +18,8 @@
 #include "state/estado_pedido_cliente.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "support/sesion_envuelta.h"
+#include "core/data_environment.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_edit.h"
 #include "ui/touch_button.h"
@@ -28,6 +30,13 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -401,6 +410,97 @@ TEST_P(ClienteSeleccionadoTest, ImprimirStartsOffEachTimeAndTheReceiptAndTimeOpt
     EXPECT_EQ(otra.Check1->property("tag").toString(), QStringLiteral("0"));
     EXPECT_TRUE(otra.Check3->isChecked());
     EXPECT_TRUE(t->state<EstadoEnvioCocina>().EnvioHoraPedir);
+}
+
+// The main session of a till, with a hook run once before its first
+// statement on the document counters (another till acting right then).
+class SesionAntesDelContador : public test::SesionEnvuelta
+{
+public:
+    explicit SesionAntesDelContador(const QString &cadena) : SesionEnvuelta(db::openConnection(cadena)) {}
+
+    std::function<void()> antesDelContador;
+
+    bool isOpen() const override { return m_real->isOpen(); }
+    int execute(const QString &sql, const QVariantList &params = {}) override
+    {
+        paso(sql);
+        return m_real->execute(sql, params);
+    }
+    db::Recordset query(const QString &sql, const QVariantList &params = {}) override
+    {
+        paso(sql);
+        return m_real->query(sql, params);
+    }
+    void executeScript(const QString &sql) override
+    {
+        paso(sql);
+        m_real->executeScript(sql);
+    }
+
+protected:
+    void beginNative() override { m_real->begin(); }
+    void commitNative() override { m_real->commit(); }
+    void rollbackNative() override { m_real->rollback(); }
+
+private:
+    void paso(const QString &sql)
+    {
+        if (antesDelContador && sql.contains(QStringLiteral("ContadorDocumentos"))) {
+            const auto f = std::exchange(antesDelContador, nullptr);
+            f();
+        }
+    }
+};
+
+// One delivery-note number per order table: asked again, the table's number
+// comes back and counter "A" + series stays where it is; on the server, a
+// second till reserving for the same table while the first is between
+// reading the table and taking its number waits, then finds the first's
+// number and takes none.
+TEST_P(PedidoClienteTest, TheDeliveryNoteOfTheOrdersTableIsReservedOnceAlsoByTwoTillsAtOnce)
+{
+    const QString primero = QStringLiteral("AA0000000000001");
+    EXPECT_EQ(ReservaAlbaranPedido(t.app(), QStringLiteral("999"), QStringLiteral("A")), primero);
+    EXPECT_EQ(ReservaAlbaranPedido(t.app(), QStringLiteral("999"), QStringLiteral("A")), primero);
+    EXPECT_EQ(columna(QStringLiteral("Norden")).toString(), primero);
+    EXPECT_TRUE(columna(QStringLiteral("Impreso")).toBool());
+    EXPECT_EQ(contador(QStringLiteral("AA")), 1);
+    if (!isServer())
+        return;  // one till alone writes the desktop database
+
+    db().execute(QStringLiteral("UPDATE DefMesas SET Impreso = ?, Norden = '0' WHERE nMesa = '999'"), {false});
+    db().execute(QStringLiteral("DELETE FROM ContadorDocumentos"));
+    test::TestApp otraCaja(connectionString());
+    otraCaja->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+    auto propia = std::make_unique<SesionAntesDelContador>(connectionString());
+    SesionAntesDelContador &sesion = *propia;
+    t->state<DataEnvironment>().Connection1().adopt(std::move(propia));
+    auto vigia = database().openAnother();
+    QString suyo;
+    std::atomic<bool> hecho = false;
+    std::thread otra;
+    sesion.antesDelContador = [&] {
+        otra = std::thread([&] {
+            suyo = ReservaAlbaranPedido(otraCaja.app(), QStringLiteral("999"), QStringLiteral("A"));
+            hecho = true;
+        });
+        // The other till either ends its reservation or waits for a lock.
+        const auto tope = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!hecho && std::chrono::steady_clock::now() < tope
+               && vigia->query(QStringLiteral("SELECT COUNT(*) AS n FROM pg_stat_activity "
+                                              "WHERE datname = current_database() AND wait_event_type = 'Lock'"))
+                               .integer(QStringLiteral("n"))
+                          == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    };
+    const QString mio = ReservaAlbaranPedido(t.app(), QStringLiteral("999"), QStringLiteral("A"));
+    ASSERT_TRUE(otra.joinable()) << "the reservation took no number";
+    otra.join();
+    EXPECT_EQ(mio, primero);
+    EXPECT_EQ(suyo, primero);
+    EXPECT_EQ(columna(QStringLiteral("Norden")).toString(), primero);
+    EXPECT_EQ(contador(QStringLiteral("AA")), 1);
 }
 
 TPV_ENGINE_TEST_SUITE(PedidoClienteTest);
