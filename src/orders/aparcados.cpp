@@ -191,7 +191,8 @@ int AparcaTicketMesa(App &app, const TicketAAparcar &ticket)
 }
 
 TicketDevuelto DevuelveAparcadoAMesa(App &app, int aparcado, const QString &mesa, const QString &caja,
-                                     int comensales, double descuento)
+                                     int comensales, double descuento,
+                                     const std::function<void(LineaMesaNueva &)> &comoLinea)
 {
     db::Connection &c = SesionPrincipal(app);
     db::Transaction tx(c);
@@ -220,7 +221,9 @@ TicketDevuelto DevuelveAparcadoAMesa(App &app, int aparcado, const QString &mesa
     if (!d.Observaciones.trimmed().isEmpty())
         c.execute(TPV_SQL("UPDATE DefMesas SET ObservaParking = ? WHERE nMesa = ?"), {d.Observaciones, mesa});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const LineaMesaNueva l = LineaDesdeAparcado(rs, mesa, caja, true);
+        LineaMesaNueva l = LineaDesdeAparcado(rs, mesa, caja, true);
+        if (comoLinea)
+            comoLinea(l);
         d.ImpresoUltima = VerdadAparcado(rs, QStringLiteral("Impreso"));
         InsertaLineaMesa(app, l);
         ++d.Lineas;

@@ -7,10 +7,12 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 
 namespace tpv {
 
 class App;
+struct LineaMesaNueva;
 
 // Parked tickets (table Aparcados, shared by every till): one row per line,
 // the rows of one ticket sharing the number Aparcado and repeating the
@@ -104,9 +106,12 @@ struct TicketDevuelto {
 // values and flags, at till `caja`; the parked rows are deleted. A ticket
 // no longer parked (another till brought it back, and this one waited for
 // it) throws "Datos borrados por otro usuario" and changes nothing; so does
-// any other failure.
+// any other failure. `comoLinea`, when given, rewrites each line this
+// return brings before it is stored, in the same transaction; the lines
+// the table held already are left as they are.
 TicketDevuelto DevuelveAparcadoAMesa(App &app, int aparcado, const QString &mesa, const QString &caja,
-                                     int comensales, double descuento);
+                                     int comensales, double descuento,
+                                     const std::function<void(LineaMesaNueva &)> &comoLinea = {});
 
 // The lowest number of a parked ticket holding a line entered by
 // `operador` (any till); 0 when the operator has none.

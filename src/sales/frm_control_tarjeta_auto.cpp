@@ -1,6 +1,7 @@
 #include "sales/frm_control_tarjeta_auto.h"
 
 #include "core/app.h"
+#include "core/consultas_articulos.h"
 #include "core/datos_operador_mesa.h"
 #include "core/documento.h"
 #include "core/errores.h"
@@ -27,12 +28,15 @@
 #include "state/parametros_filas_creadas.h"
 #include "core/servicios.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTime>
 #include <QTimer>
 
+#include <cmath>
 #include <memory>
 
 namespace tpv {
@@ -253,7 +257,26 @@ void RecuperaDocumentoCancelado(App &app, QString &codigo, const QString &rutaRe
             // Back onto its own table when that holds no lines (server only).
             if (app.state<AjustesConexion>().EsSqlServer && !mesa.isEmpty() && DameLineasMesa(app, mesa).isEmpty()) {
                 try {
-                    DevuelveAparcadoAMesa(app, aparcado, mesa, app.state<AjustesCaja>().CajaDefecto, comensales, 0);
+                    // Back on its table the lines are today's, already in
+                    // the kitchen, and carry their articles' points; the parked
+                    // copy kept the document's own values.
+                    const QDateTime ahora = app.clock().now();
+                    const QTime hora(ahora.time().hour(), ahora.time().minute(), ahora.time().second());
+                    const auto comoLineaDeMesa = [&app, &ahora, &hora](LineaMesaNueva &l) {
+                        l.Calificador1 = l.Calificador2 = l.Calificador3 = l.Calificador4 = l.Calificador5 = 0;
+                        l.Cocina = QStringLiteral("-1");
+                        l.Fecha = ahora.date();
+                        l.Grupo = QStringLiteral("0");
+                        l.Hora = hora;
+                        l.Impreso = QStringLiteral("1");
+                        l.LugarPreparacion = QStringLiteral("0");
+                        l.TipoArticulo = QStringLiteral("0");
+                        // Whole points, as the line stores them.
+                        l.puntos = qlonglong(std::llround(DameValorPuntosArticulo(app, l.Codigo.toString())
+                                                          * l.Precio.toDouble()));
+                    };
+                    DevuelveAparcadoAMesa(app, aparcado, mesa, app.state<AjustesCaja>().CajaDefecto, comensales, 0,
+                                          comoLineaDeMesa);
                     const QString lugar = DameDescripcionMesa(app, mesa);
                     dialogos.TextoMensaje = (certificada ? QStringLiteral("Se ha cancelado el pago ")
                                                          : QStringLiteral("Se ha cancelado el pago del Doc ") + codigo)

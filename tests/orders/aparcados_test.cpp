@@ -203,6 +203,13 @@ TEST_P(AparcadosTest, ReturningGivesTheTableTheTicketsHeaderAndLinesAtThisTill)
     lineas.moveNext();
     EXPECT_EQ(lineas.text(QStringLiteral("caja")), QStringLiteral("1"));
     EXPECT_DOUBLE_EQ(lineas.number(QStringLiteral("cantidad")), 2);
+    // Each line keeps the values it was parked with: not sent yet, its kind,
+    // course group, day and time.
+    EXPECT_FALSE(lineas.yes(QStringLiteral("cocina")));
+    EXPECT_EQ(lineas.text(QStringLiteral("tipoarticulo")), QStringLiteral("N"));
+    EXPECT_EQ(lineas.text(QStringLiteral("grupo")), QStringLiteral("2"));
+    EXPECT_EQ(lineas.value(QStringLiteral("fecha")).toDate(), QDate(2024, 3, 5));
+    EXPECT_EQ(lineas.value(QStringLiteral("hora")).toTime(), QTime(13, 20, 5));
     EXPECT_EQ(filas(n).recordCount(), 0);
     EXPECT_EQ(filas(n + 1).recordCount(), 1);
 }

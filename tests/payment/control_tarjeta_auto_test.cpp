@@ -256,6 +256,56 @@ TEST_P(ControlTarjetaAutoTest, ACancelledProvisionalDocumentGoesBackWholeToParki
     }
 }
 
+// On its free table (server) the lines are today's, by the till's clock,
+// already in the kitchen, of kind "0" and with their articles' points, so
+// the kitchen key sends none of them again; parked (desktop) they keep the
+// document's day and time, their own kind and no points, not yet sent.
+TEST_P(ControlTarjetaAutoTest, ACancelledDocumentBackOnItsTableHasTodaysLinesAlreadySent)
+{
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, TipoArticulo, Puntos) "
+                                "VALUES ('MENU', '01', 'Menu', 'M', 2)"));
+    db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Tipo, Serie, Numero, Mesa, Cliente, Fecha, Hora, "
+                                "Importe, Base, Z, Caja, FormaPago, Operador) "
+                                "VALUES ('XT0000000000004', 'X', 'T', 4, '3', '0', ?, '10:00', 5, 5, 0, '1', 'TAR', '5')"),
+                 {QDate(2024, 3, 5)});
+    for (int i = 1; i <= 2; ++i)
+        db().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, CodigoArticulo, Descripcion, "
+                                    "Cantidad, Numerico, PUnitario, IvaArticulo, Operador, Caja, TipoArticulo) "
+                                    "VALUES ('XT0000000000004', ?, 'MENU', 'Menu', 1, 2.5, 2.5, 10, '2', '1', 'M')"),
+                     {i});
+    t->clock().set(QDateTime(QDate(2024, 3, 6), QTime(12, 34, 56)));
+    QString codigo = QStringLiteral("XT4");
+    AnotaTarjetaTratada(t.app(), codigo);
+    resultado(QStringLiteral("XT4"), "KO");
+    revisa();
+
+    if (!t->state<AjustesConexion>().EsSqlServer) {
+        db::Recordset ap = db().query(QStringLiteral("SELECT * FROM Aparcados ORDER BY Codigo"));
+        ASSERT_EQ(ap.recordCount(), 2);
+        for (ap.moveFirst(); !ap.eof(); ap.moveNext()) {
+            EXPECT_EQ(ap.value(QStringLiteral("Fecha")).toDate(), QDate(2024, 3, 5));
+            EXPECT_FALSE(ap.yes(QStringLiteral("Cocina")));
+            EXPECT_EQ(ap.text(QStringLiteral("TipoArticulo")), QStringLiteral("M"));
+            EXPECT_DOUBLE_EQ(ap.number(QStringLiteral("Puntos")), 0);
+        }
+        return;
+    }
+    db::Recordset lineas = DameLineasMesa(t.app(), QStringLiteral("3"));
+    ASSERT_EQ(lineas.recordCount(), 2);
+    for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext()) {
+        EXPECT_EQ(lineas.value(QStringLiteral("fecha")).toDate(), QDate(2024, 3, 6));
+        EXPECT_EQ(lineas.value(QStringLiteral("hora")).toTime(), QTime(12, 34, 56));
+        EXPECT_TRUE(lineas.yes(QStringLiteral("cocina")));
+        EXPECT_TRUE(lineas.yes(QStringLiteral("impreso")));
+        EXPECT_EQ(lineas.text(QStringLiteral("tipoarticulo")), QStringLiteral("0"));
+        EXPECT_DOUBLE_EQ(lineas.number(QStringLiteral("puntos")), 5);
+        EXPECT_EQ(lineas.text(QStringLiteral("operador")), QStringLiteral("2"));
+    }
+    const ReclamoCocina envio = ReclamaLineasCocina(t.app(), QStringLiteral("3"), 7, false);
+    EXPECT_TRUE(envio.reclamadas.isEmpty());
+    EXPECT_EQ(envio.enCocina.size(), 2);
+}
+
 // What a row is decides, not the letter its code begins with: a stored
 // ticket or a signed one whose code happens to begin with "X" stays whole.
 TEST_P(ControlTarjetaAutoTest, AnIssuedDocumentIsNeverTakenOutByTheLetterOfItsCode)
