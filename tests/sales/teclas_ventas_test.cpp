@@ -130,6 +130,16 @@ protected:
         return partes.join(u'|');
     }
 
+    // The grid rows whose marker column holds "#", the heading row included.
+    QList<int> marcadas() const
+    {
+        QList<int> filas;
+        for (int f = 0; f < screen->Prueba->rowCount(); ++f)
+            if (auto *item = screen->Prueba->item(f, 0); item && item->text() == u"#")
+                filas << f;
+        return filas;
+    }
+
     // Two starting points, so that a key that shows what is already shown
     // (the open family, the row already marked) is seen acting from the other.
     void puntoDePartida(int cual)
@@ -207,13 +217,6 @@ TEST_P(TeclasVentasScreen, EveryShownKeyActsOrSaysItIsNotAvailable)
 TEST_P(TeclasVentasScreen, ALineEnteredFromAnEntryBoxTakesTheMarkerFromTheLastLine)
 {
     auto &pv = app->state<tpv::EstadoPantallaVentas>();
-    const auto marcadas = [&] {
-        QList<int> filas;
-        for (int f = 1; f < screen->Prueba->rowCount(); ++f)
-            if (auto *item = screen->Prueba->item(f, 0); item && item->text() == u"#")
-                filas << f;
-        return filas;
-    };
     const struct {
         const char *caja;
         QLineEdit *FrmVentasTactilSuper::*widget;
@@ -237,6 +240,20 @@ TEST_P(TeclasVentasScreen, ALineEnteredFromAnEntryBoxTakesTheMarkerFromTheLastLi
         QTest::keyClick(caja, Qt::Key_Return);
         ASSERT_EQ(app->state<tpv::EstadoVenta>().SiguienteLinea - 1, ultima + 1);
         EXPECT_EQ(marcadas(), QList<int>{ultima + 1});
+    }
+}
+
+// A line added by an article key takes the row marker: one row alone is
+// marked, the new last line, press after press.
+TEST_P(TeclasVentasScreen, AnArticleKeyPressMarksItsNewLineAlone)
+{
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        screen->panelArticulos->BtArticulo[i]->click();
+        const qint32 ultima = app->state<tpv::EstadoVenta>().SiguienteLinea - 1;
+        ASSERT_EQ(ultima, 4 + i);
+        EXPECT_EQ(marcadas(), QList<int>{ultima});
+        EXPECT_EQ(app->state<tpv::EstadoPantallaVentas>().LineaActual, ultima);
     }
 }
 
