@@ -9,6 +9,7 @@
 #include "platform/dialog_service.h"
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
+#include "sales/busqueda_codigo.h"
 #include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"
 #include "state/ajustes_caja.h"
@@ -255,6 +256,24 @@ TEST_P(TeclasVentasScreen, AnArticleKeyPressMarksItsNewLineAlone)
         EXPECT_EQ(marcadas(), QList<int>{ultima});
         EXPECT_EQ(app->state<tpv::EstadoPantallaVentas>().LineaActual, ultima);
     }
+}
+
+// The optional component line of a bottle's recipe takes the row marker from
+// the bottle's line, as any other new last line does.
+TEST_P(TeclasVentasScreen, ALiquorRecipeLineTakesTheMarkerFromTheLastLine)
+{
+    db().execute(QStringLiteral("INSERT INTO LineasEscandallos (CodigoEscandallo, Codigo, Cantidad, Opcional) VALUES "
+                                "('BOTELLA', '0101', 4, ?)"),
+                 {true});
+    const qint32 ultima = app->state<tpv::EstadoVenta>().SiguienteLinea - 1;
+    ASSERT_EQ(marcadas(), QList<int>{ultima});
+    tpv::BuscamosUanadimosEscandallosLicor(*app, QStringLiteral("BOTELLA"));
+    const auto &venta = app->state<tpv::EstadoVenta>();
+    ASSERT_EQ(venta.SiguienteLinea - 1, ultima + 1);
+    ASSERT_EQ(venta.LineasTicket.at(ultima + 1).TipoArticulo, QStringLiteral("K"));
+    EXPECT_EQ(tpv::DameLineasMesa(*app, venta.MesaActual).recordCount(), ultima + 1);
+    EXPECT_EQ(marcadas(), QList<int>{ultima + 1});
+    EXPECT_EQ(app->state<tpv::EstadoPantallaVentas>().LineaActual, ultima + 1);
 }
 
 TPV_ENGINE_TEST_SUITE(TeclasVentasScreen);
