@@ -1087,7 +1087,10 @@ void BuscamosUanadimosEscandallosLicor(App &app, const QString &codigo)
         l.FechaLinea = ahora;
         l.FechaHora = ahora.toString(QStringLiteral("dd/MM/yyyy-HH:mm:ss"));
         const qsizetype indice = venta.ColocaLineaNueva(l);
-        Servicio<AccionesPantallaVentas>(app).CargaLineaEnGrid(app);
+        auto &acciones = Servicio<AccionesPantallaVentas>(app);
+        // The marker leaves the former last line for the new one.
+        acciones.QuitaMarcaLinea(app, int(indice) - 1);
+        acciones.CargaLineaEnGrid(app);
         venta.ConfirmaLineaNueva(indice);
         p.LineaActual = qint32(indice);
         BorraCalificadores(app);
@@ -1096,6 +1099,7 @@ void BuscamosUanadimosEscandallosLicor(App &app, const QString &codigo)
         p.txtCantidad.clear();
         p.txtPrecio.clear();
         RefrescaPantallaVentas(app);
+        MarcaUltimaLinea(app);
     } catch (const std::exception &) {
         // Any other error ends the routine, and the automatic test run;
         // what was stored stays.

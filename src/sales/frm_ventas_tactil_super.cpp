@@ -303,6 +303,16 @@ void FrmVentasTactilSuper::creaControles()
     Prueba->verticalHeader()->hide();
     Prueba->setSelectionBehavior(QAbstractItemView::SelectRows);
     Prueba->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The marked line is drawn selected: a pale band under dark text, so that
+    // its amounts read as those of any other line.
+    {
+        QPalette colores = Prueba->palette();
+        for (const auto grupo : {QPalette::Active, QPalette::Inactive}) {
+            colores.setColor(grupo, QPalette::Highlight, QColor(0xCC, 0xE4, 0xF7));
+            colores.setColor(grupo, QPalette::HighlightedText, Qt::black);
+        }
+        Prueba->setPalette(colores);
+    }
     Prueba->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Prueba->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Its arrow keys scroll it: a bar would only narrow it.
@@ -350,6 +360,9 @@ void FrmVentasTactilSuper::creaControles()
         else
             VerificaCodigoTactil(m_app, articulo);
         Cargagrid();
+        // The refill empties the marker column: the current line, the one
+        // the press added, takes the marker again.
+        Colocacursor();
     });
     connect(panelArticulos, &PanelArticulos::inicioPulsacionArticulo, this, [this] { MuestraFpbTotal(false); });
     connect(panelArticulos, &PanelArticulos::finPulsacionArticulo, this, [this] { Label7->setBackColor(Qt::black); });

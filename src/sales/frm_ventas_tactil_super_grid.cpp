@@ -1006,9 +1006,9 @@ void FrmVentasTactilSuper::CargaLineaEnGrid()
 
 void FrmVentasTactilSuper::QuitaMarcaLinea(int fila)
 {
-    // Row 0 holds the headings, never a marker.
+    // Row 0 too: a table without lines has its marker on the heading row.
     IntentaPaso(m_app, QStringLiteral("QuitaMarcaLinea"), [&] {
-        if (fila >= 1 && fila < Prueba->rowCount() && Prueba->item(fila, 0))
+        if (fila >= 0 && fila < Prueba->rowCount() && Prueba->item(fila, 0))
             ponTexto(Prueba, fila, 0, QString());
     });
 }

@@ -408,6 +408,12 @@ TEST_P(RecorridoPantallaVentaEnMotores, EveryFamilyAndArticleKeyOnShowTakesATouc
     VaciaColaImpresion(*app);
     ASSERT_EQ(venta.LineasTicket.size(), antes + 1);
     EXPECT_EQ(venta.LineasTicket.at(antes).Codigo, boton.Codigo);
+    // The new line alone carries the row marker.
+    QList<int> marcadas;
+    for (int f = 0; f < v.Prueba->rowCount(); ++f)
+        if (auto *item = v.Prueba->item(f, 0); item && item->text() == u"#")
+            marcadas << f;
+    EXPECT_EQ(marcadas, QList<int>{int(antes)});
 }
 
 TPV_ENGINE_TEST_SUITE(RecorridoPantallaVentaEnMotores);

@@ -9,6 +9,7 @@
 #include "platform/dialog_service.h"
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
+#include "sales/busqueda_codigo.h"
 #include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"
 #include "state/ajustes_caja.h"
@@ -130,6 +131,16 @@ protected:
         return partes.join(u'|');
     }
 
+    // The grid rows whose marker column holds "#", the heading row included.
+    QList<int> marcadas() const
+    {
+        QList<int> filas;
+        for (int f = 0; f < screen->Prueba->rowCount(); ++f)
+            if (auto *item = screen->Prueba->item(f, 0); item && item->text() == u"#")
+                filas << f;
+        return filas;
+    }
+
     // Two starting points, so that a key that shows what is already shown
     // (the open family, the row already marked) is seen acting from the other.
     void puntoDePartida(int cual)
@@ -207,13 +218,6 @@ TEST_P(TeclasVentasScreen, EveryShownKeyActsOrSaysItIsNotAvailable)
 TEST_P(TeclasVentasScreen, ALineEnteredFromAnEntryBoxTakesTheMarkerFromTheLastLine)
 {
     auto &pv = app->state<tpv::EstadoPantallaVentas>();
-    const auto marcadas = [&] {
-        QList<int> filas;
-        for (int f = 1; f < screen->Prueba->rowCount(); ++f)
-            if (auto *item = screen->Prueba->item(f, 0); item && item->text() == u"#")
-                filas << f;
-        return filas;
-    };
     const struct {
         const char *caja;
         QLineEdit *FrmVentasTactilSuper::*widget;
@@ -238,6 +242,38 @@ TEST_P(TeclasVentasScreen, ALineEnteredFromAnEntryBoxTakesTheMarkerFromTheLastLi
         ASSERT_EQ(app->state<tpv::EstadoVenta>().SiguienteLinea - 1, ultima + 1);
         EXPECT_EQ(marcadas(), QList<int>{ultima + 1});
     }
+}
+
+// A line added by an article key takes the row marker: one row alone is
+// marked, the new last line, press after press.
+TEST_P(TeclasVentasScreen, AnArticleKeyPressMarksItsNewLineAlone)
+{
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        screen->panelArticulos->BtArticulo[i]->click();
+        const qint32 ultima = app->state<tpv::EstadoVenta>().SiguienteLinea - 1;
+        ASSERT_EQ(ultima, 4 + i);
+        EXPECT_EQ(marcadas(), QList<int>{ultima});
+        EXPECT_EQ(app->state<tpv::EstadoPantallaVentas>().LineaActual, ultima);
+    }
+}
+
+// The optional component line of a bottle's recipe takes the row marker from
+// the bottle's line, as any other new last line does.
+TEST_P(TeclasVentasScreen, ALiquorRecipeLineTakesTheMarkerFromTheLastLine)
+{
+    db().execute(QStringLiteral("INSERT INTO LineasEscandallos (CodigoEscandallo, Codigo, Cantidad, Opcional) VALUES "
+                                "('BOTELLA', '0101', 4, ?)"),
+                 {true});
+    const qint32 ultima = app->state<tpv::EstadoVenta>().SiguienteLinea - 1;
+    ASSERT_EQ(marcadas(), QList<int>{ultima});
+    tpv::BuscamosUanadimosEscandallosLicor(*app, QStringLiteral("BOTELLA"));
+    const auto &venta = app->state<tpv::EstadoVenta>();
+    ASSERT_EQ(venta.SiguienteLinea - 1, ultima + 1);
+    ASSERT_EQ(venta.LineasTicket.at(ultima + 1).TipoArticulo, QStringLiteral("K"));
+    EXPECT_EQ(tpv::DameLineasMesa(*app, venta.MesaActual).recordCount(), ultima + 1);
+    EXPECT_EQ(marcadas(), QList<int>{ultima + 1});
+    EXPECT_EQ(app->state<tpv::EstadoPantallaVentas>().LineaActual, ultima + 1);
 }
 
 TPV_ENGINE_TEST_SUITE(TeclasVentasScreen);
