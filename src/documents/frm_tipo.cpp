@@ -138,7 +138,11 @@ FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidg
         if (AtiendeEmailPendiente(m_app))
             EmailCopia = PideDireccionesEmail(m_app, this);
     });
-    connect(Check2, &QAbstractButton::toggled, this, [this](bool on) { CopiaSinValorar = on; });
+    // "Sin valorar" on shows a red edge, off a black one.
+    connect(Check2, &QAbstractButton::toggled, this, [this](bool on) {
+        CopiaSinValorar = on;
+        Check2->setBorderColor(on ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    });
     connect(Check1, &QAbstractButton::toggled, this, [this](bool on) {
         if (on)
             CopiaDesgloseIva = true;
@@ -171,7 +175,11 @@ void FrmTipo::EscaneaDocumentoRecever()
     const auto texto = FrmNuevoCliente::pide(m_app, this, QStringLiteral("Escanea doc a anular"));
     const QString escaneado = texto.value_or(QString()).trimmed();
     d.TextoMensaje = pregunta;
-    if (!texto || escaneado.isEmpty())
+    if (!texto)
+        return;
+    // A code read: the scan key's red edge says a search was made.
+    SonicClickUltra2->setBorderColor(QColor(255, 0, 0));
+    if (escaneado.isEmpty())
         return;
     ReceverQrAnulacion = escaneado;
     try {

@@ -92,6 +92,14 @@ void TouchButton::setForeColor(const QColor &colour)
     update();
 }
 
+void TouchButton::setBorderColor(const QColor &colour)
+{
+    if (colour == m_borderColor)
+        return;
+    m_borderColor = colour;
+    update();
+}
+
 void TouchButton::setFlat(bool flat)
 {
     if (flat == m_flat)
@@ -126,6 +134,7 @@ struct Cara {
     bool down = false;
     bool checked = false;
     bool enabled = true;
+    QColor borde;  // invalid: the face's own edge
 };
 
 void dibujaCara(QPainter &painter, const Cara &cara)
@@ -145,7 +154,7 @@ void dibujaCara(QPainter &painter, const Cara &cara)
     QPainterPath path;
     path.addRoundedRect(face, 10, 10);
     painter.fillPath(path, gradient);
-    painter.setPen(QPen(cara.color.darker(cara.down ? 200 : 160), 1.5));
+    painter.setPen(QPen(cara.borde.isValid() ? cara.borde : cara.color.darker(cara.down ? 200 : 160), 1.5));
     painter.drawPath(path);
 }
 
@@ -156,14 +165,15 @@ QPixmap caraGuardada(const Cara &cara, qreal pixelRatio)
 {
     if (pixelRatio <= 0 || pixelRatio != std::floor(pixelRatio) || cara.size.isEmpty())
         return {};
-    const QString clave = QStringLiteral("tpv-cara-tecla:%1x%2@%3:%4:%5%6%7")
+    const QString clave = QStringLiteral("tpv-cara-tecla:%1x%2@%3:%4:%5%6%7:%8")
                               .arg(cara.size.width())
                               .arg(cara.size.height())
                               .arg(int(pixelRatio))
                               .arg(cara.color.rgba(), 0, 16)
                               .arg(int(cara.down))
                               .arg(int(cara.checked))
-                              .arg(int(cara.enabled));
+                              .arg(int(cara.enabled))
+                              .arg(cara.borde.isValid() ? QString::number(cara.borde.rgba(), 16) : QStringLiteral("-"));
     QPixmap pixmap;
     if (QPixmapCache::find(clave, &pixmap))
         return pixmap;
@@ -183,7 +193,7 @@ QPixmap caraGuardada(const Cara &cara, qreal pixelRatio)
 
 void TouchButton::prepareFace(QSize size, qreal pixelRatio, const QColor &backColor)
 {
-    caraGuardada(Cara{size, backColor}, pixelRatio);
+    caraGuardada(Cara{size, backColor, false, false, true, QColor()}, pixelRatio);
 }
 
 TouchButton::FaceLayout TouchButton::faceLayout() const
@@ -239,7 +249,7 @@ void TouchButton::paintEvent(QPaintEvent *)
     const bool enabled = isEnabled();
 
     if (!m_flat) {
-        const Cara cara{size(), m_backColor, isDown(), isChecked(), enabled};
+        const Cara cara{size(), m_backColor, isDown(), isChecked(), enabled, m_borderColor};
         if (const QPixmap guardada = caraGuardada(cara, devicePixelRatioF()); !guardada.isNull())
             painter.drawPixmap(QPointF(0, 0), guardada);
         else

@@ -20,6 +20,7 @@ class TouchButton : public QAbstractButton
     Q_PROPERTY(QPixmap picture READ picture WRITE setPicture)
     Q_PROPERTY(QColor backColor READ backColor WRITE setBackColor)
     Q_PROPERTY(QColor foreColor READ foreColor WRITE setForeColor)
+    Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor)
     Q_PROPERTY(bool flat READ isFlat WRITE setFlat)
 
 public:
@@ -37,6 +38,10 @@ public:
     void setBackColor(const QColor &colour);
     QColor foreColor() const { return m_foreColor; }
     void setForeColor(const QColor &colour);
+    // The edge of the face; an invalid colour (the default) draws the
+    // face's own darker edge.
+    QColor borderColor() const { return m_borderColor; }
+    void setBorderColor(const QColor &colour);
 
     bool isFlat() const { return m_flat; }
     void setFlat(bool flat);
@@ -82,6 +87,7 @@ private:
     QPixmap m_picture;
     QColor m_backColor;
     QColor m_foreColor;
+    QColor m_borderColor;
     bool m_flat = false;
 };
 

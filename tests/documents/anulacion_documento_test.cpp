@@ -1803,11 +1803,15 @@ TEST_P(AnulacionDocumentoTest, TheGiftTicketChoiceAsksForACopyWithoutPrices)
     EXPECT_TRUE(tipo.CopiaTicketRegalo);
     EXPECT_TRUE(tipo.CopiaSinValorar);
     EXPECT_EQ(tipo.SonicClickUltra1->foreColor(), QColor(255, 0, 0));
-    // "Sin valorar" pressed now turns itself on, then off: the gift ticket stays.
+    // "Sin valorar" pressed now turns itself on (red edge), then off (black
+    // edge): the gift ticket stays.
+    EXPECT_FALSE(tipo.Check2->borderColor().isValid());
     tipo.Check2->click();
     EXPECT_TRUE(tipo.CopiaSinValorar);
+    EXPECT_EQ(tipo.Check2->borderColor(), QColor(255, 0, 0));
     tipo.Check2->click();
     EXPECT_FALSE(tipo.CopiaSinValorar);
+    EXPECT_EQ(tipo.Check2->borderColor(), QColor(0, 0, 0));
     EXPECT_TRUE(tipo.CopiaTicketRegalo);
     tipo.Check2->click();
     tipo.SonicClickUltra1->click();
@@ -2104,6 +2108,7 @@ TEST_P(AnulacionDocumentoTest, TheAnnulmentChooserFindsADocumentByItsScannedRece
         t->state<EstadoDialogos>().TextoMensaje = QStringLiteral("¿Qué Tipo de documento desea Anular?");
         FrmTipo tipo(t.app(), true, QString());
         EXPECT_FALSE(tipo.SonicClickUltra2->isHidden());
+        EXPECT_FALSE(tipo.SonicClickUltra2->borderColor().isValid());
         t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [&](QDialog &d) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Escanea doc a anular"));
             static_cast<FrmNuevoCliente &>(d).txtTexto->setText(QString::fromLatin1(caso.escaneado));
@@ -2120,6 +2125,8 @@ TEST_P(AnulacionDocumentoTest, TheAnnulmentChooserFindsADocumentByItsScannedRece
         EXPECT_EQ(tipo.result() == QDialog::Accepted, !caso.documento.isEmpty());
         EXPECT_EQ(tipo.Resultado(), caso.documento.isEmpty() ? std::nullopt : std::optional<QString>(caso.documento));
         EXPECT_EQ(tipo.ReceverQrAnulacion, QString::fromLatin1(caso.escaneado));
+        // A code read paints the scan key's edge red, found or not.
+        EXPECT_EQ(tipo.SonicClickUltra2->borderColor(), QColor(255, 0, 0));
     }
 }
 
