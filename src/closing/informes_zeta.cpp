@@ -1362,6 +1362,8 @@ private:
     // write a date line, five blanks in, wherever the date changes. No
     // escape byte ends a document's line: one left dangling would make the
     // printer read the line's end as the start of a command.
+    // The lines end with their summary: no escape byte after it, which the
+    // printer would read as the start of a command with the line's end.
     void documentosConResumen()
     {
         const QLocale es(QLocale::Spanish, QLocale::Spain);

@@ -422,6 +422,9 @@ void Busqueda::pesa(const Fila &)
             p.TxtCantidadPeso = p.txtCantidad;
         });
     }
+    // The weight label follows the weight box once the weight is taken: a
+    // weight sold does not stay on the label until the scale's next reading.
+    paso([&] { p.Label7 = FormateaTextoPeso(m_app, p.TxtCantidadPeso); });
 }
 
 void Busqueda::codigoDesconocido()

@@ -194,13 +194,15 @@ TEST_P(VerificaCodigoTest, WeighedArticleTakesTheWeight)
         const char *pesoTecleado;
         double cantidad;
         const char *pesoDespues;
+        const char *etiquetaDespues;  // the weight label follows the weight box
     };
     const Caso casos[] = {
-        {"TypedWeight", 1, "0", "0,000", "1,250", 1.25, "0"},
-        {"ScaleOverridesTypedWeight", 1, "0", "0,5", "1,250", 0.5, "0,500"},
-        {"OtherScaleKindIsNotRead", 1, "5", "0,5", "0", 1, "0"},
-        {"ScaleKindNoNumberReadAsZero", 1, "NOTENGONADADENADA", "0,5", "0", 0.5, "0,500"},
-        {"NotWeighedKeepsItsQuantity", 0, "0", "0,5", "2", 1, "2"},
+        {"TypedWeight", 1, "0", "0,000", "1,250", 1.25, "0", "0,000"},
+        {"ScaleOverridesTypedWeight", 1, "0", "0,5", "1,250", 0.5, "0,500", "0,500"},
+        {"OtherScaleKindIsNotRead", 1, "5", "0,5", "0", 1, "0", "0,000"},
+        {"PolledWeightTakenLeavesTheLabel", 1, "5", "0,750", "0,75", 0.75, "0", "0,000"},
+        {"ScaleKindNoNumberReadAsZero", 1, "NOTENGONADADENADA", "0,5", "0", 0.5, "0,500", "0,500"},
+        {"NotWeighedKeepsItsQuantity", 0, "0", "0,5", "2", 1, "2", "0,5"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -213,6 +215,7 @@ TEST_P(VerificaCodigoTest, WeighedArticleTakesTheWeight)
         ASSERT_FALSE(lineas().isEmpty());
         EXPECT_DOUBLE_EQ(lineas().last().Cantidad, c.cantidad);
         EXPECT_EQ(p().TxtCantidadPeso, QString::fromLatin1(c.pesoDespues));
+        EXPECT_EQ(p().Label7, QString::fromLatin1(c.etiquetaDespues));
     }
 }
 
