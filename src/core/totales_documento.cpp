@@ -83,17 +83,27 @@ Centimos ACentimos(const QString &texto) { return redondeaEuros(fmt::parseNumber
 
 double DeCentimos(Centimos c) { return double(c) / 100; }
 
+namespace {
+
+// The share of a figure a discount of this rate leaves; 0 when there is no
+// discount or nothing is left, so the figure stays as stored.
+double quedaTrasDescuento(double porcentajeDescuento)
+{
+    return porcentajeDescuento == 0 ? 0 : (100 - porcentajeDescuento) / 100;
+}
+
+} // namespace
+
 double PrecioAntesDescuento(double precio, double porcentajeDescuento)
 {
-    const double queda = (100 - porcentajeDescuento) / 100;
-    if (porcentajeDescuento == 0 || queda == 0)
-        return precio;
-    return DeCentimos(redondeaEuros(precio / queda));
+    const double queda = quedaTrasDescuento(porcentajeDescuento);
+    return queda == 0 ? precio : DeCentimos(redondeaEuros(precio / queda));
 }
 
 Centimos ImporteAntesDescuento(Centimos importe, double porcentajeDescuento)
 {
-    return ACentimos(PrecioAntesDescuento(DeCentimos(importe), porcentajeDescuento));
+    const double queda = quedaTrasDescuento(porcentajeDescuento);
+    return queda == 0 ? importe : redondeaEuros(DeCentimos(importe) / queda);
 }
 
 LineaAntesDescuento AntesDelDescuento(double cantidad, double precio, Centimos importe, double porcentajeDescuento)

@@ -34,7 +34,8 @@ QString FormateaCentimos(Centimos c);
 // cent; with no discount, or one of 100 % (nothing left to give back), as
 // stored.
 Centimos ImporteAntesDescuento(Centimos importe, double porcentajeDescuento);
-// The same for a unit price, read as stored (a double).
+// The same for a unit price as its column stores and a print shows it (it
+// may carry more than two decimals: a litre's); not money held.
 double PrecioAntesDescuento(double precio, double porcentajeDescuento);
 
 // A stored sale line before its document's discount, as its prints show
@@ -43,7 +44,7 @@ double PrecioAntesDescuento(double precio, double porcentajeDescuento);
 // stored amount, to the cent); a price of its own that the sale kept (a
 // litre's, the article's first price) stays as stored.
 struct LineaAntesDescuento {
-    double precio = 0;
+    double precio = 0;  // unit price as the column stores it, for print
     Centimos importe = 0;
 };
 LineaAntesDescuento AntesDelDescuento(double cantidad, double precio, Centimos importe, double porcentajeDescuento);

@@ -18,7 +18,7 @@
 #include "state/estado_pedido_cliente.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
-#include "support/sesion_envuelta.h"
+#include "support/sesion_que_falla.h"
 #include "core/data_environment.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_edit.h"
@@ -412,47 +412,6 @@ TEST_P(ClienteSeleccionadoTest, ImprimirStartsOffEachTimeAndTheReceiptAndTimeOpt
     EXPECT_TRUE(t->state<EstadoEnvioCocina>().EnvioHoraPedir);
 }
 
-// The main session of a till, with a hook run once before its first
-// statement on the document counters (another till acting right then).
-class SesionAntesDelContador : public test::SesionEnvuelta
-{
-public:
-    explicit SesionAntesDelContador(const QString &cadena) : SesionEnvuelta(db::openConnection(cadena)) {}
-
-    std::function<void()> antesDelContador;
-
-    bool isOpen() const override { return m_real->isOpen(); }
-    int execute(const QString &sql, const QVariantList &params = {}) override
-    {
-        paso(sql);
-        return m_real->execute(sql, params);
-    }
-    db::Recordset query(const QString &sql, const QVariantList &params = {}) override
-    {
-        paso(sql);
-        return m_real->query(sql, params);
-    }
-    void executeScript(const QString &sql) override
-    {
-        paso(sql);
-        m_real->executeScript(sql);
-    }
-
-protected:
-    void beginNative() override { m_real->begin(); }
-    void commitNative() override { m_real->commit(); }
-    void rollbackNative() override { m_real->rollback(); }
-
-private:
-    void paso(const QString &sql)
-    {
-        if (antesDelContador && sql.contains(QStringLiteral("ContadorDocumentos"))) {
-            const auto f = std::exchange(antesDelContador, nullptr);
-            f();
-        }
-    }
-};
-
 // One delivery-note number per order table: asked again, the table's number
 // comes back and counter "A" + series stays where it is; on the server, a
 // second till reserving for the same table while the first is between
@@ -473,14 +432,21 @@ TEST_P(PedidoClienteTest, TheDeliveryNoteOfTheOrdersTableIsReservedOnceAlsoByTwo
     db().execute(QStringLiteral("DELETE FROM ContadorDocumentos"));
     test::TestApp otraCaja(connectionString());
     otraCaja->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
-    auto propia = std::make_unique<SesionAntesDelContador>(connectionString());
-    SesionAntesDelContador &sesion = *propia;
-    t->state<DataEnvironment>().Connection1().adopt(std::move(propia));
+    // The first till's main session runs a hook once, before its first
+    // statement on the document counters (another till acting right then);
+    // it refuses nothing.
+    test::SesionQueFalla &sesion = test::SesionQueFalla::envuelve(t->state<DataEnvironment>().Connection1());
+    std::function<void()> antesDelContador;
+    sesion.falla = [&](const QString &sql) {
+        if (antesDelContador && sql.contains(QStringLiteral("ContadorDocumentos")))
+            std::exchange(antesDelContador, nullptr)();
+        return false;
+    };
     auto vigia = database().openAnother();
     QString suyo;
     std::atomic<bool> hecho = false;
     std::thread otra;
-    sesion.antesDelContador = [&] {
+    antesDelContador = [&] {
         otra = std::thread([&] {
             suyo = ReservaAlbaranPedido(otraCaja.app(), QStringLiteral("999"), QStringLiteral("A"));
             hecho = true;
