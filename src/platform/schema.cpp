@@ -485,43 +485,26 @@ std::pair<int, QString> existingLengthCheck(const QString &checks, const SchemaC
     return widest;
 }
 
-// SQLite cannot alter a check in place: it lives in the table's stored text
-// or, for a table an older program made, in the table's two length
-// triggers. The triggers are made again with the wider length. A check of
-// the table's own text takes the table rebuild SQLite documents: a new
-// table with the wider check, every row copied with its row id, the old
-// table dropped and the new one renamed, its indexes, triggers and
-// AUTOINCREMENT counter restored, in one transaction that leaves the file
-// as it was when any statement fails or a row is missing from the copy.
-// A table that another object names (a foreign key, a view, a trigger of
-// another table) is not rebuilt and keeps its narrower check.
-void widenDesktopCheck(Connection &conn, const QString &table, const SchemaColumn &column, const QString &oldName,
-                       int oldLength)
+// A desktop file's table as stored: its own text and the text of its
+// indexes and triggers. Empty when the table is missing, names another
+// table in a foreign key, or another object (a foreign key, a view, a
+// trigger of another table) names it: such a table is never made again.
+struct DesktopTable {
+    struct Object {
+        QString type, name, sql;
+        bool changed = false;
+    };
+    QString sql;
+    std::vector<Object> own;  // the table's indexes and triggers
+};
+
+std::optional<DesktopTable> desktopTableToRebuild(Connection &conn, const QString &table)
 {
     const auto nocase = QRegularExpression::CaseInsensitiveOption;
     const QString name = QRegularExpression::escape(table);
     const QRegularExpression namesTable(QStringLiteral("\\b%1\\b").arg(name), nocase);
     const QRegularExpression referencesTable(QStringLiteral("REFERENCES\\s+[\"`\\[]?%1\\b").arg(name), nocase);
-    const QRegularExpression inTable(
-        QStringLiteral("CONSTRAINT\\s+[\"`]?%1[\"`]?\\s+CHECK\\s*\\(\\s*length\\(\\s*[\"`]?%2[\"`]?\\s*\\)\\s*<=\\s*%3\\s*\\)")
-            .arg(QRegularExpression::escape(oldName), QRegularExpression::escape(column.name))
-            .arg(oldLength),
-        nocase);
-    const QRegularExpression inTrigger(
-        QStringLiteral("CHECK constraint failed: %1'\\)\\s*WHERE\\s+length\\(\\s*NEW\\.%2\\s*\\)\\s*>\\s*%3\\b")
-            .arg(QRegularExpression::escape(oldName), QRegularExpression::escape(column.name))
-            .arg(oldLength),
-        nocase);
-    const QString widerTrigger = QStringLiteral("CHECK constraint failed: %1') WHERE length(NEW.%2) > %3")
-                                     .arg(lengthCheckName(column), column.name)
-                                     .arg(column.length);
-
-    struct Object {
-        QString type, name, sql;
-        bool changed = false;
-    };
-    QString tableSql;
-    std::vector<Object> own;  // the table's indexes and triggers
+    DesktopTable out;
     for (Recordset rs = conn.query(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master WHERE sql IS NOT NULL"));
          !rs.eof(); rs.moveNext()) {
         const QString type = rs.text(QStringLiteral("type"));
@@ -530,45 +513,43 @@ void widenDesktopCheck(Connection &conn, const QString &table, const SchemaColum
             // Another table's length triggers name only its own columns.
             const bool lengthTrigger = type == u"trigger" && rs.text(QStringLiteral("name")).startsWith(QStringLiteral("largo_"), Qt::CaseInsensitive);
             if (type == u"table" ? sql.contains(referencesTable) : !lengthTrigger && sql.contains(namesTable))
-                return;
+                return std::nullopt;
         } else if (type == u"table") {
-            tableSql = sql;
+            out.sql = sql;
         } else {
-            own.push_back({type, rs.text(QStringLiteral("name")), sql});
+            out.own.push_back({type, rs.text(QStringLiteral("name")), sql});
         }
     }
-    if (tableSql.isEmpty() || tableSql.contains(QStringLiteral("REFERENCES"), Qt::CaseInsensitive))
-        return;
-    for (Object &o : own) {
-        if (o.type != u"trigger" || !o.sql.contains(inTrigger))
-            continue;
-        o.sql.replace(inTrigger, widerTrigger);
-        o.changed = true;
-    }
-    const bool rebuild = tableSql.contains(inTable);
+    if (out.sql.isEmpty() || out.sql.contains(QStringLiteral("REFERENCES"), Qt::CaseInsensitive))
+        return std::nullopt;
+    return out;
+}
 
-    Transaction tx(conn);
-    if (!rebuild) {
-        for (const Object &o : own) {
-            if (!o.changed)
-                continue;
-            conn.execute(QStringLiteral("DROP TRIGGER \"%1\"").arg(o.name));
-            conn.execute(o.sql);
-        }
-        tx.commit();
-        return;
-    }
-    const QString copy = QStringLiteral("tpv_ensancha_") + table;
+// The rebuild SQLite documents for a change it cannot make in place: a new
+// table from `body` (the column list in parentheses), every row copied with
+// its row id (a column listed in `values` from that expression, the others
+// as stored), the old table dropped and the new one renamed, its indexes,
+// triggers and AUTOINCREMENT counter restored, in one transaction that
+// leaves the file as it was when any statement fails or a row is missing
+// from the copy. False, and nothing done, when a table holds the copy's
+// name already.
+bool rebuildDesktopTable(Connection &conn, const QString &table, const DesktopTable &stored, const QString &body,
+                         const QHash<QString, QString> &values = {})
+{
+    const QString copy = QStringLiteral("tpv_rehace_") + table;
     if (conn.tableExists(copy))
-        return;
-    QString body = tableSql.mid(tableSql.indexOf(u'('));
-    body.replace(inTable, lengthCheckSql(column, Engine::SQLite));
+        return false;
+    Transaction tx(conn);
     conn.execute(QStringLiteral("CREATE TABLE %1 %2").arg(copy, body));
     QStringList columns{QStringLiteral("rowid")};
-    for (const QString &c : conn.columnNames(table))
-        columns << u'"' + QString(c).replace(u'"', QLatin1String("\"\"")) + u'"';
-    const QString list = columns.join(QStringLiteral(", "));
-    conn.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(copy, list, table));
+    QStringList selected{QStringLiteral("rowid")};
+    for (const QString &c : conn.columnNames(table)) {
+        const QString quoted = u'"' + QString(c).replace(u'"', QLatin1String("\"\"")) + u'"';
+        columns << quoted;
+        selected << values.value(c.toLower(), quoted);
+    }
+    conn.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+                     .arg(copy, columns.join(QStringLiteral(", ")), selected.join(QStringLiteral(", ")), table));
     const auto count = [&](const QString &t) {
         return conn.query(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(t)).integer(QStringLiteral("n"));
     };
@@ -584,7 +565,7 @@ void widenDesktopCheck(Connection &conn, const QString &table, const SchemaColum
     }
     conn.execute(QStringLiteral("DROP TABLE %1").arg(table));
     conn.execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(copy, table));
-    for (const Object &o : own)
+    for (const DesktopTable::Object &o : stored.own)
         conn.execute(o.sql);
     if (counter) {
         conn.execute(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = ? COLLATE NOCASE AND seq < ?"),
@@ -594,6 +575,55 @@ void widenDesktopCheck(Connection &conn, const QString &table, const SchemaColum
             conn.execute(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)"), {table, *counter});
     }
     tx.commit();
+    return true;
+}
+
+// SQLite cannot alter a check in place: it lives in the table's stored text
+// or, for a table an older program made, in the table's two length
+// triggers. The triggers are made again with the wider length. A check of
+// the table's own text takes the table rebuild. A table that another
+// object names keeps its narrower check.
+void widenDesktopCheck(Connection &conn, const QString &table, const SchemaColumn &column, const QString &oldName,
+                       int oldLength)
+{
+    const auto nocase = QRegularExpression::CaseInsensitiveOption;
+    const QRegularExpression inTable(
+        QStringLiteral("CONSTRAINT\\s+[\"`]?%1[\"`]?\\s+CHECK\\s*\\(\\s*length\\(\\s*[\"`]?%2[\"`]?\\s*\\)\\s*<=\\s*%3\\s*\\)")
+            .arg(QRegularExpression::escape(oldName), QRegularExpression::escape(column.name))
+            .arg(oldLength),
+        nocase);
+    const QRegularExpression inTrigger(
+        QStringLiteral("CHECK constraint failed: %1'\\)\\s*WHERE\\s+length\\(\\s*NEW\\.%2\\s*\\)\\s*>\\s*%3\\b")
+            .arg(QRegularExpression::escape(oldName), QRegularExpression::escape(column.name))
+            .arg(oldLength),
+        nocase);
+    const QString widerTrigger = QStringLiteral("CHECK constraint failed: %1') WHERE length(NEW.%2) > %3")
+                                     .arg(lengthCheckName(column), column.name)
+                                     .arg(column.length);
+
+    std::optional<DesktopTable> stored = desktopTableToRebuild(conn, table);
+    if (!stored)
+        return;
+    for (DesktopTable::Object &o : stored->own) {
+        if (o.type != u"trigger" || !o.sql.contains(inTrigger))
+            continue;
+        o.sql.replace(inTrigger, widerTrigger);
+        o.changed = true;
+    }
+    if (!stored->sql.contains(inTable)) {
+        Transaction tx(conn);
+        for (const DesktopTable::Object &o : stored->own) {
+            if (!o.changed)
+                continue;
+            conn.execute(QStringLiteral("DROP TRIGGER \"%1\"").arg(o.name));
+            conn.execute(o.sql);
+        }
+        tx.commit();
+        return;
+    }
+    QString body = stored->sql.mid(stored->sql.indexOf(u'('));
+    body.replace(inTable, lengthCheckSql(column, Engine::SQLite));
+    rebuildDesktopTable(conn, table, *stored, body);
 }
 
 // A text column whose check is there at its declared length or wider: true.
@@ -948,6 +978,114 @@ void widenDeclaredLength(Connection &conn, const QString &table, const QString &
         widenLengthCheck(conn, t, *c, existingChecks(conn).value(t.name.toLower()));
         return;
     }
+}
+
+namespace {
+
+// The items of a table's column list, "(a INTEGER, b TEXT CHECK (x))",
+// split at the commas outside parentheses and quotes; `tail` takes what
+// follows the list.
+QStringList columnListItems(const QString &body, QString *tail)
+{
+    QStringList items;
+    QString item;
+    int depth = 0;
+    QChar quote;
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        const QChar ch = body.at(i);
+        if (!quote.isNull()) {
+            if (ch == quote)
+                quote = QChar();
+        } else if (ch == u'\'' || ch == u'"' || ch == u'`') {
+            quote = ch;
+        } else if (ch == u'[') {
+            quote = u']';
+        } else if (ch == u'(') {
+            if (depth++ == 0)
+                continue;
+        } else if (ch == u')') {
+            if (--depth == 0) {
+                *tail = body.mid(i + 1);
+                break;
+            }
+        } else if (ch == u',' && depth == 1) {
+            items << item;
+            item.clear();
+            continue;
+        }
+        if (depth > 0)
+            item += ch;
+    }
+    items << item;
+    return items;
+}
+
+// The column an item of a column list defines, unquoted; empty for a
+// table constraint.
+QString itemColumn(const QString &item)
+{
+    static const QRegularExpression first(QStringLiteral("^\\s*(?:\"([^\"]+)\"|`([^`]+)`|\\[([^\\]]+)\\]|(\\w+))"));
+    const QRegularExpressionMatch m = first.match(item);
+    for (int i = 1; i <= 4; ++i)
+        if (m.hasCaptured(i) && !m.captured(i).isEmpty())
+            return m.captured(i);
+    return {};
+}
+
+} // namespace
+
+bool convertToDeclaredText(Connection &conn, const SchemaTable &table, const QString &column)
+{
+    const SchemaTable *t = &table;
+    if (!conn.tableExists(t->name))
+        return false;
+    const SchemaColumn *c = t->column(column);
+    if (!c || (c->type != ColumnType::Text && c->type != ColumnType::Memo))
+        return false;
+    if (conn.engine() == Engine::PostgreSQL) {
+        static const QSet<QString> numbers{QStringLiteral("smallint"), QStringLiteral("integer"), QStringLiteral("bigint"),
+                                           QStringLiteral("real"), QStringLiteral("double precision"),
+                                           QStringLiteral("numeric")};
+        const Recordset type = conn.query(
+            QStringLiteral("SELECT data_type FROM information_schema.columns WHERE table_schema = current_schema() "
+                           "AND lower(table_name) = lower(CAST(? AS text)) AND lower(column_name) = lower(CAST(? AS text))"),
+            {t->name, c->name});
+        if (type.isEmpty() || !numbers.contains(type.text(QStringLiteral("data_type"))))
+            return false;
+        conn.execute(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 DROP DEFAULT, "
+                                    "ALTER COLUMN %2 TYPE citext USING CAST(%2 AS text)")
+                         .arg(t->name, c->name));
+        if (!c->defaultValue.isEmpty())
+            conn.execute(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 SET DEFAULT %3")
+                             .arg(t->name, c->name, defaultSql(*c, Engine::PostgreSQL)));
+        if (c->type == ColumnType::Text
+            && !existingChecks(conn).value(t->name.toLower()).contains(u'|' + lengthCheckName(*c) + u'|'))
+            conn.execute(QStringLiteral("ALTER TABLE %1 ADD %2 NOT VALID").arg(t->name, lengthCheckSql(*c, Engine::PostgreSQL)));
+        return true;
+    }
+    // A column of text affinity keeps what it is given as text already.
+    bool found = false;
+    for (Recordset rs = conn.query(QStringLiteral("PRAGMA table_info(\"%1\")").arg(t->name)); !rs.eof(); rs.moveNext()) {
+        if (rs.text(QStringLiteral("name")).compare(c->name, Qt::CaseInsensitive) != 0)
+            continue;
+        const QString type = rs.text(QStringLiteral("type")).toUpper();
+        if (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("CLOB")) || type.contains(QLatin1String("TEXT")))
+            return false;
+        found = true;
+    }
+    if (!found)
+        return false;
+    const std::optional<DesktopTable> stored = desktopTableToRebuild(conn, t->name);
+    if (!stored)
+        return false;
+    QString tail;
+    QStringList items = columnListItems(stored->sql.mid(stored->sql.indexOf(u'(')), &tail);
+    for (QString &item : items)
+        if (itemColumn(item).compare(c->name, Qt::CaseInsensitive) == 0)
+            item = columnSql(*c, Engine::SQLite, item.contains(QLatin1String("NOT NULL"), Qt::CaseInsensitive));
+    const QString quoted = u'"' + QString(c->name).replace(u'"', QLatin1String("\"\"")) + u'"';
+    return rebuildDesktopTable(conn, t->name, *stored, u'(' + items.join(u',') + u')' + tail,
+                               {{c->name.toLower(), QStringLiteral("CAST(%1 AS TEXT)").arg(quoted)}});
 }
 
 int declaredLength(const QString &table, const QString &column)

@@ -165,6 +165,17 @@ void applySchema(Connection &conn, const std::vector<SchemaTable> &tables);
 // desktop file (its checks cannot be altered in place). Throws DbError.
 void widenDeclaredLength(Connection &conn, const QString &table, const QString &column);
 
+// Gives a column of an existing table that holds numbers the text type
+// `table` declares for it, each stored value turned into its text
+// (12 becomes "12"), within the caller's transaction: on the server by an
+// ALTER with the column's length check (leaving the rows stored alone), on
+// a desktop file by making the table again with the column so declared
+// and copying every row (row ids, indexes, triggers and counter kept).
+// False, and nothing changed, for a column already of text, a table or
+// column missing or not declared as text, and a desktop table that other
+// objects name. Throws DbError.
+bool convertToDeclaredText(Connection &conn, const SchemaTable &table, const QString &column);
+
 // The declared length of a text(n) column of the current schema (any
 // letter case); 0 for another type or an unknown column. Entry boxes bound
 // to a column take at most this many characters.

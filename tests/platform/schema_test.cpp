@@ -558,6 +558,77 @@ TEST_P(SchemaApplyTest, ADesktopTableRebuiltForAWiderCheckKeepsItsRowsIndexesAnd
     EXPECT_EQ(filas(QStringLiteral("SELECT Codigo, fax FROM vistos_todos")), (std::vector<QStringList>{{"v1", "c"}}));
 }
 
+// A column an older table kept as a number takes the text it is declared
+// as: each number stored becomes its text, nulls stay null, the rows keep
+// their ids and the table its index, triggers and next number; new values
+// keep their leading zeros and letters, and the declared length holds.
+TEST_P(SchemaApplyTest, ANumberColumnDeclaredAsTextKeepsEachStoredNumberAsItsText)
+{
+    const std::vector<SchemaTable> antes = parseSchema(QStringLiteral("table Avisos\n  Id identity\n  Mesa int\n"
+                                                                      "  Codigo text(20)\n  index ix_avisos_mesa (Mesa)\n"),
+                                                       QStringLiteral("avisos.tablas"));
+    const std::vector<SchemaTable> ahora = parseSchema(QStringLiteral("table Avisos\n  Id identity\n  Mesa text(50)\n"
+                                                                      "  Codigo text(20)\n  index ix_avisos_mesa (Mesa)\n"),
+                                                       QStringLiteral("avisos.tablas"));
+    applySchema(db(), antes);
+    struct Fila {
+        QVariant mesa;
+        const char *texto;  // as read back after the change; nullptr: null
+    };
+    std::vector<Fila> filas = {{12, "12"}, {0, "0"}, {-3, "-3"}, {QVariant(), nullptr}, {7, "7"}};
+    // A desktop file's number column took any text an older program gave it.
+    if (!isServer())
+        filas.push_back({QStringLiteral("T3"), "T3"});
+    for (const Fila &f : filas)
+        db().execute(QStringLiteral("INSERT INTO Avisos (Mesa, Codigo) VALUES (?, 'A1')"), {f.mesa});
+    db().execute(QStringLiteral("DELETE FROM Avisos WHERE Id = 5"));  // number 5 was given
+    filas.erase(filas.begin() + 4);
+    if (!isServer())
+        db().executeScript(QStringLiteral("CREATE TRIGGER avisos_codigo BEFORE UPDATE OF Codigo ON Avisos "
+                                          "BEGIN SELECT RAISE(ABORT, 'codigo fijo'); END"));
+
+    ASSERT_TRUE(convertToDeclaredText(db(), ahora.front(), QStringLiteral("mesa")));
+    EXPECT_FALSE(convertToDeclaredText(db(), ahora.front(), QStringLiteral("Mesa")));    // text already
+    EXPECT_FALSE(convertToDeclaredText(db(), ahora.front(), QStringLiteral("Id")));      // not declared as text
+    EXPECT_FALSE(convertToDeclaredText(db(), ahora.front(), QStringLiteral("Otra")));    // not declared
+    applySchema(db(), ahora);  // nothing more to do
+
+    Recordset rs = db().query(QStringLiteral("SELECT Id, Mesa FROM Avisos ORDER BY Id"));
+    ASSERT_EQ(rs.recordCount(), qsizetype(filas.size()));
+    const QList<qint64> ids = isServer() ? QList<qint64>{1, 2, 3, 4} : QList<qint64>{1, 2, 3, 4, 6};
+    for (size_t i = 0; i < filas.size(); ++i, rs.moveNext()) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rs.integer(QStringLiteral("Id")), ids.at(qsizetype(i)));
+        if (filas[i].texto)
+            EXPECT_EQ(rs.value(QStringLiteral("Mesa")), QVariant(QString::fromLatin1(filas[i].texto)));
+        else
+            EXPECT_TRUE(rs.isNull(QStringLiteral("Mesa")));
+    }
+    const QString tipo = isServer() ? QStringLiteral("SELECT pg_typeof(Mesa)::text FROM Avisos WHERE Id = 1")
+                                    : QStringLiteral("SELECT typeof(Mesa) FROM Avisos WHERE Id = 1");
+    EXPECT_EQ(db().query(tipo).value(0).toString(), isServer() ? QStringLiteral("citext") : QStringLiteral("text"));
+
+    for (const char *mesa : {"007", "Barra 2", "t3"})
+        db().execute(QStringLiteral("INSERT INTO Avisos (Mesa, Codigo) VALUES (?, 'A2')"), {QString::fromLatin1(mesa)});
+    EXPECT_EQ(db().query(QStringLiteral("SELECT MIN(Id) AS n FROM Avisos WHERE Codigo = 'A2'")).integer(QStringLiteral("n")),
+              isServer() ? 6 : 7);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Mesa FROM Avisos WHERE Codigo = 'A2' ORDER BY Id")).text(QStringLiteral("Mesa")),
+              QStringLiteral("007"));
+    EXPECT_EQ(countRows(db(), QStringLiteral("Avisos WHERE Mesa = 'T3'")), isServer() ? 1 : 2);
+    EXPECT_EQ(refusalOf([&] {
+                  db().execute(QStringLiteral("INSERT INTO Avisos (Mesa) VALUES (?)"), {QString(51, u'm')});
+              }).value().message(),
+              QStringLiteral("El texto es demasiado largo para Mesa (máximo 50 caracteres)"));
+    const QString indice = isServer() ? QStringLiteral("SELECT indexname FROM pg_indexes WHERE indexname = 'ix_avisos_mesa'")
+                                      : QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'ix_avisos_mesa'");
+    EXPECT_FALSE(db().query(indice).isEmpty());
+    if (!isServer()) {
+        EXPECT_EQ(refusalOf([&] { db().execute(QStringLiteral("UPDATE Avisos SET Codigo = 'B'")); }).value().message(),
+                  QStringLiteral("codigo fijo"));
+        EXPECT_TRUE(db().query(QStringLiteral("SELECT name FROM sqlite_master WHERE name LIKE 'tpv_%'")).isEmpty());
+    }
+}
+
 TEST(SchemaBuiltIn, DeclaredLengthOfAColumn)
 {
     EXPECT_EQ(declaredLength(QStringLiteral("maestroarticulos"), QStringLiteral("CODIGO")), 20);
