@@ -85,7 +85,7 @@ bool ModificaEnPantallaCocina(App &app, const QString &lugar, qint64 nlinea, con
             const auto &d = app.state<EstadoFrmModificarLinea>();
             const QDateTime ahora = app.clock().now();
             QVariantList valores;
-            valores << nlinea << numeroPantalla(app.state<EstadoVenta>().MesaActual) << descripcion.left(100)
+            valores << nlinea << app.state<EstadoVenta>().MesaActual.left(50) << descripcion.left(100)
                     << fmt::parseNumber(cantidad).value_or(0) << grupo.left(2) << lugar.left(200)
                     << d.CamareroActualNombre.left(50) << ahora;
             for (int i = 1; i <= 5; ++i)
@@ -95,7 +95,7 @@ bool ModificaEnPantallaCocina(App &app, const QString &lugar, qint64 nlinea, con
                     << app.state<EstadoMesaAbierta>().LugarServicio.left(50) << rs.integer(QStringLiteral("id"))
                     << numeroPantalla(pedido) << ahora << numeroPantalla(app.state<EstadoVenta>().ComensalesActual)
                     << (!rs.isNull(QStringLiteral("ParaLlevar")) && rs.integer(QStringLiteral("ParaLlevar")) != 0)
-                    << rs.text(QStringLiteral("ArticulosPonerExtras")) << codigo.left(20);
+                    << rs.text(QStringLiteral("ArticulosPonerExtras")) << codigo.left(50);
             c1.execute(TPV_SQL("INSERT INTO avisococina (Nlinea, NMesa, Descripcion, Cantidad, Grupo, "
                                "Lugarpreparacion, Operador, fechahora, Calificador1, Calificador2, Calificador3, "
                                "Calificador4, Calificador5, TipoArticulo, EnviadoDesde, DescripcionMesa, "

@@ -81,7 +81,7 @@ bool ImprimirCocinaPantalla(App &app, const ImpresoraRemota &p)
                     }
                 }
                 QVariantList valores;
-                valores << numeroOCero(l.Nlinea.section(u'#', 0, 0)) << numeroOCero(mesa)
+                valores << numeroOCero(l.Nlinea.section(u'#', 0, 0)) << mesa.left(50)
                         << TextoCocinaLinea(app, l).left(100) << l.Cantidad << l.Grupo.left(2)
                         << l.Lugarpreparacion.left(200)
                         << DameNombreFotoOperador(app, l.Operador).Nombre.left(50) << app.clock().now();
@@ -91,7 +91,7 @@ bool ImprimirCocinaPantalla(App &app, const ImpresoraRemota &p)
                         << app.state<EstadoMesaAbierta>().LugarServicio.left(50)
                         << (l.TipoArticulo == u"I" ? 5 : 0) << numeroOCero(pedido) << app.clock().now()
                         << numeroOCero(app.state<EstadoVenta>().ComensalesActual) << llevar
-                        << extras.join(u'#') << l.Codigo.left(20);
+                        << extras.join(u'#') << l.Codigo.left(50);
                 c1.execute(TPV_SQL("INSERT INTO avisococina (Nlinea, NMesa, Descripcion, Cantidad, Grupo, "
                                    "Lugarpreparacion, Operador, fechahora, Calificador1, Calificador2, Calificador3, "
                                    "Calificador4, Calificador5, TipoArticulo, EnviadoDesde, DescripcionMesa, "

@@ -611,7 +611,7 @@ bool EnviaSiguientesPlatosPantalla(App &app, const QList<LineaPlato> &lineas, co
             const QString pedido = DamePedidoMesa(app, venta.MesaActual);
             const QDateTime ahora = app.clock().now();
             QVariantList v;
-            v << qint64(numero(l.Nlinea)) << qint64(numero(venta.MesaActual))
+            v << qint64(numero(l.Nlinea)) << venta.MesaActual
               << l.CantidadElegida + u' ' + DameTextoTrasLlave(l.Descripcion) << 0.0 << l.Grupo
               << l.Lugarpreparacion << QString() << ahora;
             for (short cal : {l.Calificador1, l.Calificador2, l.Calificador3, l.Calificador4, l.Calificador5})

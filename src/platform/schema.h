@@ -48,6 +48,7 @@ inline constexpr SchemaVersionMark SchemaVersions[] = {
     {47, "5f8793a81f2cf865"},
     {48, "027bd3151861534e"},
     {49, "daa18e21071f9faa"},
+    {50, "f44dee279e434394"},
 };
 
 // The schema version this program brings (the Parametros row VERSION_ACTUALIZA).

@@ -947,6 +947,14 @@ bool CreaTablaAvisoCocina(App &app)
     return PasoEsquema(app, QStringLiteral("AvisoCocina"), [](db::Connection &conn) { CreaTablaDeclarada(conn, QStringLiteral("AvisoCocina")); });
 }
 
+bool ConvierteMesaAvisoCocina(App &app)
+{
+    return PasoEsquema(app, QStringLiteral("avisococina.NMESA"), [](db::Connection &conn) {
+        db::convertToDeclaredText(conn, TablaDeclaradaEsquema(EsquemaActual(), QStringLiteral("avisococina")),
+                                  QStringLiteral("NMESA"));
+    });
+}
+
 bool CreaTablaControlPresencia(App &app)
 {
     return PasoEsquema(app, QStringLiteral("ControlPresencia"),

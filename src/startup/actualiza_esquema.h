@@ -131,6 +131,10 @@ bool CreaTablaMesas(App &app);
 bool CreaTablaAvisoWeb(App &app);
 bool CreaTablaAvisoCocina(App &app);
 bool CreaTablaControlPresencia(App &app);
+// The kitchen-screen rows' table number as text ("T3", "Barra 2"): an
+// older table that kept it as a number gets the declared text column,
+// each stored number kept as its text (12 becomes "12").
+bool ConvierteMesaAvisoCocina(App &app);
 // Online menu and orders: sales-line observations, the menu tables, the
 // articles' online columns (Online 1 on the articles stored), the
 // forecast-payment links, PedidoOnline, the group "Temporales" (orden 99)

@@ -182,6 +182,7 @@ bool ActualizaEsquemaArranque(App &app, AvisoEsquema *aviso)
     todos &= ActualizaFaxClientes(app);
     todos &= ActualizaEstructuraPedidosOnline(app);
     todos &= CreaTablaAvisoCocina(app);
+    todos &= ConvierteMesaAvisoCocina(app);
     todos &= AgregaCamposErp(app);
     todos &= CreaTablaControlPresencia(app);
     todos &= CreaBloqueoMesas(app);

@@ -5,6 +5,7 @@
 #include "orders/curso_actual.h"
 #include "platform/machine_settings.h"
 #include "platform/vb_format.h"
+#include "kitchen/anulacion_cocina.h"
 #include "kitchen/envio_cocina.h"
 #include "orders/mesa_abierta.h"
 #include "kitchen/impresoras_cocina.h"
@@ -80,11 +81,11 @@ protected:
         QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
     }
 
-    // A line of the table, stored and in LineasTicket.
+    // A line of the table (mesaLineas), stored and in LineasTicket.
     void linea(const QString &codigo, const QString &lugar, double cantidad, const QString &grupo = QStringLiteral("0"),
                const QString &tipo = QStringLiteral("N"), short calificador = 0, bool cocina = false)
     {
-        LineaMesaNueva l = test::LineaDeMesa(QStringLiteral("5"), codigo, QStringLiteral("Linea ") + codigo, cantidad, 0);
+        LineaMesaNueva l = test::LineaDeMesa(mesaLineas, codigo, QStringLiteral("Linea ") + codigo, cantidad, 0);
         l.LugarPreparacion = lugar;
         l.Grupo = grupo;
         l.Cocina = cocina;
@@ -132,6 +133,8 @@ protected:
         if (e.tiene("PieAltoFactura"))
             t->state<FormatoFactura>().PieAltoFactura = e.numero("PieAltoFactura");
     }
+
+    QString mesaLineas = QStringLiteral("5");
 
     ImpresoraRemota impresora(const QString &codigo, const QString &nombre)
     {
@@ -871,6 +874,38 @@ TEST_P(EnvioCocinaTest, KitchenScreenRowFoldsTheFastFoodExtras)
     EXPECT_FALSE(guardadas.value(lineas.at(1).Nlinea.toLongLong()));
     EXPECT_TRUE(guardadas.value(lineas.at(2).Nlinea.toLongLong()));
     EXPECT_TRUE(guardadas.value(lineas.at(3).Nlinea.toLongLong()));
+}
+
+// The kitchen-screen row names the table as the till does, as text: a
+// number with a leading zero keeps it, and the cancellation that reads the
+// rows back (server) finds the row and leaves its table as written.
+TEST_P(EnvioCocinaTest, KitchenScreenRowNamesTheTableAsTheTillDoes)
+{
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion) VALUES ('007', 'Mesa 007')"));
+    for (const char *m : {"5", "007"}) {
+        const QString mesa = QString::fromLatin1(m);
+        SCOPED_TRACE(m);
+        db().execute(QStringLiteral("DELETE FROM avisococina"));
+        t->state<EstadoVenta>().PonMesaActual(mesa);
+        mesaLineas = mesa;
+        linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1);
+        ASSERT_TRUE(AseguraNumeroPedido(t.app(), mesa));
+        EXPECT_TRUE(ImprimirCocinaPantalla(t.app(), impresora(QStringLiteral("COCINA"), QStringLiteral("PANTALLA"))));
+        const QString fila = QStringLiteral("SELECT NMesa, Estado FROM avisococina WHERE codigo = 'A1'");
+        db::Recordset rs = db().query(fila);
+        ASSERT_EQ(rs.recordCount(), 1);
+        EXPECT_EQ(rs.value(QStringLiteral("NMesa")), QVariant(mesa));
+        t->state<EstadoVenta>().QuitaUltimaLinea();  // the next table is opened empty
+        if (!isServer())
+            continue;
+        LineaPantallaCocina enviada;
+        enviada.Grupo = QStringLiteral("0");
+        enviada.Codigo = QStringLiteral("A1");
+        EXPECT_TRUE(AnulaEnPantallaCocina(t.app(), std::optional(enviada)));
+        rs = db().query(fila);
+        EXPECT_EQ(rs.integer(QStringLiteral("Estado")), 2);
+        EXPECT_EQ(rs.value(QStringLiteral("NMesa")), QVariant(mesa));
+    }
 }
 
 TEST_P(EnvioCocinaTest, EqualLinesAreMergedWhenGroupingIsOn)

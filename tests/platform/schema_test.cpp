@@ -340,7 +340,7 @@ TEST_P(SchemaApplyTest, StoresVersionWithoutLoweringAHigherOne)
         const char *stored;
         const char *after;
     };
-    const std::vector<Case> cases = {{"12", "49"}, {"abc", "49"}, {"", "49"}, {"48", "49"}, {"49", "49"}, {"50", "50"}};
+    const std::vector<Case> cases = {{"12", "50"}, {"abc", "50"}, {"", "50"}, {"49", "50"}, {"50", "50"}, {"51", "51"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stored);
         db().execute(QStringLiteral("UPDATE Parametros SET Valor = ? WHERE Codigo = 'VERSION_ACTUALIZA'"),

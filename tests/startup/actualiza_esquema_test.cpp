@@ -526,6 +526,59 @@ TEST_P(ActualizaEsquemaTest, TheDefaultKitchenProfileIsAddedOnceWhereNoProfileHa
     EXPECT_FALSE(t.dayLog().contains(QStringLiteral("Error al actualizar"))) << t.dayLog().toStdString();
 }
 
+// A version-49 database kept the kitchen-screen rows' table number as a
+// number and their article code at 20 characters: the upgrade keeps each
+// stored number as its text, takes a text table number and the wider code,
+// and a second run changes nothing.
+TEST_P(ActualizaEsquemaTest, KitchenScreenRowsKeepTheirTableNumberAsTextAfterTheUpgrade)
+{
+    db::SchemaTable v49 = db::currentSchema().front();
+    for (const db::SchemaTable &tabla : db::currentSchema())
+        if (tabla.name.compare(QStringLiteral("avisococina"), Qt::CaseInsensitive) == 0)
+            v49 = tabla;
+    ASSERT_EQ(v49.name.toLower(), QStringLiteral("avisococina"));
+    for (db::SchemaColumn &c : v49.columns) {
+        if (c.name.compare(QStringLiteral("NMESA"), Qt::CaseInsensitive) == 0)
+            c = {c.name, db::ColumnType::Int, 0, false, QString()};
+        if (c.name.compare(QStringLiteral("Codigo"), Qt::CaseInsensitive) == 0)
+            c.length = 20;
+    }
+    db::applySchema(db(), {v49});
+    const QString fila = QStringLiteral("INSERT INTO avisococina (Nlinea, NMESA, Descripcion, NumeroPedido, Codigo) "
+                                        "VALUES (1, ?, 'Sopa', 9, ?)");
+    db().execute(fila, {12, QString(20, u'C')});
+    db().execute(fila, {QVariant(), QStringLiteral("A1")});
+    db().execute(QStringLiteral("UPDATE Parametros SET Valor = '49' WHERE Codigo = 'VERSION_ACTUALIZA'"));
+    t->state<ParametrosCierre>().VersionBaseDatos = 49;
+    t->state<InterruptoresInicio>().VersionEsquemaPrograma = short(db::CurrentSchemaVersion);
+    t.dialogs().expect("FrmMensaje", [](QDialog &d) { d.accept(); });  // the modifiers converted once
+    pasada();
+
+    const QString consulta = QStringLiteral("SELECT id, NMESA, Descripcion, NumeroPedido, Codigo FROM avisococina ORDER BY id");
+    const std::vector<QStringList> guardadas{{"1", "12", "Sopa", "9", QString(20, u'C')}, {"2", "", "Sopa", "9", "A1"}};
+    EXPECT_EQ(filas(consulta), guardadas);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT NMESA FROM avisococina WHERE id = 1")).value(0), QVariant(QStringLiteral("12")));
+    EXPECT_TRUE(db().query(QStringLiteral("SELECT NMESA FROM avisococina WHERE id = 2")).isNull(QStringLiteral("NMESA")));
+    // A statement of its own: the server keeps the parameter types a
+    // statement was first prepared with.
+    const QString nueva = QStringLiteral("INSERT INTO avisococina (NMESA, Codigo, Nlinea) VALUES (?, ?, 2)");
+    for (const char *mesa : {"T3", "Barra 2", "012"})
+        db().execute(nueva, {QString::fromLatin1(mesa), QString(50, u'D')});
+    EXPECT_EQ(columna(QStringLiteral("SELECT NMESA FROM avisococina WHERE id > 2 ORDER BY id")),
+              (QStringList{QStringLiteral("T3"), QStringLiteral("Barra 2"), QStringLiteral("012")}));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM avisococina WHERE NMESA = '12' AND NumeroPedido = 9")), 1);
+    EXPECT_ANY_THROW(db().execute(nueva, {QStringLiteral("T4"), QString(51, u'D')}));
+
+    EXPECT_TRUE(ConvierteMesaAvisoCocina(t.app()));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM avisococina")), 5);
+    EXPECT_EQ(filas(consulta).front(), guardadas.front());
+    const QString log = t.dayLog();
+    EXPECT_TRUE(log.contains(QStringLiteral("Base de datos actualizada de la versión 49 a la versión %1")
+                                 .arg(db::CurrentSchemaVersion)))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Error al actualizar"))) << log.toStdString();
+}
+
 TEST_P(ActualizaEsquemaTest, UnitPricesHoldingTheQuantityAreRepairedWithoutTouchingAnyAmount)
 {
     struct Caso {

@@ -204,6 +204,17 @@ TEST_P(VersionAnteriorTest, TheUpgradeBringsTheSchemaConvertsThePrepaymentAndKee
               (std::vector<QStringList>{{"1", "COBRO", "1250", "CON", "1", "2026-12-30 00:00:00", "", "-1"}}));
     EXPECT_EQ(PrepagoRetenido(t.app(), 1), 1250);
 
+    // The kitchen-screen row of table 12 keeps its table as the text "12",
+    // and the column takes a table named by letters and the wider code.
+    EXPECT_EQ(db().query(QStringLiteral("SELECT NMESA FROM avisococina WHERE id = 1")).value(0), QVariant(QStringLiteral("12")));
+    EXPECT_EQ(filas(QStringLiteral("SELECT id, Nlinea, NMESA, Descripcion, Codigo, NumeroPedido, Comensales FROM avisococina")),
+              (std::vector<QStringList>{{"1", "3", "12", "TORTILLA", "0102", "4", "2"}}));
+    const QString aviso = QStringLiteral("INSERT INTO avisococina (Nlinea, NMESA, Descripcion, Codigo) VALUES (1, ?, 'Caña', ?)");
+    db().execute(aviso, {QStringLiteral("T3"), QString(50, u'C')});
+    EXPECT_EQ(filas(QStringLiteral("SELECT id, NMESA FROM avisococina WHERE Codigo <> '0102'")),
+              (std::vector<QStringList>{{"2", "T3"}}));
+    db().execute(QStringLiteral("DELETE FROM avisococina WHERE id = 2"));
+
     // A second start changes nothing and tells nothing.
     const std::vector<QStringList> antes = contenido();
     EXPECT_FALSE(arranque());

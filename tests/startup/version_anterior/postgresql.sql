@@ -3891,6 +3891,7 @@ INSERT INTO public.articulos_codigos VALUES ('8410000001078', '0107', 1);
 -- Data for Name: avisococina; Type: TABLE DATA; Schema: public; Owner: -
 --
 
+INSERT INTO public.avisococina VALUES (1, 3, 12, 'TORTILLA', 1, '1', 'COCINA', 'ANA', '2026-12-31 20:40:00', '', '', '', '', '', 'N', 'COCINA', 'Mesa 12', 'Salon', 0, 0, 0, 4, 0, '2026-12-31 20:40:00', 2, 0, '', '0102', 0);
 
 
 --
@@ -8411,7 +8412,7 @@ SELECT pg_catalog.setval('public.articulosproveedor_id_seq', 1, false);
 -- Name: avisococina_id_seq; Type: SEQUENCE SET; Schema: public; Owner: -
 --
 
-SELECT pg_catalog.setval('public.avisococina_id_seq', 1, false);
+SELECT pg_catalog.setval('public.avisococina_id_seq', 1, true);
 
 
 --
