@@ -20,6 +20,7 @@
 #include "core/venta_abierta.h"
 #include "entrada_cocina.h"
 #include "support/golden.h"
+#include "support/imprime_qstring.h"
 #include "support/lineas_prueba.h"
 #include "support/test_app.h"
 #include "ui/dialog_confirmacion.h"
@@ -894,7 +895,7 @@ TEST_P(EnvioCocinaTest, KitchenScreenRowNamesTheTableAsTheTillDoes)
         const QString fila = QStringLiteral("SELECT NMesa, Estado FROM avisococina WHERE codigo = 'A1'");
         db::Recordset rs = db().query(fila);
         ASSERT_EQ(rs.recordCount(), 1);
-        EXPECT_EQ(rs.value(QStringLiteral("NMesa")), QVariant(mesa));
+        EXPECT_EQ(rs.text(QStringLiteral("NMesa")), mesa);
         t->state<EstadoVenta>().QuitaUltimaLinea();  // the next table is opened empty
         if (!isServer())
             continue;
@@ -904,7 +905,7 @@ TEST_P(EnvioCocinaTest, KitchenScreenRowNamesTheTableAsTheTillDoes)
         EXPECT_TRUE(AnulaEnPantallaCocina(t.app(), std::optional(enviada)));
         rs = db().query(fila);
         EXPECT_EQ(rs.integer(QStringLiteral("Estado")), 2);
-        EXPECT_EQ(rs.value(QStringLiteral("NMesa")), QVariant(mesa));
+        EXPECT_EQ(rs.text(QStringLiteral("NMesa")), mesa);
     }
 }
 
