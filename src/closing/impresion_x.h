@@ -13,7 +13,9 @@ class App;
 
 // The printed X report on a receipt printer: 40 characters a line, the
 // print modes as ESC ! n inside the line they affect (one character per
-// byte), operator names in the printer's code page.
+// byte), the names of operators, tables, places and payment methods in the
+// printer's code page (in any other a Spanish letter prints as another
+// sign).
 
 // What the operator entered on the screen for the count.
 struct ConteoPantallaX {

@@ -37,6 +37,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace tpv {
 
@@ -312,8 +313,10 @@ void FrmNuevoCliente::construyeTeclado()
         connect(b, &QAbstractButton::clicked, this, [this, texto, codigo] { tecleaEnFoco(texto, codigo); });
     };
     int col = 0;
-    for (const char *c : {"º", "\\", "-"})
-        tecleo(tecla(QString::fromUtf8(c), 0, col++), QString::fromUtf8(c));
+    for (const auto &[boton, c] : {std::pair{&fpBtn4, "º"}, std::pair{&fpBtn3, "\\"}, std::pair{&fpBtn8, "-"}}) {
+        *boton = tecla(QString::fromUtf8(c), 0, col++);
+        tecleo(*boton, QString::fromUtf8(c));
+    }
     for (int n = 1; n <= 10; ++n) {
         const int digito = n % 10;
         FpNumeros[size_t(digito)] = tecla(QString::number(digito), 0, col++);
@@ -345,7 +348,8 @@ void FrmNuevoCliente::construyeTeclado()
     };
     FbTeclado[27] = tecla(QStringLiteral("*"), 1, 0);
     letra(27);
-    tecleo(tecla(QStringLiteral("/"), 1, 1), QStringLiteral("/"));
+    fpBtn6 = tecla(QStringLiteral("/"), 1, 1);
+    tecleo(fpBtn6, QStringLiteral("/"));
     for (int i = 0; i < 10; ++i) {
         FbTeclado[size_t(i)] = tecla(letras.at(i), 1, 2 + i);
         letra(i);
@@ -353,12 +357,15 @@ void FrmNuevoCliente::construyeTeclado()
     FpEnter = tecla(QStringLiteral("ENTER"), 1, 12, 2, 2);
     connect(FpEnter, &QAbstractButton::clicked, this, &FrmNuevoCliente::PulsaEnter);
     fpBtn1 = tecla(QStringLiteral("Bloq. Mayus."), 2, 0, 2);
+    // The system's caps lock is not the program's to toggle here; the keys'
+    // case follows the keyboard's letters instead (eventFilter).
     connect(fpBtn1, &QAbstractButton::clicked, this, [this] { ponMayusculas(fpBtn1->caption() != u"Bloq. Mayus."); });
     for (int i = 10; i < 20; ++i) {
         FbTeclado[size_t(i)] = tecla(letras.at(i), 2, i - 8);
         letra(i);
     }
-    tecleo(tecla(QStringLiteral("@"), 3, 1), QStringLiteral("@"));
+    fpBtn5 = tecla(QStringLiteral("@"), 3, 1);
+    tecleo(fpBtn5, QStringLiteral("@"));
     for (int i = 20; i < 27; ++i) {
         FbTeclado[size_t(i)] = tecla(letras.at(i), 3, i - 18);
         letra(i);
@@ -370,6 +377,11 @@ void FrmNuevoCliente::construyeTeclado()
             [this] { tecleaEnFoco(CampoActual == 6 ? QStringLiteral(",") : QStringLiteral(".")); });
     FpEspacio = tecla(QString(), 4, 2, 8);
     tecleo(FpEspacio, QStringLiteral(" "));
+    const std::pair<ui::TouchButton *, const char *> nombres[] = {
+        {fpBtn1, "fpBtn1"}, {fpBtn2, "fpBtn2"}, {fpBtn3, "fpBtn3"},   {fpBtn4, "fpBtn4"}, {fpBtn5, "fpBtn5"},       {fpBtn6, "fpBtn6"},
+        {fpBtn8, "fpBtn8"}, {fpPunto, "fpPunto"}, {FpComa, "FpComa"}, {FpEnter, "FpEnter"}, {FpEspacio, "FpEspacio"}};
+    for (const auto &[b, nombre] : nombres)
+        b->setObjectName(QLatin1String(nombre));
 }
 
 void FrmNuevoCliente::ponMayusculas(bool mayusculas)

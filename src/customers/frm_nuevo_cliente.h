@@ -140,6 +140,11 @@ public:
     std::array<ui::TouchButton *, 10> FpNumeros{};
     ui::TouchButton *fpBtn1 = nullptr;  // "Bloq. Mayus." / "Bloq. Minus."
     ui::TouchButton *fpBtn2 = nullptr;  // "<--"
+    ui::TouchButton *fpBtn3 = nullptr;  // "\"
+    ui::TouchButton *fpBtn4 = nullptr;  // "º"
+    ui::TouchButton *fpBtn5 = nullptr;  // "@"
+    ui::TouchButton *fpBtn6 = nullptr;  // "/"
+    ui::TouchButton *fpBtn8 = nullptr;  // "-"
     ui::TouchButton *fpPunto = nullptr;
     ui::TouchButton *FpComa = nullptr;
     ui::TouchButton *FpEspacio = nullptr;

@@ -26,6 +26,7 @@
 #include "ui/touch_style.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -151,10 +152,15 @@ FrmAparcados::FrmAparcados(App &app, QWidget *parent) : QDialog(parent), m_app(a
     ui::AgrandaLetra(*Aparcados, 12);
     layout->addWidget(Aparcados, 0, 0, 2, 1);
 
-    auto *panel = new QVBoxLayout;
+    // The keys in the right-hand panel, the till's label in the strip along
+    // the bottom.
+    Frame1 = new QWidget(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto *panel = new QVBoxLayout(Frame1);
+    panel->setContentsMargins(0, 0, 0, 0);
     namespace D = ui::FrmDibujosMesas;
     const auto boton = [&](const char *nombre, const QString &texto, const QPixmap &dibujo) {
-        auto *b = ui::TeclaEnFila(*panel, this, QString::fromLatin1(nombre), texto, {150, 64});
+        auto *b = ui::TeclaEnFila(*panel, Frame1, QString::fromLatin1(nombre), texto, {150, 64});
         b->setPicture(dibujo);
         return b;
     };
@@ -165,17 +171,22 @@ FrmAparcados::FrmAparcados(App &app, QWidget *parent) : QDialog(parent), m_app(a
         boton("SonicClickUltra1", QStringLiteral("Cambia responsable documento"), D::NuevosimagenBotones128(2));
     SonicClickUltra1->hide();
     fpBtn1 = boton("fpBtn1", QString(), D::ImageList128(15));
-    Label2 = new QLabel(this);
+    Label2 = new QLabel(Frame1);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
     panel->addWidget(Label2);
-    cmdArriba = boton("cmdArriba", QStringLiteral("Arriba"), D::ImageList128(24));
-    cmdabajo = boton("cmdabajo", QStringLiteral("Abajo"), D::ImageList128(25));
+    cmdArriba = boton("cmdArriba", QString(), D::ImageList128(24));
+    cmdabajo = boton("cmdabajo", QString(), D::ImageList128(25));
     panel->addStretch(1);
-    layout->addLayout(panel, 0, 1);
-    Label1 = new QLabel(QStringLiteral("Separado por cajas"), this);
+    layout->addWidget(Frame1, 0, 1);
+    Frame3 = new QWidget(this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    auto *tira = new QHBoxLayout(Frame3);
+    tira->setContentsMargins(0, 0, 0, 0);
+    Label1 = new QLabel(QStringLiteral("Separado por cajas"), Frame3);
     Label1->setObjectName(QStringLiteral("Label1"));
-    layout->addWidget(Label1, 2, 0, 1, 2);
+    tira->addWidget(Label1);
+    layout->addWidget(Frame3, 2, 0, 1, 2);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
@@ -464,6 +475,9 @@ void FrmAparcados::visualiza(int aparcado)
         lineas = AgrupaLineasImprimir(lineas);
     // The preview lays the ticket out as every table listing: its lines go
     // through the document lines for the moment, then the sale's come back.
+    // The listing and its prints read only these lines, so the printed
+    // document's header (operator, date, table) is left to the prints that
+    // read it, which set it themselves.
     auto &imprimir = m_app.state<EstadoLineasImpresion>().LineasImprimir;
     const QList<LineaTicket> anteriores = imprimir;
     imprimir = QList<LineaTicket>{LineaTicket{}};

@@ -49,6 +49,8 @@ public:
     std::optional<int> Resultado() const { return m_elegido; }
 
     QTableWidget *Aparcados = nullptr;
+    QWidget *Frame1 = nullptr;                   // the keys, on the right
+    QWidget *Frame3 = nullptr;                   // the strip along the bottom
     ui::TouchButton *Command1 = nullptr;         // "Salir"
     ui::TouchButton *Command2 = nullptr;         // "Visualiza"
     ui::TouchButton *Command3 = nullptr;         // "Fusion"

@@ -605,11 +605,17 @@ FrmOpcionesCajonStaker::FrmOpcionesCajonStaker(App &, QWidget *parent)
         {&SonicClickUltra4, "SonicClickUltra4", "Enviar billetes hasta cantidad", "4"},
         {&SonicClickUltra3, "SonicClickUltra3", "Cancelar", nullptr},
     };
+    // The choices inside the frame, under the title.
+    FrameCentrado = new QFrame(this);
+    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
+    auto *marco = new QVBoxLayout(FrameCentrado);
+    marco->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(FrameCentrado);
     for (const auto &o : opciones) {
-        *o.boton = boton(this, o.nombre, QString::fromUtf8(o.caption), 300, 70);
+        *o.boton = boton(FrameCentrado, o.nombre, QString::fromUtf8(o.caption), 300, 70);
         (*o.boton)->setMinimumHeight(70);
         (*o.boton)->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones128(3));
-        l->addWidget(*o.boton);
+        marco->addWidget(*o.boton);
         const char *valor = o.valor;
         connect(*o.boton, &QAbstractButton::clicked, this, [this, valor] {
             if (valor)

@@ -113,6 +113,7 @@ public:
     const std::optional<QString> &Resultado() const { return m_opcion; }
 
     QLabel *Label1;
+    QFrame *FrameCentrado;
     ui::TouchButton *CmdRepetir;
     ui::TouchButton *SonicClickUltra1;
     ui::TouchButton *SonicClickUltra2;

@@ -3,8 +3,10 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
+#include "core/descripciones_codigos.h"
 #include "core/documento.h"
 #include "core/errores.h"
+#include "core/puntero_raton.h"
 #include "core/registro_diario.h"
 #include "documents/opciones.h"
 #include "payment/consultas_cobro.h"
@@ -13,25 +15,13 @@
 #include "services/buzon_email.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"
-#include "state/catalogo_cobros.h"
 #include "state/estado_cierre_venta.h"
 #include "state/estado_cobro.h"
 #include "state/estado_pantalla_ventas.h"
+#include "ui/mensajes_pantalla.h"
 #include "core/venta_abierta.h"
 
 namespace tpv {
-
-namespace {
-
-QString descripcionForma(App &app, const QString &codigo)
-{
-    for (const FormaPagoLista &f : app.state<CatalogoCobros>().ListaFormasPago)
-        if (f.Codigo == codigo)
-            return f.Descripcion;
-    return codigo;
-}
-
-} // namespace
 
 QString GrabarImprimirPrepago(App &app, const QString &familia, const QString &tipoCobro, double cargado)
 {
@@ -50,6 +40,9 @@ QString GrabarImprimirPrepago(App &app, const QString &familia, const QString &t
 
     QString codigo;
     try {
+        // The hourglass while the note is stored; the default arrow again
+        // before anything is printed or told, whatever it was before.
+        const PunteroEsperaMientras espera;
         const QDateTime ahora = app.clock().now();
         Documento d;
         d.clase = ClaseDocumento::Albaran;
@@ -84,12 +77,15 @@ QString GrabarImprimirPrepago(App &app, const QString &familia, const QString &t
         EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea prepago finalizado"));
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("pASAMOSagRABARiMPRIMIRpREPAGO") + TextoErrorRegistro(e));
-        Aviso(app, QStringLiteral("No se pudo guardar correctamente la factura") + QChar(13) + TextoError(e));
+        CajaSistema(app, QMessageBox::Critical, QStringLiteral("Error grave"),
+                    QStringLiteral("No se pudo guardar correctamente la factura") + QChar(13) + TextoError(e));
         return {};
     }
     app.state<DatosDocumento>().CodigoDocumento = codigo;
     // The note is the last document: the repeat key prints it again.
-    app.state<EstadoCierreVenta>().CodigoDocumento = codigo;
+    auto &cierre = app.state<EstadoCierreVenta>();
+    cierre.CodigoDocumento = codigo;
+    cierre.NumeroDocumentoMesa = QString::number(codigo.mid(2).toLongLong());
     // The stored note, then the receipt of its payment.
     IntentaPaso(app, QStringLiteral("pASAMOSagRABARiMPRIMIRpREPAGO"), [&] { REpiteUltimoDoc(app, codigo); });
     ClienteCobro titular;
@@ -97,7 +93,10 @@ QString GrabarImprimirPrepago(App &app, const QString &familia, const QString &t
         if (cliente != u"0")
             titular = BuscaClienteCobro(app, cliente);
     });
-    ImprimeComprobantePago(app, codigo, FormateaCentimos(importe), descripcionForma(app, forma), titular.Nombre);
+    QString nombre;
+    IntentaPaso(app, QStringLiteral("pASAMOSagRABARiMPRIMIRpREPAGO"),
+                [&] { nombre = DameNombreDniCliente(app, cliente).Nombre; });
+    ImprimeComprobantePago(app, codigo, FormateaCentimos(importe), DameDescripcionFormaPago(app, forma), nombre);
     // The card's holder is told of the top-up, with the balance it left.
     IntentaPaso(app, QStringLiteral("Aviso de recarga "), [&] {
         const QString direccion = titular.Existe ? DameEmailValido(DameEmailCliente(app, cliente)) : QString();

@@ -16,10 +16,14 @@ class App;
 // the top-up notice of `cargado`, the amount the top-up screen credited,
 // and the balance stored. `familia` is the pending line's family.
 //
-// A failure stores nothing: it is shown ("No se pudo guardar correctamente
-// la factura" and the reason) and logged ("pASAMOSagRABARiMPRIMIRpREPAGO"
-// and the reason); a print that fails leaves the stored note as it is.
-// Returns the note's code, empty when nothing was stored.
+// The note's code and number stay as the last document's
+// (EstadoCierreVenta). The busy pointer shows while it is stored. A
+// failure stores nothing: it is shown in the critical box "Error grave"
+// ("No se pudo guardar correctamente la factura" and the reason) and logged
+// ("pASAMOSagRABARiMPRIMIRpREPAGO" and the reason); a print that fails
+// leaves the stored note as it is. The receipt names the customer as
+// DameNombreDniCliente does. Returns the note's code, empty when nothing
+// was stored.
 QString GrabarImprimirPrepago(App &app, const QString &familia, const QString &tipoCobro, double cargado);
 
 } // namespace tpv

@@ -258,6 +258,61 @@ TEST_P(FrmCajaTest, TheClosingMenuKeyOpensTheScreen)
     EXPECT_TRUE(movimientos().isEmpty());
 }
 
+// With an automatic cash machine only the till that serves it offers the
+// X and the Z, and there its own key; the machine's key opens the options
+// screen (type "3" not as from the till) or, for a type outside "1" to "9",
+// asks the machine for its own menu by a command named after the moment.
+// The menu stays open.
+TEST_P(FrmCajaTest, TheClosingMenuFollowsTheCashMachine)
+{
+    const struct {
+        bool conCajon, servidor;
+        bool cajon, cierres;  // Command27, and CmdX with CmdZeta, shown
+    } visibles[] = {{false, false, false, true}, {true, true, true, true}, {true, false, false, false}};
+    for (const auto &v : visibles) {
+        SCOPED_TRACE(std::to_string(v.conCajon) + std::to_string(v.servidor));
+        t->state<EstadoCajon>().ConCajonAuto = v.conCajon;
+        t->state<AjustesCajonAutomatico>().CajonServidor = v.servidor;
+        FrmMovCaja menu(t.app());
+        menu.show();
+        EXPECT_EQ(menu.Command27->isVisible(), v.cajon);
+        EXPECT_EQ(menu.CmdX->isVisible(), v.cierres);
+        EXPECT_EQ(menu.CmdZeta->isVisible(), v.cierres);
+        EXPECT_TRUE(menu.CmdMovCaja->isVisible());
+        EXPECT_TRUE(menu.cmdCancelar->isVisible());
+    }
+
+    test::ConCajonAutomatico(t.app());
+    t->state<AjustesCajonAutomatico>().CajonServidor = true;
+    t->clock().set(QDateTime(QDate(2026, 12, 15), QTime(18, 30, 5)));
+    QDir().mkpath(t.folder().file(QStringLiteral("cash")));
+    const struct {
+        const char *tipo;
+        bool opciones;
+    } tipos[] = {{"5", true}, {"3", true}, {"0", false}};
+    for (const auto &c : tipos) {
+        SCOPED_TRACE(c.tipo);
+        t->state<ParametrosCobro>().CajonTipo = QString::fromLatin1(c.tipo);
+        t->state<EstadoCajon>().AccesoDesdeCaja = true;
+        bool desdeCaja = true;
+        if (c.opciones) {
+            t.dialogs().expect(QStringLiteral("FrmOpcionesCajon"), [&](QDialog &d) {
+                desdeCaja = t->state<EstadoCajon>().AccesoDesdeCaja;
+                d.reject();
+            });
+        }
+        FrmMovCaja menu(t.app());
+        menu.show();
+        menu.Command27->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_TRUE(menu.isVisible());
+        if (c.opciones) {
+            EXPECT_EQ(desdeCaja, c.tipo != std::string("3"));
+        }
+        EXPECT_EQ(t.folder().exists(QStringLiteral("cash/M15122026_183005.txt")), !c.opciones);
+    }
+}
+
 TEST_P(FrmCajaTest, AStatedDepositThroughTheMachinePaysTheExcessBackAndRecordsTwoRows)
 {
     test::ConCajonAutomatico(t.app());

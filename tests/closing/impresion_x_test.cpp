@@ -295,6 +295,64 @@ TEST_P(ImpresionXTest, PrintJobPrinterGetsAJobFileOfElements)
 // store no count; the short port layout, the print-job printer and the page
 // head it (after a pause on the short port) and store a row of no
 // denominations with the cash cell as counted cash.
+// The count block of the full port report by case: no count prints
+// nothing; a count heads itself (a count by denomination after an empty
+// line, each denomination counted in 7 + 4); the counted cash and the
+// difference only when the count differs from the expected cash. What is
+// stored as counted follows the count. All tills head the count with the
+// whole 36-character text.
+TEST_P(ImpresionXTest, TheCountBlockOfTheFullReportByCase)
+{
+    periodo();
+    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
+    const Centimos esperado = m.TotalesContado;
+    const QString cabecera = CabeceraCuadreX(m);
+    ASSERT_EQ(cabecera, QStringLiteral("Cuadre de Caja TPV1          "));
+    ConteoDinero dosDe500{};
+    dosDe500[0] = {2, QStringLiteral("500"), 50000};
+    const struct {
+        const char *caso;
+        bool introducido, porMonedas;
+        Centimos enCaja;
+        bool conCabecera, conDescuadre;
+    } casos[] = {
+        {"sin conteo", false, false, esperado, false, false},
+        {"un importe igual", true, false, esperado, true, false},
+        {"un importe menor", true, false, esperado - 500, true, true},
+        {"por monedas", true, true, 100000, true, true},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.caso);
+        ConteoPantallaX c;
+        c.Introducido = k.introducido;
+        c.PorMonedas = k.porMonedas;
+        c.DineroEnCaja = k.enCaja;
+        if (k.porMonedas)
+            c.Conteo = dosDe500;
+        const QStringList l = LineasXPuerto(t.app(), m, c);
+        const qsizetype i = l.indexOf(cabecera);
+        EXPECT_EQ(i >= 0, k.conCabecera) << l.join(u'\n').toStdString();
+        if (k.porMonedas && i > 0) {
+            EXPECT_TRUE(l[i - 1].isEmpty());
+            EXPECT_EQ(l.value(i + 1), QStringLiteral("500    ") + QStringLiteral("   2"));
+        }
+        const qsizetype contado = l.indexOf(QStringLiteral("Contado en Caja ") + AlineaDerecha(FormateaCentimos(k.enCaja), 9));
+        EXPECT_EQ(contado >= 0, k.conDescuadre);
+        if (contado >= 0) {
+            EXPECT_EQ(l.value(contado + 1),
+                      QStringLiteral("Descuadre        ") + AlineaDerecha(FormateaCentimos(k.enCaja - esperado), 9));
+        }
+        const CuadreX q = CuadreDeConteo(m, c);
+        EXPECT_TRUE(q.Graba);
+        EXPECT_EQ(q.PorMonedas, k.porMonedas);
+        EXPECT_EQ(q.TotalCaja, esperado);
+        EXPECT_EQ(q.TotalContado, k.enCaja);
+    }
+    ModeloX todas = m;
+    todas.CajaElegida = QStringLiteral("T");
+    EXPECT_EQ(CabeceraCuadreX(todas), QStringLiteral("Cuadre del Dinero de Todas las Cajas"));
+}
+
 TEST_P(ImpresionXTest, ACountLeftUnconfirmedIsHeadedAndStoredWhereItsRouteSaysSo)
 {
     periodo();

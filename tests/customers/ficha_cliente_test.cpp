@@ -584,6 +584,34 @@ TEST_P(FichaClienteScreen, ThePromptTakesFiftyCharactersUnlessItsCallerHoldsMore
     }
 }
 
+// Each sign key types its character at the caret of the focused field; the
+// point key types a point there unless the discount is the current field.
+TEST_P(FichaClienteScreen, TheSignKeysTypeTheirCharacterAtTheCaret)
+{
+    FrmNuevoCliente f(t.app(), nullptr, ModoCliente::Nuevo);
+    t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [&](QDialog &d) {
+        f.activateWindow();
+        f.txtNombre[1]->setFocus();
+        f.txtNombre[1]->setText(QStringLiteral("ab"));
+        f.txtNombre[1]->setCursorPosition(1);
+        QString esperado = QStringLiteral("ab");
+        const std::pair<ui::TouchButton *, const char *> teclas[] = {
+            {f.fpBtn4, "º"}, {f.fpBtn3, "\\"}, {f.fpBtn8, "-"},  {f.fpBtn6, "/"},
+            {f.fpBtn5, "@"}, {f.FpComa, ","},   {f.fpPunto, "."}, {f.FpEspacio, " "}};
+        for (const auto &[tecla, signo] : teclas) {
+            SCOPED_TRACE(signo);
+            ASSERT_NE(tecla, nullptr);
+            EXPECT_EQ(tecla->objectName().isEmpty(), false);
+            tecla->click();
+            esperado.insert(esperado.size() - 1, QString::fromUtf8(signo));
+            EXPECT_EQ(f.txtNombre[1]->text(), esperado);
+        }
+        d.reject();
+    });
+    EXPECT_EQ(t->dialogs().show(f), QDialog::Rejected);
+    t.dialogs().verifyAllShown();
+}
+
 TEST_P(FichaClienteScreen, TheOnScreenKeyboardWritesIntoTheFields)
 {
     FrmNuevoCliente f(t.app(), nullptr, ModoCliente::Nuevo);

@@ -260,6 +260,56 @@ TEST_F(OpcionesCajonScreen, TheBanknotePickerHandsBackTheChoiceOrTheCancel)
     }
 }
 
+// On a machine of type "6" the menu's staker key asks the picker: a choice
+// goes to the machine as the single line of command N, and once it answers
+// the day log names the choice; "Cancelar" sends nothing, even after an
+// earlier choice; a choice after an earlier cancel is sent. The keys sit in
+// the picker's frame.
+TEST_F(OpcionesCajonScreen, TheBanknoteChoiceGoesToTheMachineAsCommandN)
+{
+    tipo("6");
+    t->state<AjustesCajonAutomatico>().CajonRutaResult = QStringLiteral("cash/result");
+    test::MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
+    maquina.responde(u'N', QStringLiteral(".OK"));
+    OperadorHuella luis;
+    luis.Codigo = 2;
+    luis.Permisos = {PermisoGrupo{QStringLiteral("C_CAJON"), QString(), true, false}};
+    t->state<EstadoOperadoresHuella>().ListaOperadoresHuella = {luis};
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("2"));
+    using Tecla = ui::TouchButton *FrmOpcionesCajonStaker::*;
+    const struct {
+        Tecla tecla;
+        const char *enviado;  // nullptr: nothing sent
+    } casos[] = {{&FrmOpcionesCajonStaker::SonicClickUltra2, "3"},
+                 {&FrmOpcionesCajonStaker::SonicClickUltra3, nullptr},
+                 {&FrmOpcionesCajonStaker::SonicClickUltra4, "4"}};
+    FrmOpcionesCajon menu(t.app());
+    qsizetype tomados = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.enviado ? c.enviado : "Cancelar");
+        t.dialogs().expect(QStringLiteral("FrmOpcionesCajonStaker"), [&c](QDialog &d) {
+            auto &picker = static_cast<FrmOpcionesCajonStaker &>(d);
+            EXPECT_EQ((picker.*c.tecla)->parentWidget(), picker.FrameCentrado);
+            (picker.*c.tecla)->click();
+        });
+        const qsizetype antes = t.dayLog().size();
+        menu.CmdRepetir_Click();
+        t.dialogs().verifyAllShown();
+        const QString log = t.dayLog().mid(antes);
+        if (!c.enviado) {
+            EXPECT_EQ(maquina.tomados.size(), tomados);
+            EXPECT_FALSE(log.contains(QStringLiteral("TraspasoCasseteCashDro"))) << log.toStdString();
+            continue;
+        }
+        ASSERT_EQ(maquina.tomados.size(), ++tomados);
+        EXPECT_TRUE(maquina.tomados.last().startsWith(u'N')) << maquina.tomados.last().toStdString();
+        EXPECT_EQ(maquina.contenidos.last().trimmed(), QByteArray(c.enviado));
+        EXPECT_TRUE(log.contains(QStringLiteral("TraspasoCasseteCashDro. opcion ") + QString::fromLatin1(c.enviado)))
+            << log.toStdString();
+        t->clock().set(t->clock().now().addSecs(1));
+    }
+}
+
 // ---------------------------------------------------------------- monitor
 
 class MonitorCajonScreen : public CajonBase, public ::testing::Test {};

@@ -38,6 +38,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -251,6 +252,62 @@ TEST_P(AparcadosScreen, ALinkLostUnderTheParkReconnectsAndParksOnce)
     t.dialogs().verifyAllShown();
     EXPECT_EQ(codigos(mesa()), (QStringList{QStringLiteral("0201"), QStringLiteral("0303")}));
     EXPECT_EQ(FilasAparcadas(t.app()), 0);
+}
+
+// The keys sit in the right-hand panel with their pictures, the page keys
+// with no caption; the till's label is in the bottom strip, shown only when
+// parked tickets are kept apart by till. The page keys move the list two
+// rows, and past either end they do nothing.
+TEST_P(AparcadosScreen, TheWindowsKeysAndThePageKeys)
+{
+    for (int n = 1; n <= 30; ++n)
+        aparcado(n, QStringLiteral("A"));
+    t->state<EstadoVenta>().PonNombreOperadorActual(QStringLiteral("ANA"));
+    for (const bool porCaja : {false, true}) {
+        SCOPED_TRACE(porCaja);
+        t->state<ParametrosCocina>().ParkingPorCaja = porCaja;
+        t->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
+        FrmAparcados f(t.app());
+        f.resize(900, 400);
+        f.show();
+        namespace D = ui::FrmDibujosMesas;
+        const struct {
+            ui::TouchButton *tecla;
+            const char *rotulo;
+            QPixmap dibujo;
+        } teclas[] = {{f.Command1, "Salir", D::ImageList128(1)},
+                      {f.Command2, "Visualiza", D::ImageList128(6)},
+                      {f.Command3, "Fusion", D::NuevosimagenBotones48(5)},
+                      {f.SonicClickUltra1, "Cambia responsable documento", D::NuevosimagenBotones128(2)},
+                      {f.fpBtn1, "", D::ImageList128(15)},
+                      {f.cmdArriba, "", D::ImageList128(24)},
+                      {f.cmdabajo, "", D::ImageList128(25)}};
+        for (const auto &c : teclas) {
+            SCOPED_TRACE(c.tecla->objectName().toStdString());
+            EXPECT_EQ(c.tecla->parentWidget(), f.Frame1);
+            EXPECT_EQ(c.tecla->caption(), QString::fromUtf8(c.rotulo));
+            EXPECT_EQ(c.tecla->picture().toImage(), c.dibujo.toImage());
+        }
+        EXPECT_EQ(f.Label2->text(), QStringLiteral("Solo de ANA"));
+        EXPECT_EQ(f.Label1->parentWidget(), f.Frame3);
+        EXPECT_EQ(f.Label1->isVisible(), porCaja);
+        EXPECT_GE(f.Frame1->x(), f.Aparcados->x() + f.Aparcados->width());
+        EXPECT_GE(f.Frame3->y(), f.Aparcados->y() + f.Aparcados->height());
+
+        QScrollBar *barra = f.Aparcados->verticalScrollBar();
+        ASSERT_GT(barra->maximum(), 4);
+        f.cmdArriba->click();
+        EXPECT_EQ(barra->value(), 0);
+        f.cmdabajo->click();
+        f.cmdabajo->click();
+        EXPECT_EQ(barra->value(), 4);
+        f.cmdArriba->click();
+        EXPECT_EQ(barra->value(), 2);
+        for (int i = 0; i < 40; ++i)
+            f.cmdabajo->click();
+        EXPECT_EQ(barra->value(), barra->maximum());
+        EXPECT_TRUE(f.isVisible());
+    }
 }
 
 TEST_P(AparcadosScreen, TheWindowMergesTicketsWithoutDocumentsOnly)
