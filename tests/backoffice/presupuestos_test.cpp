@@ -831,6 +831,37 @@ TEST_P(PresupuestosTest, TheGridKeysMoveTheCursorAndActOnlyWhereTheyWork)
     EXPECT_EQ(editor.Label14->text(), total);
 }
 
+// The minus key turns the sign of the cell and prices the line. With "Iva Incluido" a line carries no VAT of its own; without it, its
+// rate of the amount.
+TEST_P(PresupuestosTest, TheMinusKeyTurnsTheSignAndTheLineVatFollowsIvaIncluido)
+{
+    FrmPresupuestos editor(t.app());
+    editor.EditaDocumento = QString::number(graba(nuevo(QStringLiteral("Eva"))));
+    editor.show();
+    QCoreApplication::processEvents();
+    const auto celda = [&](int c) { return editor.MshEntrada->item(0, c)->text(); };
+    ASSERT_EQ(celda(kColCantidad), QStringLiteral("3"));
+    ASSERT_TRUE(editor.Check2->isChecked());
+    EXPECT_EQ(celda(kColIvaTotal), QStringLiteral("0"));
+    const struct {
+        int columna;
+        const char *celda, *importe;
+    } pasos[] = {
+        {kColCantidad, "-3", "-5,40"}, {kColCantidad, "3", "5,40"}, {kColDescuento, "0", "5,40"},
+    };
+    for (const auto &p : pasos) {
+        SCOPED_TRACE(p.celda);
+        editor.MshEntrada->setCurrentCell(0, p.columna);
+        QTest::keyClick(editor.MshEntrada, Qt::Key_Minus);
+        EXPECT_EQ(celda(p.columna), QString::fromLatin1(p.celda));
+        EXPECT_EQ(celda(kColImporte), QString::fromLatin1(p.importe));
+    }
+    editor.Check2->setChecked(false);
+    EXPECT_EQ(celda(kColIvaTotal), QStringLiteral("0,54"));
+    editor.Check2->setChecked(true);
+    EXPECT_EQ(celda(kColIvaTotal), QStringLiteral("0"));
+}
+
 TEST_P(PresupuestosTest, SetMenuAndFastFoodLinesBringTheirComponents)
 {
     for (const char *fila : {"('P1', 'Ensalada', 0, 5, 10, 'N')", "('P2', 'Sopa', 0, 6, 10, 'N')",
