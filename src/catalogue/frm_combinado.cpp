@@ -592,15 +592,12 @@ void FrmCombinado::CargaRefrescos()
     cmdArriba->hide();
     const auto &pc = m_app.state<ParametrosCobro>();
     const double cantidad0006 = m_app.state<ParametrosPantallaVentas>().Cantidad0006;
-    if (cantidad0006 != 0) {
-        DimensionaCodigosOpciones(3);
-        FpCombinaB[2]->show();
-        FpCombinaB[3]->setVisible(pc.CombiVendeBotella);
-    } else {
-        DimensionaCodigosOpciones(4);
-        FpCombinaB[3]->hide();
-        FpCombinaB[2]->setVisible(pc.CombiVendeBotella);
-    }
+    // The jug's serving and the bottle, as the settings offer them; the
+    // option row itself is hidden meanwhile, so the offer is kept here and
+    // not read back from the buttons.
+    const bool dos = cantidad0006 != 0 || pc.CombiVendeBotella;
+    const bool tres = cantidad0006 != 0 && pc.CombiVendeBotella;
+    DimensionaCodigosOpciones(cantidad0006 != 0 ? 3 : 4);
     ArticulosBotones = QList<BotonCombinado>(NumeroPaginas * kBotones);
     std::optional<BotonCombinado> base;
     if (const auto r = AtrapaPaso([&] { return DameArticuloCombinado(m_app, CodigoBase); }))
@@ -608,8 +605,6 @@ void FrmCombinado::CargaRefrescos()
     QList<BotonCombinado> servicios;
     if (const auto r = AtrapaPaso([&] { return DameArticulosDeTipo(m_app, QStringLiteral("X")); }))
         servicios = r.valor();
-    const bool dos = FpCombinaB[2]->isVisible();
-    const bool tres = FpCombinaB[3]->isVisible();
     for (const BotonCombinado &s : std::as_const(servicios)) {
         if (s.Codigo == u"0003") {
             CodigosOpciones[0] = s.Codigo;

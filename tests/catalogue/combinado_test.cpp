@@ -273,6 +273,53 @@ TEST_P(CombinadoTest, TheMixersRowPaintsEachServingItsOwnWay)
     }
 }
 
+// Which serving buttons the mixers' row offers, by the jug's quantity and
+// whether the bottle itself is sold: the copy always, the shot never.
+TEST_P(CombinadoTest, TheMixersRowOffersTheJugAndTheBottleAsTheSettingsSay)
+{
+    t->state<ParametrosFilasCreadas>().BotellasVip = 2;
+    t->state<ParametrosCobro>().UsoBonos = true;
+    t->state<ParametrosCobro>().BotellasVipTipo = QStringLiteral("3");
+    alta("0006", "jarra", "X", 0);
+    const struct {
+        double jarra;
+        bool botella;
+        bool dos, tres;
+        const char *codigoDos;
+    } casos[] = {
+        {0, true, true, false, "X"},
+        {0, false, false, false, "X"},
+        {1, false, true, false, "0006"},
+        {1, true, true, true, "0006"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.jarra << " " << c.botella);
+        t->state<ParametrosPantallaVentas>().Cantidad0006 = c.jarra;
+        t->state<ParametrosCobro>().CombiVendeBotella = c.botella;
+        elige("L", "GIN", "GIN", QStringLiteral("1"), [&](FrmCombinado &f) {
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &d) { d.accept(); });
+            f.FpCombinaB[1]->click();  // the bottle: the mixers' row
+            ASSERT_TRUE(f.ModoRefrescos);
+            EXPECT_TRUE(f.Frame2->isVisible());
+            EXPECT_FALSE(f.FpCombinaB[0]->isVisible());
+            EXPECT_TRUE(f.FpCombinaB[1]->isVisible());
+            EXPECT_EQ(f.FpCombinaB[2]->isVisible(), c.dos);
+            EXPECT_EQ(f.FpCombinaB[3]->isVisible(), c.tres);
+            EXPECT_FALSE(f.FpCombinaB[4]->isVisible());
+            EXPECT_EQ(f.CodigosOpciones.value(2), QString::fromLatin1(c.codigoDos));
+            if (c.dos) {
+                // The row stays usable: the serving or the bottle fills the
+                // mixer's entry; the bottle asks for its own mixers again.
+                if (c.jarra == 0)
+                    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &d) { d.accept(); });
+                f.FpCombinaB[2]->click();
+                EXPECT_EQ(elegidos().value(2), c.jarra != 0 ? QStringLiteral("GIN0006") : QStringLiteral("GIN"));
+            }
+            f.cmdSalir->click();
+        });
+    }
+}
+
 TEST_P(CombinadoTest, FixedButtonsByComponentCode)
 {
     elige("Z", "CAFE", "Cafe", QStringLiteral("2"), [&](FrmCombinado &f) {
