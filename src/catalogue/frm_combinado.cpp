@@ -7,6 +7,7 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
+#include "core/puntero_raton.h"
 #include "platform/vb_format.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_filas_creadas.h"
@@ -638,5 +639,11 @@ void FrmCombinado::CargaRefrescos()
 }
 
 void FrmCombinado::test() { pulsaOpcion(0); }
+
+void FrmCombinado::done(int resultado)
+{
+    PonPunteroNormal();
+    DialogoConstructor::done(resultado);
+}
 
 } // namespace tpv

@@ -74,6 +74,9 @@ public:
     // As a press on the first option.
     void test();
 
+    // Closing, by a choice or "Salir", leaves the default mouse pointer.
+    void done(int resultado) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;

@@ -6,6 +6,7 @@
 #include "core/formato.h"
 #include "core/totales_documento.h"
 #include "core/mensajes.h"
+#include "core/puntero_raton.h"
 #include "platform/vb_format.h"
 #include "state/catalogo_listas.h"
 #include "state/parametros_cobro.h"
@@ -17,6 +18,7 @@
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -186,6 +188,17 @@ TEST_P(CombinadoTest, AnOptionRowOfTheCombinationsAndTheBaseArticle)
     });
     EXPECT_EQ(resultado, QDialog::Accepted);
     EXPECT_EQ(elegidos(), (QStringList{QString(), QStringLiteral("VINO0103"), QString(), QString()}));
+    // Closed by a choice or by "Salir", the picker leaves the default
+    // pointer whatever busy pointer was set over it.
+    for (const bool sale : {false, true}) {
+        SCOPED_TRACE(sale);
+        elige("V", "VINO", "Vino", QStringLiteral("1"), [&](FrmCombinado &f) {
+            PonPunteroEspera();
+            sale ? f.cmdSalir->click() : f.FpCombinaB[0]->click();
+        });
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        PonPunteroNormal();
+    }
 }
 
 // "L": the mixes on the grid, the serving form and the gin on the row, a
