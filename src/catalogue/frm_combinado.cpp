@@ -223,6 +223,7 @@ void FrmCombinado::prepara()
     UnidadInicioRefrescos = 0;
     Frame1->hide();
     Etiqueta->setProperty("Tag", m_descripcion);
+    m_progreso = m_descripcion;
     UnidadActual = 1;
     const double n = fmt::parseNumber(m_unidades).value_or(1);
     m_cantidad = std::isfinite(n) ? int(qBound(1.0, std::nearbyint(n), 999.0)) : 1;
@@ -498,7 +499,7 @@ void FrmCombinado::anotaCodigo(const QString &codigo)
 void FrmCombinado::siguienteUnidad()
 {
     ++UnidadActual;
-    Etiqueta2->setText(QString::number(UnidadActual) + u' ' + m_descripcion);
+    Etiqueta2->setText(QString::number(UnidadActual) + u' ' + m_progreso);
 }
 
 void FrmCombinado::pulsaOpcion(int i)
@@ -562,6 +563,7 @@ bool FrmCombinado::CompruebaBotellaVip(const QString &opcion)
     auto &d = m_app.state<EstadoDialogos>();
     const QString texto = QStringLiteral("Seleccione ") + QString::number(n) + QStringLiteral(" refrescos ");
     d.TextoMensaje = texto;
+    m_progreso = texto;
     frmmensajetiemposhow(m_app);
     Frame2->hide();
     ModoRefrescos = true;

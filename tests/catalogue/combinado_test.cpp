@@ -327,6 +327,10 @@ TEST_P(CombinadoTest, TheMixersRowOffersTheJugAndTheBottleAsTheSettingsSay)
                     t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &d) { d.accept(); });
                 f.FpCombinaB[2]->click();
                 EXPECT_EQ(elegidos().value(2), c.jarra != 0 ? QStringLiteral("GIN0006") : QStringLiteral("GIN"));
+                // A serving counts as a unit, told with the mixers' prompt.
+                if (c.jarra != 0) {
+                    EXPECT_EQ(f.Etiqueta2->text(), QStringLiteral("3 Seleccione 2 refrescos "));
+                }
             }
             f.cmdSalir->click();
         });
