@@ -389,6 +389,39 @@ TEST_P(CombinadoTest, AutomaticModePagesTheArticlesOfTypeS)
     EXPECT_EQ(elegidos(), (QStringList{QString(), QStringLiteral("VINOS33")}));
 }
 
+// A grid button shows its picture, no text, and its name on the label of
+// its place; without a picture, its text on its colours, the default ones
+// when it has none; an empty place shows the zero price.
+TEST_P(CombinadoTest, AGridButtonShowsItsPictureOrItsTextOnItsColours)
+{
+    QTemporaryDir dir;
+    const QString foto = dir.filePath(QStringLiteral("s.png"));
+    QImage(8, 8, QImage::Format_RGB32).save(foto);
+    alta("S01", "sin color", "S", 0);
+    alta("S02", "con foto", "S", 0);
+    alta("S03", "azul", "S", 0);
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Orden = 1 WHERE Codigo = 'S01'"));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Foto = ?, Orden = 2 WHERE Codigo = 'S02'"), {foto});
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Color = '16711680', ColorTexto = '65535', Orden = 3 "
+                                "WHERE Codigo = 'S03'"));
+    elige("A", "VINO", "Vino", QStringLiteral("1"), [&](FrmCombinado &f) {
+        EXPECT_EQ(f.FpCombina[0]->caption(), QStringLiteral("sin color"));
+        EXPECT_EQ(f.FpCombina[0]->backColor(), QColor(232, 236, 79));
+        EXPECT_FALSE(f.lbltexto[0]->isVisible());
+        EXPECT_FALSE(f.FpCombina[1]->picture().isNull());
+        EXPECT_TRUE(f.FpCombina[1]->caption().isEmpty());
+        EXPECT_TRUE(f.lbltexto[1]->isVisible());
+        EXPECT_EQ(f.lbltexto[1]->text(), QStringLiteral("con foto"));
+        EXPECT_EQ(f.FpCombina[2]->caption(), QStringLiteral("azul"));
+        EXPECT_EQ(f.FpCombina[2]->backColor(), QColor(0, 0, 255));
+        EXPECT_EQ(f.FpCombina[2]->foreColor(), QColor(255, 255, 0));
+        EXPECT_FALSE(f.FpCombina[3]->isVisible());
+        EXPECT_EQ(f.LblPrecio[3]->text(), precio(0));
+        f.FpCombina[1]->click();
+    });
+    EXPECT_EQ(elegidos(), (QStringList{QString(), QStringLiteral("VINOS02")}));
+}
+
 TPV_ENGINE_TEST_SUITE(CombinadoTest);
 
 } // namespace
