@@ -440,10 +440,8 @@ bool FrmPresupuestos::eventFilter(QObject *objeto, QEvent *evento)
             }
     }
     if (objeto == MshEntrada) {
-        if (evento->type() == QEvent::KeyPress) {
-            teclaLinea(static_cast<QKeyEvent *>(evento));
+        if (evento->type() == QEvent::KeyPress && teclaLinea(static_cast<QKeyEvent *>(evento)))
             return true;
-        }
         if (evento->type() == QEvent::FocusOut)
             Label9->hide();
         if (evento->type() == QEvent::FocusIn) {
@@ -1152,12 +1150,12 @@ bool FrmPresupuestos::cambioPermitidoEnAuto(int columna)
     return true;
 }
 
-void FrmPresupuestos::teclaLinea(QKeyEvent *tecla)
+bool FrmPresupuestos::teclaLinea(QKeyEvent *tecla)
 {
     const int fila = MshEntrada->currentRow();
     const int columna = MshEntrada->currentColumn();
     if (fila < 0)
-        return;
+        return true;
     const QString celda = texto(fila, columna);
     const bool numerica = columna >= kColCantidad && columna <= kColDescuento;
     const auto sinArticulo = [&] { return texto(fila, kColDescripcion).isEmpty(); };
@@ -1176,24 +1174,24 @@ void FrmPresupuestos::teclaLinea(QKeyEvent *tecla)
         if (columna == kColDescripcion && BuscaArticuloLineaPresupuesto(BusquedaTeclado::F2)
             && !texto(fila, kColPunitario).isEmpty() && !texto(fila, kColCantidad).isEmpty())
             CalculaLineaPresupuesto(fila);
-        return;
+        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (columna < kColDescuento)
             MshEntrada->setCurrentCell(fila, columna + 1);
         else
             MshEntrada->setCurrentCell(fila == MshEntrada->rowCount() - 1 ? fila : fila + 1, kColDescripcion);
-        return;
+        return true;
     case Qt::Key_Space:
         if (columna == kColMarca)
             MarcaLineaPresupuesto(fila);
-        return;
+        return true;
     case Qt::Key_Delete:
         BorraLinea(fila);
-        return;
+        return true;
     case Qt::Key_Backspace:
         if (!numerica)
-            return;
+            return true;
         buscaSiFalta();
         // What is left is written as it stands, an emptied cell too: it
         // counts as 0 until a digit is typed into it.
@@ -1201,25 +1199,25 @@ void FrmPresupuestos::teclaLinea(QKeyEvent *tecla)
             ponTexto(fila, columna, celda.chopped(1));
             CalculaLineaPresupuesto(fila);
         }
-        return;
+        return true;
     case Qt::Key_Minus:
         if (!numerica)
-            return;
+            return true;
         buscaSiFalta(BusquedaTeclado::Menos);
         if (!celda.isEmpty())
             escribe(textoCeldaPresupuesto(-numeroCeldaPresupuesto(celda)));
-        return;
+        return true;
     case Qt::Key_Comma:
     case Qt::Key_Period:
         if (!numerica)
-            return;
+            return true;
         buscaSiFalta();
         // Whichever key: the separator the till's setting names.
         if (cambioPermitido(fila, columna)) {
             ponTexto(fila, columna, celda + (m_app.state<ParametrosMoneda>().ComaDecimal ? u',' : u'.'));
             CalculaLineaPresupuesto(fila);
         }
-        return;
+        return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_Left:
@@ -1229,15 +1227,10 @@ void FrmPresupuestos::teclaLinea(QKeyEvent *tecla)
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
     case Qt::Key_Tab:
-        QCoreApplication::sendEvent(MshEntrada->viewport(), tecla);
-        {
-            const int f = MshEntrada->currentRow(), c = MshEntrada->currentColumn();
-            const int nf = tecla->key() == Qt::Key_Up ? f - 1 : tecla->key() == Qt::Key_Down ? f + 1 : f;
-            const int nc = tecla->key() == Qt::Key_Left ? c - 1 : tecla->key() == Qt::Key_Right ? c + 1 : c;
-            if (nf >= 0 && nf < MshEntrada->rowCount() && nc >= 0 && nc < kColImporte)
-                MshEntrada->setCurrentCell(nf, nc);
-        }
-        return;
+    case Qt::Key_Backtab:
+        // The grid's own movement; a cell past the discount sends the
+        // cursor back to the description (currentCellChanged).
+        return false;
     default:
         break;
     }
@@ -1246,6 +1239,7 @@ void FrmPresupuestos::teclaLinea(QKeyEvent *tecla)
         buscaSiFalta();
         escribe(celda + t);
     }
+    return true;
 }
 
 void FrmPresupuestos::MarcaLineaPresupuesto(int fila)

@@ -163,7 +163,9 @@ private:
     // The dish choice or the fast-food builder for the article in the row;
     // nothing when it was left without a choice.
     std::optional<MatrizLineas> EligeComponentes(int fila);
-    void teclaLinea(QKeyEvent *tecla);
+    // A key on the line grid; false for the cursor keys, which the grid
+    // moves by itself.
+    bool teclaLinea(QKeyEvent *tecla);
     bool cambioPermitido(int fila, int columna);
     // The automatic station's refusal of a price or discount change, told.
     bool cambioPermitidoEnAuto(int columna);

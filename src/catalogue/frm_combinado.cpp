@@ -7,6 +7,7 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
+#include "core/puntero_raton.h"
 #include "platform/vb_format.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_filas_creadas.h"
@@ -222,6 +223,7 @@ void FrmCombinado::prepara()
     UnidadInicioRefrescos = 0;
     Frame1->hide();
     Etiqueta->setProperty("Tag", m_descripcion);
+    m_progreso = m_descripcion;
     UnidadActual = 1;
     const double n = fmt::parseNumber(m_unidades).value_or(1);
     m_cantidad = std::isfinite(n) ? int(qBound(1.0, std::nearbyint(n), 999.0)) : 1;
@@ -497,7 +499,7 @@ void FrmCombinado::anotaCodigo(const QString &codigo)
 void FrmCombinado::siguienteUnidad()
 {
     ++UnidadActual;
-    Etiqueta2->setText(QString::number(UnidadActual) + u' ' + m_descripcion);
+    Etiqueta2->setText(QString::number(UnidadActual) + u' ' + m_progreso);
 }
 
 void FrmCombinado::pulsaOpcion(int i)
@@ -561,6 +563,7 @@ bool FrmCombinado::CompruebaBotellaVip(const QString &opcion)
     auto &d = m_app.state<EstadoDialogos>();
     const QString texto = QStringLiteral("Seleccione ") + QString::number(n) + QStringLiteral(" refrescos ");
     d.TextoMensaje = texto;
+    m_progreso = texto;
     frmmensajetiemposhow(m_app);
     Frame2->hide();
     ModoRefrescos = true;
@@ -592,15 +595,12 @@ void FrmCombinado::CargaRefrescos()
     cmdArriba->hide();
     const auto &pc = m_app.state<ParametrosCobro>();
     const double cantidad0006 = m_app.state<ParametrosPantallaVentas>().Cantidad0006;
-    if (cantidad0006 != 0) {
-        DimensionaCodigosOpciones(3);
-        FpCombinaB[2]->show();
-        FpCombinaB[3]->setVisible(pc.CombiVendeBotella);
-    } else {
-        DimensionaCodigosOpciones(4);
-        FpCombinaB[3]->hide();
-        FpCombinaB[2]->setVisible(pc.CombiVendeBotella);
-    }
+    // The jug's serving and the bottle, as the settings offer them; the
+    // option row itself is hidden meanwhile, so the offer is kept here and
+    // not read back from the buttons.
+    const bool dos = cantidad0006 != 0 || pc.CombiVendeBotella;
+    const bool tres = cantidad0006 != 0 && pc.CombiVendeBotella;
+    DimensionaCodigosOpciones(cantidad0006 != 0 ? 3 : 4);
     ArticulosBotones = QList<BotonCombinado>(NumeroPaginas * kBotones);
     std::optional<BotonCombinado> base;
     if (const auto r = AtrapaPaso([&] { return DameArticuloCombinado(m_app, CodigoBase); }))
@@ -608,8 +608,6 @@ void FrmCombinado::CargaRefrescos()
     QList<BotonCombinado> servicios;
     if (const auto r = AtrapaPaso([&] { return DameArticulosDeTipo(m_app, QStringLiteral("X")); }))
         servicios = r.valor();
-    const bool dos = FpCombinaB[2]->isVisible();
-    const bool tres = FpCombinaB[3]->isVisible();
     for (const BotonCombinado &s : std::as_const(servicios)) {
         if (s.Codigo == u"0003") {
             CodigosOpciones[0] = s.Codigo;
@@ -643,5 +641,11 @@ void FrmCombinado::CargaRefrescos()
 }
 
 void FrmCombinado::test() { pulsaOpcion(0); }
+
+void FrmCombinado::done(int resultado)
+{
+    PonPunteroNormal();
+    DialogoConstructor::done(resultado);
+}
 
 } // namespace tpv

@@ -74,6 +74,9 @@ public:
     // As a press on the first option.
     void test();
 
+    // Closing, by a choice or "Salir", leaves the default mouse pointer.
+    void done(int resultado) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -81,6 +84,9 @@ protected:
 private:
     QString m_descripcion;
     QString m_unidades;
+    // What the progress line shows after the unit number: the article, or
+    // the mixers' prompt once a VIP bottle's mixers are asked for.
+    QString m_progreso;
     void prepara();
     QString textoPrecio(const BotonCombinado &b) const;
     void CargaBotonesFijos(const QString &prefijo);

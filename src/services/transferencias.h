@@ -30,9 +30,11 @@ void LeeParametrosTransferencias(App &app);
 // Nothing in offline mode.
 void CompruebaTransferenciaAutomatica(App &app);
 
-// Starts the transfers program when it is not already running as a child
-// of this till; logs "No existe trasferencias o se cambiaron de nombre"
-// when the program is not in the program folder. Never throws.
+// Starts the transfers program when it is not already running on this
+// machine (a child of this till or any other process of that name); logs
+// "No existe trasferencias o se cambiaron de nombre" when the program is not
+// in the program folder, and "problema al buscar el proceso trasferencias"
+// (starting nothing) when the process table cannot be read. Never throws.
 void ArrancaTransferencias(App &app);
 
 // Asks the transfers program for a transfer one minute from now: writes the

@@ -752,6 +752,116 @@ TEST_P(PresupuestosTest, AnArticlePickedOnALineKeepsItsMarkAndTheEntryRowMovesTh
     EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL 0,00"));
 }
 
+// The cursor keys of the line grid on a budget of two lines and its entry
+// row (row 2): Enter walks the columns and, from the discount on, goes to
+// the description of the next row (the entry row keeps it); the arrows move
+// as the grid does, never onto the amount or a hidden column; keys that
+// have no work in a column leave the lines as they were.
+TEST_P(PresupuestosTest, TheGridKeysMoveTheCursorAndActOnlyWhereTheyWork)
+{
+    FrmPresupuestos editor(t.app());
+    editor.EditaDocumento = QString::number(graba(nuevo(QStringLiteral("Eva"))));
+    editor.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(editor.FilaEntrada(), 3);
+    const auto lineas = [&] {
+        QStringList l;
+        for (int f = 0; f < editor.MshEntrada->rowCount(); ++f)
+            for (int c = 0; c < kColumnasLinea; ++c) {
+                const QTableWidgetItem *i = editor.MshEntrada->item(f, c);
+                l << (i ? i->text() : QString());
+            }
+        return l;
+    };
+    const QStringList antes = lineas();
+    const QString total = editor.Label14->text();
+    const struct {
+        int fila, columna;
+        Qt::Key tecla;
+        int filaDespues, columnaDespues;
+        const char *hint;  // nullptr: hidden
+    } casos[] = {
+        {0, kColMarca, Qt::Key_Return, 0, kColDescripcion, "F2 para buscar Articulos"},
+        {0, kColDescripcion, Qt::Key_Return, 0, kColObservacion, "Click para editar observaciones"},
+        {0, kColPunitario, Qt::Key_Return, 0, kColDescuento, nullptr},
+        {0, kColDescuento, Qt::Key_Return, 1, kColDescripcion, "F2 para buscar Articulos"},
+        {2, kColDescuento, Qt::Key_Return, 2, kColDescripcion, "F2 para buscar Articulos"},
+        {1, kColDescuento, Qt::Key_Right, 1, kColDescripcion, "F2 para buscar Articulos"},
+        {1, kColCantidad, Qt::Key_Left, 1, kColObservacion, "Click para editar observaciones"},
+        {1, kColCantidad, Qt::Key_Right, 1, kColPunitario, nullptr},
+        {1, kColCantidad, Qt::Key_Up, 0, kColCantidad, nullptr},
+        {1, kColCantidad, Qt::Key_Down, 2, kColCantidad, nullptr},
+        // No work here: the lines stay as they were.
+        {0, kColDescripcion, Qt::Key_Space, 0, kColDescripcion, "F2 para buscar Articulos"},
+        {0, kColCantidad, Qt::Key_Space, 0, kColCantidad, nullptr},
+        {0, kColMarca, Qt::Key_5, 0, kColMarca, nullptr},
+        {0, kColDescripcion, Qt::Key_5, 0, kColDescripcion, "F2 para buscar Articulos"},
+        {0, kColObservacion, Qt::Key_5, 0, kColObservacion, "Click para editar observaciones"},
+        {0, kColObservacion, Qt::Key_Minus, 0, kColObservacion, "Click para editar observaciones"},
+        {0, kColObservacion, Qt::Key_Backspace, 0, kColObservacion, "Click para editar observaciones"},
+        {0, kColDescripcion, Qt::Key_Comma, 0, kColDescripcion, "F2 para buscar Articulos"},
+        {0, kColCantidad, Qt::Key_F2, 0, kColCantidad, nullptr},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.fila << "," << c.columna << " key " << c.tecla);
+        editor.MshEntrada->setCurrentCell(c.fila, c.columna);
+        QTest::keyClick(editor.MshEntrada, c.tecla);
+        EXPECT_EQ(editor.MshEntrada->currentRow(), c.filaDespues);
+        EXPECT_EQ(editor.MshEntrada->currentColumn(), c.columnaDespues);
+        EXPECT_EQ(editor.Label9->isVisibleTo(&editor), c.hint != nullptr);
+        if (c.hint) {
+            EXPECT_EQ(editor.Label9->text(), QString::fromUtf8(c.hint));
+        }
+        EXPECT_EQ(editor.Text6->text(), editor.MshEntrada->item(c.filaDespues, kColObservacion)
+                                            ? editor.MshEntrada->item(c.filaDespues, kColObservacion)->text()
+                                            : QString());
+        EXPECT_EQ(lineas(), antes);
+    }
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(editor.Label14->text(), total);
+    // Space on the mark takes an accepted line out of the totals, and back.
+    editor.MshEntrada->setCurrentCell(1, kColMarca);
+    QTest::keyClick(editor.MshEntrada, Qt::Key_Space);
+    EXPECT_EQ(editor.MshEntrada->item(1, kColAceptada)->text(), QStringLiteral("0"));
+    EXPECT_TRUE(editor.MshEntrada->item(1, kColMarca)->icon().isNull());
+    EXPECT_NE(editor.Label14->text(), total);
+    QTest::keyClick(editor.MshEntrada, Qt::Key_Space);
+    EXPECT_EQ(editor.MshEntrada->item(1, kColAceptada)->text(), QStringLiteral("1"));
+    EXPECT_FALSE(editor.MshEntrada->item(1, kColMarca)->icon().isNull());
+    EXPECT_EQ(editor.Label14->text(), total);
+}
+
+// The minus key turns the sign of the cell and prices the line. With "Iva Incluido" a line carries no VAT of its own; without it, its
+// rate of the amount.
+TEST_P(PresupuestosTest, TheMinusKeyTurnsTheSignAndTheLineVatFollowsIvaIncluido)
+{
+    FrmPresupuestos editor(t.app());
+    editor.EditaDocumento = QString::number(graba(nuevo(QStringLiteral("Eva"))));
+    editor.show();
+    QCoreApplication::processEvents();
+    const auto celda = [&](int c) { return editor.MshEntrada->item(0, c)->text(); };
+    ASSERT_EQ(celda(kColCantidad), QStringLiteral("3"));
+    ASSERT_TRUE(editor.Check2->isChecked());
+    EXPECT_EQ(celda(kColIvaTotal), QStringLiteral("0"));
+    const struct {
+        int columna;
+        const char *celda, *importe;
+    } pasos[] = {
+        {kColCantidad, "-3", "-5,40"}, {kColCantidad, "3", "5,40"}, {kColDescuento, "0", "5,40"},
+    };
+    for (const auto &p : pasos) {
+        SCOPED_TRACE(p.celda);
+        editor.MshEntrada->setCurrentCell(0, p.columna);
+        QTest::keyClick(editor.MshEntrada, Qt::Key_Minus);
+        EXPECT_EQ(celda(p.columna), QString::fromLatin1(p.celda));
+        EXPECT_EQ(celda(kColImporte), QString::fromLatin1(p.importe));
+    }
+    editor.Check2->setChecked(false);
+    EXPECT_EQ(celda(kColIvaTotal), QStringLiteral("0,54"));
+    editor.Check2->setChecked(true);
+    EXPECT_EQ(celda(kColIvaTotal), QStringLiteral("0"));
+}
+
 TEST_P(PresupuestosTest, SetMenuAndFastFoodLinesBringTheirComponents)
 {
     for (const char *fila : {"('P1', 'Ensalada', 0, 5, 10, 'N')", "('P2', 'Sopa', 0, 6, 10, 'N')",

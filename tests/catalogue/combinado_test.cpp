@@ -6,6 +6,7 @@
 #include "core/formato.h"
 #include "core/totales_documento.h"
 #include "core/mensajes.h"
+#include "core/puntero_raton.h"
 #include "platform/vb_format.h"
 #include "state/catalogo_listas.h"
 #include "state/parametros_cobro.h"
@@ -17,6 +18,7 @@
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -186,6 +188,17 @@ TEST_P(CombinadoTest, AnOptionRowOfTheCombinationsAndTheBaseArticle)
     });
     EXPECT_EQ(resultado, QDialog::Accepted);
     EXPECT_EQ(elegidos(), (QStringList{QString(), QStringLiteral("VINO0103"), QString(), QString()}));
+    // Closed by a choice or by "Salir", the picker leaves the default
+    // pointer whatever busy pointer was set over it.
+    for (const bool sale : {false, true}) {
+        SCOPED_TRACE(sale);
+        elige("V", "VINO", "Vino", QStringLiteral("1"), [&](FrmCombinado &f) {
+            PonPunteroEspera();
+            sale ? f.cmdSalir->click() : f.FpCombinaB[0]->click();
+        });
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        PonPunteroNormal();
+    }
 }
 
 // "L": the mixes on the grid, the serving form and the gin on the row, a
@@ -273,6 +286,57 @@ TEST_P(CombinadoTest, TheMixersRowPaintsEachServingItsOwnWay)
     }
 }
 
+// Which serving buttons the mixers' row offers, by the jug's quantity and
+// whether the bottle itself is sold: the copy always, the shot never.
+TEST_P(CombinadoTest, TheMixersRowOffersTheJugAndTheBottleAsTheSettingsSay)
+{
+    t->state<ParametrosFilasCreadas>().BotellasVip = 2;
+    t->state<ParametrosCobro>().UsoBonos = true;
+    t->state<ParametrosCobro>().BotellasVipTipo = QStringLiteral("3");
+    alta("0006", "jarra", "X", 0);
+    const struct {
+        double jarra;
+        bool botella;
+        bool dos, tres;
+        const char *codigoDos;
+    } casos[] = {
+        {0, true, true, false, "X"},
+        {0, false, false, false, "X"},
+        {1, false, true, false, "0006"},
+        {1, true, true, true, "0006"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.jarra << " " << c.botella);
+        t->state<ParametrosPantallaVentas>().Cantidad0006 = c.jarra;
+        t->state<ParametrosCobro>().CombiVendeBotella = c.botella;
+        elige("L", "GIN", "GIN", QStringLiteral("1"), [&](FrmCombinado &f) {
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &d) { d.accept(); });
+            f.FpCombinaB[1]->click();  // the bottle: the mixers' row
+            ASSERT_TRUE(f.ModoRefrescos);
+            EXPECT_TRUE(f.Frame2->isVisible());
+            EXPECT_FALSE(f.FpCombinaB[0]->isVisible());
+            EXPECT_TRUE(f.FpCombinaB[1]->isVisible());
+            EXPECT_EQ(f.FpCombinaB[2]->isVisible(), c.dos);
+            EXPECT_EQ(f.FpCombinaB[3]->isVisible(), c.tres);
+            EXPECT_FALSE(f.FpCombinaB[4]->isVisible());
+            EXPECT_EQ(f.CodigosOpciones.value(2), QString::fromLatin1(c.codigoDos));
+            if (c.dos) {
+                // The row stays usable: the serving or the bottle fills the
+                // mixer's entry; the bottle asks for its own mixers again.
+                if (c.jarra == 0)
+                    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &d) { d.accept(); });
+                f.FpCombinaB[2]->click();
+                EXPECT_EQ(elegidos().value(2), c.jarra != 0 ? QStringLiteral("GIN0006") : QStringLiteral("GIN"));
+                // A serving counts as a unit, told with the mixers' prompt.
+                if (c.jarra != 0) {
+                    EXPECT_EQ(f.Etiqueta2->text(), QStringLiteral("3 Seleccione 2 refrescos "));
+                }
+            }
+            f.cmdSalir->click();
+        });
+    }
+}
+
 TEST_P(CombinadoTest, FixedButtonsByComponentCode)
 {
     elige("Z", "CAFE", "Cafe", QStringLiteral("2"), [&](FrmCombinado &f) {
@@ -323,6 +387,39 @@ TEST_P(CombinadoTest, AutomaticModePagesTheArticlesOfTypeS)
         f.FpCombina[0]->click();
     });
     EXPECT_EQ(elegidos(), (QStringList{QString(), QStringLiteral("VINOS33")}));
+}
+
+// A grid button shows its picture, no text, and its name on the label of
+// its place; without a picture, its text on its colours, the default ones
+// when it has none; an empty place shows the zero price.
+TEST_P(CombinadoTest, AGridButtonShowsItsPictureOrItsTextOnItsColours)
+{
+    QTemporaryDir dir;
+    const QString foto = dir.filePath(QStringLiteral("s.png"));
+    QImage(8, 8, QImage::Format_RGB32).save(foto);
+    alta("S01", "sin color", "S", 0);
+    alta("S02", "con foto", "S", 0);
+    alta("S03", "azul", "S", 0);
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Orden = 1 WHERE Codigo = 'S01'"));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Foto = ?, Orden = 2 WHERE Codigo = 'S02'"), {foto});
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Color = '16711680', ColorTexto = '65535', Orden = 3 "
+                                "WHERE Codigo = 'S03'"));
+    elige("A", "VINO", "Vino", QStringLiteral("1"), [&](FrmCombinado &f) {
+        EXPECT_EQ(f.FpCombina[0]->caption(), QStringLiteral("sin color"));
+        EXPECT_EQ(f.FpCombina[0]->backColor(), QColor(232, 236, 79));
+        EXPECT_FALSE(f.lbltexto[0]->isVisible());
+        EXPECT_FALSE(f.FpCombina[1]->picture().isNull());
+        EXPECT_TRUE(f.FpCombina[1]->caption().isEmpty());
+        EXPECT_TRUE(f.lbltexto[1]->isVisible());
+        EXPECT_EQ(f.lbltexto[1]->text(), QStringLiteral("con foto"));
+        EXPECT_EQ(f.FpCombina[2]->caption(), QStringLiteral("azul"));
+        EXPECT_EQ(f.FpCombina[2]->backColor(), QColor(0, 0, 255));
+        EXPECT_EQ(f.FpCombina[2]->foreColor(), QColor(255, 255, 0));
+        EXPECT_FALSE(f.FpCombina[3]->isVisible());
+        EXPECT_EQ(f.LblPrecio[3]->text(), precio(0));
+        f.FpCombina[1]->click();
+    });
+    EXPECT_EQ(elegidos(), (QStringList{QString(), QStringLiteral("VINOS02")}));
 }
 
 TPV_ENGINE_TEST_SUITE(CombinadoTest);

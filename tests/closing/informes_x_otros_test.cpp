@@ -210,6 +210,36 @@ TEST_P(InformesXOtrosTest, TheMovementsListingHasEntriesThenExitsWithTheirTotals
     EXPECT_TRUE(impreso[7].contains(QStringLiteral("Total 50,00€")));
 }
 
+// A block with no movements in the open period leaves no heading: the
+// exits then start on line 3, and with neither block the listing is the
+// title and an empty line. Movements of a closed period never count.
+TEST_P(InformesXOtrosTest, TheMovementsListingLeavesOutABlockWithoutMovements)
+{
+    periodo();
+    exec("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES ('VARIOS', 'Fondo')");
+    exec("UPDATE MovCaja SET Responsable = 'Retirado al cierre caja'");
+    const QStringList completo = ListadoMovimientosCaja(t.app(), QStringLiteral("1"));
+    const qsizetype salidas = completo.indexOf(QStringLiteral(" SALIDAS "));
+    ASSERT_GT(salidas, 0);
+    const struct {
+        const char *cerrar;  // the movements moved to a closed period
+        QStringList esperado;
+    } casos[] = {
+        {"ENTRADA <> 0", QStringList{completo.first(), QString()} + completo.mid(salidas)},
+        {"ENTRADA = 0", completo.mid(0, salidas)},
+        {"1 = 1", QStringList{completo.first(), QString()}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.cerrar);
+        exec("UPDATE MovCaja SET Z = 0");
+        const QByteArray cerrar = "UPDATE MovCaja SET Z = 7 WHERE " + QByteArray(c.cerrar);
+        exec(cerrar.constData());
+        EXPECT_EQ(ListadoMovimientosCaja(t.app(), QStringLiteral("1")), c.esperado);
+    }
+    // A closing's own text is printed whole.
+    EXPECT_TRUE(completo.contains(QStringLiteral(" Retirado al cierre caja")));
+}
+
 TEST_P(InformesXOtrosTest, TheFamilyListingBreaksDownByArticleAndHidesAmountsWhenBlind)
 {
     periodo();

@@ -530,6 +530,13 @@ TEST_P(RecorridoPresupuestosEnMotores, ABudgetLineIsTypedOnTheGridsKeyboard)
         EXPECT_EQ(editor.MshEntrada->item(0, kColCantidad)->text(), QStringLiteral("3"));
         EXPECT_FALSE(editor.MshEntrada->item(0, kColImporte)->text().isEmpty());
         EXPECT_EQ(editor.MshEntrada->currentColumn(), kColCantidad);
+        // The arrow walks the grid; past the discount it is back on the
+        // description of the same line.
+        for (int c : {kColPunitario, kColDescuento, kColDescripcion}) {
+            QTest::keyClick(editor.MshEntrada, Qt::Key_Right);
+            EXPECT_EQ(editor.MshEntrada->currentRow(), 0);
+            EXPECT_EQ(editor.MshEntrada->currentColumn(), c);
+        }
         dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
         editor.fpBtnGrabar->click();
         EXPECT_FALSE(editor.DesplazaEdicion->isVisible()) << "not saved";

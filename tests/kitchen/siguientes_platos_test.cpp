@@ -275,6 +275,57 @@ TEST_P(SiguientesPlatosTest, AClaimPrintsAndLeavesTheTableAsItWas)
     EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM avisococina")).integer(QStringLiteral("n")), 0);
 }
 
+// Without drawn kitchen slips a claim goes to an installed printer as a raw
+// spooler job; a printer that cannot be opened is told by its place and the
+// next entry still gets its slip.
+TEST_P(SiguientesPlatosTest, AClaimThroughTheSpoolerWhenTheKitchenDoesNotDraw)
+{
+    auto &pg = t->state<ParametrosCocina>();
+    pg.CocinaResponsable = false;
+    pg.CocinaLugar = true;
+    pg.CocinaDesde = true;
+    pg.ModoPedidos = true;
+    pg.TamanoCocina = 12;
+    t->state<AjustesCocina>().CocinaWindows = false;
+    linea(QStringLiteral("{2} Sopa"), 3, QStringLiteral("COCINA"), true, QStringLiteral("N"), 3);
+    linea(QStringLiteral("Tarta"), 1, QStringLiteral("COCINA2"));
+    const QString perdida = t.folder().file(QStringLiteral("no/existe.prn"));
+    ImpresoraRemota mala{QStringLiteral("COCINA"), perdida};
+    ImpresoraRemota buena{QStringLiteral("COCINA"), ruta};
+    buena.espaciocab = 1;
+    buena.espaciopie = 1;
+    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {mala, buena};
+    t->state<ImpresorasSistema>().EstaInstalada = [&](const QString &n) { return n == perdida || n == ruta; };
+    int dibujados = 0;
+    t->state<ImpresorasSistema>().Comienza = [&](platform::PageOutput &, const QString &) {
+        ++dibujados;
+        return platform::PrintResult{};
+    };
+    QStringList avisos;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        avisos << t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    LineasPlatos r = CargaLineasPlatos(t.app(), true);
+    MarcaTodo(r.lineas);
+    EnviaReclamacion(t.app(), r.lineas);
+
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("La impresora COCINA no esta reconocida O DISPONIBLE")});
+    EXPECT_EQ(dibujados, 0);
+    const QByteArray nul(1, '\0');
+    // Only the exact place: the COCINA2 line is left to its own entry.
+    const QByteArray esperado = escpos::jobStart() + QByteArray("\r\n\x1b! RECLAMACION \x1b!") + nul
+        + "\r\nCOCINA\r\n" + QByteArray(39, '*') + "\r\n\x1b! \r\nMESA 14 de Terraza\r\n\x1b!" + nul
+        + "\r\n\x1b!" + nul + "\r\nEnviado desde Barra\r\n\x1b!\x15\r\n\x1b! \r\nN\xa7 pedido 9\r\n\r\n"
+        + "\x1b!\x15" + "2  Sopa\r\n   > Sin sal\r\n" + "\r\n\r\n\r\n\r\n";
+    const QByteArray salida = impreso();
+    EXPECT_TRUE(salida.startsWith(esperado)) << salida.toHex(' ').toStdString();
+    EXPECT_EQ(salida.mid(esperado.size()), QByteArray("\x1bi\r\n"));  // the cut, on a line of its own
+    EXPECT_FALSE(salida.contains("Tarta"));
+    // The raw claim strikes nothing out.
+    EXPECT_EQ(r.lineas[0].Lugarpreparacion, QStringLiteral("COCINA"));
+}
+
 TEST_P(SiguientesPlatosTest, TheScreenStoresWhatIsTickedAndCancelStoresNothing)
 {
     const QString sopa = linea(QStringLiteral("Sopa"), 2, QStringLiteral("COCINA"));
