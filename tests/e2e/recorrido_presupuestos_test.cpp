@@ -494,6 +494,49 @@ TEST_P(RecorridoPresupuestosEnMotores, ASetMenuBudgetBringsItsDishesAndBecomesAD
     EXPECT_EQ(vistas, (QStringList{QStringLiteral("M|12.5"), QStringLiteral("P|0"), QStringLiteral("P|0"), QStringLiteral("P|0")}));
 }
 
+// The budget station switched off in its own search hands over one budget
+// as the options screen does: the lines picked of it go onto its own table,
+// which the sales screen opens.
+TEST_P(RecorridoPresupuestosEnMotores, TheBudgetStationSwitchedOffBringsTheChosenBudgetOntoItsTable)
+{
+    entra();
+    const QString marca = app->folder().file(QStringLiteral("PresupuestosAuto.dat"));
+    {
+        QFile f(marca);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    espera(QStringLiteral("FrmBuscaPresupuesto"), [&](QDialog &d) {
+        auto &busca = static_cast<FrmBuscaPresupuesto &>(d);
+        EXPECT_TRUE(busca.ArranqueAuto);
+        busca.SonicClickUltra2->click();  // the manager's card, typed below
+        EXPECT_FALSE(busca.ArranqueAuto);
+        EXPECT_FALSE(QFile::exists(marca));
+        busca.Command3->click();
+        busca.Check3->setChecked(false);
+        ASSERT_EQ(busca.listados().size(), 1);
+        busca.MshConsumos->setCurrentCell(0, 0);
+        busca.CmdTranspaso->click();
+    });
+    espera(QStringLiteral("FrmClave"), [](QDialog &k) {
+        static_cast<FrmClave &>(k).txtCantidad->setText(QStringLiteral("1001"));
+        k.accept();
+    });
+    espera(QStringLiteral("FrmTraspasoPedido"), [](QDialog &d) {
+        auto &picker = static_cast<FrmTraspasoPedido &>(d);
+        ASSERT_GT(picker.Traspaso->rowCount(), 0);
+        picker.MarcaLineaPresupuesto(0);  // the quantity, typed below
+        picker.Command1->click();
+    });
+    teclea(QStringLiteral("1"));
+    ventas().TmrPresupuesto_Timer();
+    dialogos->verifyAllShown();
+    const QString propia = MesaPresupuesto(1);
+    EXPECT_EQ(app->state<EstadoVenta>().MesaActual, propia);
+    const QStringList lineas = lineasGuardadas(propia);
+    ASSERT_EQ(lineas.size(), 1);
+    EXPECT_TRUE(lineas.front().endsWith(QStringLiteral("x1"))) << lineas.front().toStdString();
+}
+
 // A budget line typed on the grid's keyboard: a digit on the entry row's
 // quantity searches the article and asks nothing more, then the digit is
 // the quantity and the line is priced and saved.
