@@ -6,7 +6,8 @@
 // issues the demo budget as a delivery note on a chosen day; a budget
 // served is refused when served again; a set-menu budget for a
 // customer brings its chosen dishes and becomes a delivery note at the
-// day and time chosen.
+// day and time chosen; the budget station switched off in its search
+// brings the budget chosen there onto its own table.
 #include "access/login_camarero.h"
 #include "startup/acceso_inicio.h"
 #include "startup/dialogo_acceso.h"
