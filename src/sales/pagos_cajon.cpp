@@ -173,7 +173,9 @@ bool AparcaDocumentosCancelados(App &app, const QString &mesa)
         ticket.conPedido = app.state<ParametrosCocina>().ModoPedidos;
         ticket.nota = QStringLiteral("Pago multiple");
         AparcaTicketMesa(app, ticket);
+        // The table's lines went whole: nothing is left for another entry.
         aparcado = true;
+        break;
     }
     if (aparcado) {
         app.state<EstadoDialogos>().TipoMensaje = 1;

@@ -49,7 +49,7 @@ void RegistraPagoCajon(App &app, int indice, const QString &codigo);
 // joins the handled-payments log.
 void AnotaPagoCajon(App &app, int indice);
 // The lines of the sale on `mesa` whose collection was cancelled, parked:
-// for an entry marked cancelled, every stored line of the table becomes a
+// for the first entry marked cancelled, every stored line of the table becomes a
 // new parked ticket noted "Pago multiple", whose responsible operator is
 // the operator of the entry's last line, and the table is emptied and
 // closed, under the table's row lock as every park of a table (orders/
