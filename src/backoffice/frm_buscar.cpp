@@ -746,6 +746,10 @@ void FrmBuscar::Editar()
     {
         FrmMostrarFichaArticulo ficha(m_app, this);
         ficha.CodigoDelArticuloaModificar = codigo;
+        // The row's stock as the pop-up tells it, reloaded first after a choice.
+        const auto stock = AtrapaPaso([&] { return DameStockArticulo(m_app, codigo, RecargarStock); });
+        RecargarStock = false;
+        ficha.DameMiStock = stock ? stock.valor() : QString();
         m_app.dialogs().show(ficha);
         if (!ficha.Resultado())
             return;

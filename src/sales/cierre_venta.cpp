@@ -161,7 +161,7 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
         return fin;
     const int documentos = d.partes.isEmpty() ? 1 : int(d.partes.size());
     if (!cobraAntesDeGuardar(app, d, documentos))
-        return FinCierre::Cancelada;
+        return d.aparcadaCancelada ? FinCierre::Aparcada : FinCierre::Cancelada;
     const auto devuelveCobro = [&] {
         DevuelvePagosCajon(app);
         DevuelveTarjetaVenta(app);

@@ -38,6 +38,7 @@ enum class FinCierre : int {
     SinLineas,     // the table had no lines: it was closed without a document
     MesaVaciada,   // another till emptied the table meanwhile: reloaded, nothing stored
     Fallida,       // the closing failed and was rolled back (the user has been told)
+    Aparcada,      // the cash machine's collection was cancelled: the lines parked, the table closed
 };
 
 // The prices of the table include VAT: the place's IvaIncluido, inverted by

@@ -266,6 +266,10 @@ void FrmVentasTactilSuper::trasCobro(FinCierre fin, bool aMesaDefecto)
     case FinCierre::SinLineas:
         abreMesa(m_app.state<AjustesCaja>().MesaDefecto, true);
         break;
+    case FinCierre::Aparcada:
+        IntentaPaso(m_app, QStringLiteral("HayAlgoEnParking"), [&] { ActualizaAparcados(); });
+        abreMesa(m_app.state<AjustesCaja>().MesaDefecto, true);
+        break;
     case FinCierre::MesaVaciada:
         IntentaPaso(m_app, QStringLiteral("Cargagrid "), [&] { Cargagrid(); });
         break;

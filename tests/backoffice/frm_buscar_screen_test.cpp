@@ -170,6 +170,26 @@ TEST_P(FrmBuscarScreen, TheCardHandsItsArticleOverOnlyWhenTicked)
     }
 }
 
+// The card opened from the search gets the row's stock as the stock pop-up
+// tells it, and shows its own figure.
+TEST_P(FrmBuscarScreen, TheCardGetsTheRowsStockFromTheSearch)
+{
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET UnidadesPeso = 'Kilos' WHERE Codigo = '02'"));
+    FrmBuscar b(t.app());
+    b.seleccionaArticulo(QStringLiteral("02"));
+    QString entregado, mostrado;
+    t.dialogs().expect(QStringLiteral("FrmMostrarFichaArticulo"), [&](QDialog &d) {
+        auto &ficha = static_cast<FrmMostrarFichaArticulo &>(d);
+        entregado = ficha.DameMiStock;
+        mostrado = ficha.Text15->text();
+        ficha.cmdSalir->click();
+    });
+    b.Command9->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(entregado, QStringLiteral("2 Kilo"));
+    EXPECT_EQ(mostrado, QStringLiteral("2"));
+}
+
 TEST_P(FrmBuscarScreen, PreviousAndNextMatchWalkTheRowsThatStartWithOrContainTheText)
 {
     FrmBuscar b(t.app());

@@ -2740,6 +2740,56 @@ TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountLeavesTheDifferenceAsATip)
 // The automatic cash machine collects the quick cash sale before it is
 // stored; its collection is booked with the sale, a refusal leaves the
 // table as it was, and a sale that cannot be stored is paid back.
+// The pay key's sale whose collection the cash machine cancelled waits
+// whole in the parking, the table closed, unless the till keeps it open.
+TEST_P(CierreVentaScreen, ASaleNotCollectedByTheCashMachineAtThePayKeyIsParked)
+{
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    int pedidos = 0;
+    t->state<EnlaceCajonCobro>().CobraVentaCajon = [&](App &, const QString &, const QString &, QString &, QString &) {
+        ++pedidos;
+        return false;
+    };
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    for (const bool aParking : {false, true}) {
+        SCOPED_TRACE(aParking);
+        t->state<ParametrosFilasCreadas>().ParkingCajonKo = aParking;
+        c.execute(QStringLiteral("UPDATE DefMesas SET ObservaParking = 'terraza' WHERE nMesa = ?"), {mesa});
+        dosLineas();
+        const QString operador = t->state<EstadoVenta>().LineasTicket.constLast().Operador;
+        t.dialogs().expect(QStringLiteral("FrmCobrar"),
+                           [](QDialog &d) { static_cast<FrmCobrar &>(d).CmdCobrar->click(); });
+        if (aParking)
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Aparcando documento cancelado"));
+                d.accept();
+            });
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(pedidos, aParking ? 2 : 1);
+        EXPECT_EQ(documentos().recordCount(), 0);
+        const db::Recordset ap = c.query(QStringLiteral("SELECT * FROM Aparcados ORDER BY Codigo"));
+        if (!aParking) {
+            EXPECT_TRUE(ap.isEmpty());
+            EXPECT_TRUE(mesaAbierta());
+            EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+            VaciaMesa(t.app(), mesa);
+            QString m = mesa;
+            RecargaMesa(t.app(), m);
+            continue;
+        }
+        ASSERT_EQ(ap.recordCount(), 2);
+        EXPECT_EQ(ap.text(QStringLiteral("observaciones")), QStringLiteral("Pago multiple"));
+        EXPECT_EQ(ap.text(QStringLiteral("responsable")), operador);
+        EXPECT_EQ(ap.text(QStringLiteral("NMESA")), mesa);
+        EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
+        EXPECT_EQ(nordenMesa(), QStringLiteral("0"));
+        // The screen moved on to the default table with nothing of the sale left on it.
+        EXPECT_EQ(t->state<EstadoVenta>().MesaActual, t->state<AjustesCaja>().MesaDefecto);
+        EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 1);
+    }
+}
+
 TEST_P(CierreVentaScreen, TheCashMachineCollectsBeforeTheSaleIsStoredAndBooksItWithIt)
 {
     dosLineas();
