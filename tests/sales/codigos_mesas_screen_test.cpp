@@ -566,6 +566,33 @@ TEST_P(CodigosMesasScreen, ATableThatCannotBeOpenedNeverShowsTheLinesOfTheTableL
     EXPECT_EQ(lineas(QStringLiteral("1")), QStringList{QStringLiteral("0201x1")});
 }
 
+// The table label goes back to the counter table as any switch does: the
+// table left loses its lock holder (server) and is closed when it has no
+// lines; one with lines stays open.
+TEST_P(CodigosMesasScreen, TheTableLabelLeavesTheTableAsASwitchDoes)
+{
+    abre();
+    const bool servidor = EsServidorSql(t.app());
+    for (const bool conLineas : {false, true}) {
+        SCOPED_TRACE(conLineas ? "a table with lines" : "an empty table");
+        const QString dejada = conLineas ? QStringLiteral("6") : QStringLiteral("5");
+        cambiomesa(t.app(), dejada);
+        ASSERT_EQ(t->state<EstadoVenta>().MesaActual, dejada);
+        if (conLineas) {
+            teclea(QStringLiteral("0201"));
+            QTest::keyClick(screen->TxtCodigo, Qt::Key_Return);
+            ASSERT_EQ(lineas(dejada).size(), 1);
+        }
+        ASSERT_TRUE(mesa(dejada).yes(QStringLiteral("MesaAbierta")));
+        QTest::mouseClick(screen->lblMesaActual, Qt::LeftButton);
+        EXPECT_EQ(t->state<EstadoVenta>().MesaActual, t->state<AjustesCaja>().MesaDefecto);
+        EXPECT_EQ(mesa(dejada).yes(QStringLiteral("MesaAbierta")), conLineas);
+        if (servidor) {
+            EXPECT_EQ(mesa(dejada).text(QStringLiteral("OperadorBloqueo")), QString());
+        }
+    }
+}
+
 TEST_P(CodigosMesasScreen, InNetworkModeTheScreenLoadsTheTablesList)
 {
     for (const bool red : {false, true}) {
