@@ -70,6 +70,7 @@
 #include "pricing/ofertas_venta.h"
 #include "sales/pagos_cajon.h"
 #include "sales/salida_cobro.h"
+#include "sales/teclas_cocina.h"
 #include "sales/total_mesa.h"
 #include "state/totales_venta.h"
 #include "state/ajustes_caja.h"
@@ -907,7 +908,7 @@ FinCierre CobraPedidoOnline(App &app, const QString &forma)
     // What the order holds new for the kitchen goes there first, as before
     // the pay keys: the lines marked sent are not sent again. An order
     // another till settled meanwhile sends and closes nothing.
-    EnvioAutococina(app);
+    EnvioAutococinaVenta(app);
     if (MesaVaciadaAlEnviar(app))
         return FinCierre::MesaVaciada;
     DocumentoACerrar d;

@@ -714,6 +714,50 @@ TEST_P(CierreVentaScreen, QuickCashSendsTheNewKitchenLinesFirst)
     EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
 }
 
+// The automatic send before the bill, and before an order paid elsewhere
+// is closed, tells the waiter its dishes reached the kitchen, as the pay
+// keys' send does; with nothing new there is nothing to tell.
+TEST_P(CierreVentaScreen, TheSendBeforeTheBillOrAPaidOrderSaysTheDishesReachedTheKitchen)
+{
+    const QString cocina = cocinaEnLpt1();
+    ASSERT_FALSE(cocina.isEmpty());
+    t->state<ParametrosCocina>().CocinaAuto = t->state<ParametrosCocina>().CocinaAutoBarra = true;
+    struct Caso {
+        const char *nombre;
+        std::function<void()> pulsa;
+        bool enviado;  // the dish had gone to the kitchen before
+    };
+    const auto cuenta = [&] { screen->CmdF1->click(); };
+    const auto pedidoPagado = [&] { EXPECT_EQ(CobraPedidoOnline(t.app(), QStringLiteral("PON")), FinCierre::Cobrada); };
+    // The bill leaves its table open: the last case finds its dishes sent.
+    for (const Caso &c : {Caso{"an order paid elsewhere", pedidoPagado, false}, Caso{"the bill", cuenta, false},
+                          Caso{"the bill, nothing new", cuenta, true}}) {
+        SCOPED_TRACE(c.nombre);
+        {
+            QFile vacio(cocina);
+            ASSERT_TRUE(vacio.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        }
+        if (estalamesavacia(t.app()))
+            dosLineas();
+        t->state<EstadoVenta>().CambiaLinea(1, [&](LineaTicket &l) {
+            l.Lugarpreparacion = QStringLiteral("COCINA");
+            l.Cocina = c.enviado;
+        });
+        QStringList avisos;
+        t.dialogs().setStandingAnswer([&](QDialog &d) {
+            avisos << t->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+        c.pulsa();
+        EXPECT_EQ(QFileInfo(cocina).size() > 0, !c.enviado);
+        // The notice follows once the screen is back.
+        QTest::qWait(600);
+        EXPECT_EQ(avisos.contains(QStringLiteral("Productos en su lugar de Preparación")), !c.enviado)
+            << avisos.join(u'|').toStdString();
+        t.dialogs().setStandingAnswer({});
+    }
+}
+
 // The transfer key refuses the orders slot before the automatic kitchen
 // send: the slot's dishes stay unsent and nothing reaches the kitchen.
 TEST_P(CierreVentaScreen, TheTransferKeyRefusesTheOrdersSlotBeforeSendingToTheKitchen)
