@@ -818,6 +818,47 @@ TEST_P(CierreVentaScreen, TheOneTouchKeysRefuseTheOrdersTableBeforeSendingToTheK
     }
 }
 
+// On the orders table the card key still hands what only the payment
+// screen settles (a table already paid by QR, a customer paying the
+// equivalence surcharge) to the pay key, before refusing the table.
+TEST_P(CierreVentaScreen, OnTheOrdersTableTheCardKeyHandsQrAndSurchargeToThePayKey)
+{
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    c.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, RecargoEquivalencia) VALUES ('RE1', 'Rita Recargo', ?)"), {true});
+    auto &venta = t->state<EstadoVenta>();
+    dosLineas();
+    t->state<AjustesCaja>().PedidosMesa = venta.MesaActual;
+    t->state<ParametrosCocina>().ModoPedidos = true;
+    const struct {
+        const char *nombre;
+        std::function<void()> prepara;
+        std::function<void()> deshace;
+    } casos[] = {
+        {"pagada por QR",
+         [&] {
+             c.execute(QStringLiteral("UPDATE DefMesas SET Norden = 'TA0000000000007', Impreso = ? WHERE nMesa = ?"), {true, mesa});
+             c.execute(QStringLiteral("INSERT INTO Zapper (Z, Tratado, MerchantOrderId, TableName, PaidAmount) "
+                                      "VALUES (0, 0, 'TA0000000000007', 'Mesa', 3.5)"));
+         },
+         [&] {
+             c.execute(QStringLiteral("DELETE FROM Zapper"));
+             c.execute(QStringLiteral("UPDATE DefMesas SET Norden = '0', Impreso = ? WHERE nMesa = ?"), {false, mesa});
+         }},
+        {"cliente con recargo", [&] { venta.PonClienteActual(QStringLiteral("RE1")); },
+         [&] { venta.PonClienteActual(QStringLiteral("0")); }},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        caso.prepara();
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [](QDialog &d) { static_cast<FrmCobrar &>(d).cmdSalir->click(); });
+        screen->SonicCobroTarjetas->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_TRUE(documentos().isEmpty());
+        EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+        caso.deshace();
+    }
+}
+
 // Paying a table through the payment screen first sends its dishes not
 // yet sent to their kitchen, by the automatic send's switches: on any
 // table but the bar with COCINA_AUTO, on the bar only with
