@@ -515,7 +515,12 @@ void FrmBuscar::llenaRejilla(int orden, bool preciosDosDecimales)
         Buscar->setCurrentCell(0, ColDescripcion);
 }
 
-void FrmBuscar::Timer1_Timer() { CargaGridTiendaFiltro2(TxtBuscar->text()); }
+void FrmBuscar::Timer1_Timer()
+{
+    CargaGridTiendaFiltro2(TxtBuscar->text());
+    // Typing goes on in the search box, wherever the search was started.
+    TxtBuscar->setFocus();
+}
 
 QString FrmBuscar::CodigoFila(int fila) const
 {

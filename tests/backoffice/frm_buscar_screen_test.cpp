@@ -88,6 +88,13 @@ TEST_P(FrmBuscarScreen, TypingSearchesAfterThePauseAndAChoiceTakesThePendingSear
     EXPECT_FALSE(b.Timer1->isActive());
     EXPECT_EQ(codigos(b), QStringList{QStringLiteral("03")});
 
+    // The search hands the focus back to the box, wherever it was.
+    b.Buscar->setFocus();
+    b.TxtBuscar->setText(QStringLiteral("café"));
+    QTest::qWait(1200);
+    EXPECT_EQ(codigos(b), QStringList{QStringLiteral("03")});
+    EXPECT_EQ(b.focusWidget(), b.TxtBuscar);
+
     // Emptying the box searches nothing; the list stays.
     b.TxtBuscar->clear();
     EXPECT_FALSE(b.Timer1->isActive());
