@@ -861,12 +861,17 @@ AlbaranConFecha CobraConFecha(App &app, qint64 npre, const QDateTime &momento)
     return r;
 }
 
+bool TarjetaSoloPorPantallaCobro(App &app)
+{
+    return soloPorPantallaCobro(app, leeImpreso(app, app.state<EstadoVenta>().MesaActual));
+}
+
 FinCierre CobraTarjeta(App &app)
 {
     auto &venta = app.state<EstadoVenta>();
     DocumentoACerrar d;
     try {
-        if (soloPorPantallaCobro(app, leeImpreso(app, venta.MesaActual)))
+        if (TarjetaSoloPorPantallaCobro(app))
             return CobraMesa(app);
         if (RechazaMesaPedidos(app))
             return FinCierre::Cancelada;

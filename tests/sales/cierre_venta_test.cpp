@@ -186,6 +186,35 @@ protected:
         ASSERT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 3);
     }
 
+    // A sale that only the payment screen settles, and how it is undone.
+    struct CasoSoloPantalla {
+        const char *nombre;
+        std::function<void()> prepara;
+        std::function<void()> deshace;
+    };
+    // The open table already paid by QR, and its customer paying the
+    // equivalence surcharge (customer RE1 is stored here).
+    QList<CasoSoloPantalla> casosSoloPantalla()
+    {
+        db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+        c.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, RecargoEquivalencia) VALUES ('RE1', 'Rita Recargo', ?)"), {true});
+        auto &venta = t->state<EstadoVenta>();
+        return {
+            {"pagada por QR",
+             [this, &c] {
+                 c.execute(QStringLiteral("UPDATE DefMesas SET Norden = 'TA0000000000007', Impreso = ? WHERE nMesa = ?"), {true, mesa});
+                 c.execute(QStringLiteral("INSERT INTO Zapper (Z, Tratado, MerchantOrderId, TableName, PaidAmount) "
+                                          "VALUES (0, 0, 'TA0000000000007', 'Mesa', 3.5)"));
+             },
+             [this, &c] {
+                 c.execute(QStringLiteral("DELETE FROM Zapper"));
+                 c.execute(QStringLiteral("UPDATE DefMesas SET Norden = '0', Impreso = ? WHERE nMesa = ?"), {false, mesa});
+             }},
+            {"cliente con recargo", [&venta] { venta.PonClienteActual(QStringLiteral("RE1")); },
+             [&venta] { venta.PonClienteActual(QStringLiteral("0")); }},
+        };
+    }
+
     // The till paying cards through its terminal, answering at once.
     EstadoTarjeta &conTerminalTarjetas()
     {
@@ -859,6 +888,27 @@ TEST_P(CierreVentaScreen, TheOneTouchKeysRefuseTheOrdersTableBeforeSendingToTheK
         EXPECT_EQ(QFileInfo(cocina).size(), 0);
         EXPECT_EQ(documentos().recordCount(), 0);
         EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+    }
+}
+
+// On the orders table the card key still hands what only the payment
+// screen settles (a table already paid by QR, a customer paying the
+// equivalence surcharge) to the pay key, before refusing the table.
+TEST_P(CierreVentaScreen, OnTheOrdersTableTheCardKeyHandsQrAndSurchargeToThePayKey)
+{
+    const QList<CasoSoloPantalla> casos = casosSoloPantalla();
+    dosLineas();
+    t->state<AjustesCaja>().PedidosMesa = t->state<EstadoVenta>().MesaActual;
+    t->state<ParametrosCocina>().ModoPedidos = true;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        caso.prepara();
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [](QDialog &d) { static_cast<FrmCobrar &>(d).cmdSalir->click(); });
+        screen->SonicCobroTarjetas->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_TRUE(documentos().isEmpty());
+        EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+        caso.deshace();
     }
 }
 
@@ -3130,37 +3180,18 @@ TEST_P(CierreVentaScreen, TheCardKeysReceiptFollowsTheCashSalesSwitchWhenTheTerm
 // several event tickets; a plain sale it still stores at once.
 TEST_P(CierreVentaScreen, QuickCashHandsOverToThePaymentScreenWhatOnlyItSettles)
 {
-    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
-    c.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, RecargoEquivalencia) VALUES ('RE1', 'Rita Recargo', ?)"), {true});
     auto &venta = t->state<EstadoVenta>();
-    struct Caso {
-        const char *nombre;
-        std::function<void()> prepara;
-        std::function<void()> deshace;
-    };
-    const Caso casos[] = {
-        {"pagada por QR",
-         [&] {
-             c.execute(QStringLiteral("UPDATE DefMesas SET Norden = 'TA0000000000007', Impreso = ? WHERE nMesa = ?"), {true, mesa});
-             c.execute(QStringLiteral("INSERT INTO Zapper (Z, Tratado, MerchantOrderId, TableName, PaidAmount) "
-                                      "VALUES (0, 0, 'TA0000000000007', 'Mesa', 3.5)"));
-         },
-         [&] {
-             c.execute(QStringLiteral("DELETE FROM Zapper"));
-             c.execute(QStringLiteral("UPDATE DefMesas SET Norden = '0', Impreso = ? WHERE nMesa = ?"), {false, mesa});
-         }},
-        {"cliente con recargo", [&] { venta.PonClienteActual(QStringLiteral("RE1")); },
-         [&] { venta.PonClienteActual(QStringLiteral("0")); }},
-        {"varias entradas",
-         [&] {
-             t->state<AjustesImpresion>().ImprimeEntradas = true;
-             auto lineas = venta.LineasTicket;
-             for (qsizetype i = 1; i < lineas.size(); ++i)
-                 lineas[i].TipoArticulo = QStringLiteral("G");
-             venta.SustituyeLineas(lineas);
-         },
-         [&] { t->state<AjustesImpresion>().ImprimeEntradas = false; }},
-    };
+    using Caso = CasoSoloPantalla;
+    QList<Caso> casos = casosSoloPantalla();
+    casos.append({"varias entradas",
+                  [&] {
+                      t->state<AjustesImpresion>().ImprimeEntradas = true;
+                      auto lineas = venta.LineasTicket;
+                      for (qsizetype i = 1; i < lineas.size(); ++i)
+                          lineas[i].TipoArticulo = QStringLiteral("G");
+                      venta.SustituyeLineas(lineas);
+                  },
+                  [&] { t->state<AjustesImpresion>().ImprimeEntradas = false; }});
     dosLineas();
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
