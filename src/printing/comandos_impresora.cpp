@@ -92,8 +92,11 @@ QString DameCodigoEuro(App &app, int selector)
     if (pagina == QLatin1String("1"))
         return QString::fromLatin1(
             Builder().bytes({ESC, 't', 19, 213, ESC, 't', escpos::tableNumber(escpos::kBodyPage)}).data());
+    // The currency sign in the Windows table, where the euro is byte 128,
+    // then back to the body's table.
     if (pagina == QLatin1String("9"))
-        return pg.SimboloMoneda;
+        return QString::fromLatin1(Builder().codePage(escpos::CodePage::WPC1252).data()) + pg.SimboloMoneda
+            + QString::fromLatin1(Builder().codePage(escpos::kBodyPage).data());
     return ConvierteListaBytes(pagina);
 }
 

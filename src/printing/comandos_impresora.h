@@ -19,8 +19,9 @@ class PuertoImpresora;
 // What to print in place of the euro sign, in order: TipoMoneda "SOL" one
 // blank; selector 9 (the print-job writer) a blank and ESC t 19, 213, ESC t;
 // by PaginaCodigoEuro: "0" nothing, "1" ESC t 19, 213 and the body's table
-// again (escpos::kBodyPage), "9" the
-// currency sign SimboloMoneda, any other value its list of byte values
+// again (escpos::kBodyPage), "9" the currency sign SimboloMoneda between
+// ESC t 16 (Windows-1252, the euro at 128) and the body's table again, any
+// other value its list of byte values
 // (ConvierteListaBytes). One character per byte.
 QString DameCodigoEuro(App &app, int selector);
 

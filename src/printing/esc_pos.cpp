@@ -40,6 +40,13 @@ char encodeChar(QChar c, CodePage page)
     const char16_t u = c.unicode();
     if (u < 0x80)
         return char(u);
+    if (page == CodePage::WPC1252) {
+        if (u >= 0xA0 && u <= 0xFF)
+            return char(u);
+        const auto *hit = std::find(std::begin(kWindows1252High), std::end(kWindows1252High), u);
+        if (hit != std::end(kWindows1252High))
+            return char(0x80 + (hit - std::begin(kWindows1252High)));
+    }
     if (u >= 0xA0 && u <= 0xFF) {
         const unsigned char b = (page == CodePage::PC437 ? kPc437 : kPc850)[u - 0xA0];
         if (b)
@@ -62,6 +69,7 @@ int tableNumber(CodePage page)
     case CodePage::PC437: return 0;
     case CodePage::PC850: return 2;
     case CodePage::PC858: return 19;
+    case CodePage::WPC1252: return 16;
     }
     return 0;
 }
@@ -116,6 +124,11 @@ QString decode(QByteArrayView bytes, CodePage page)
             *u++ = 0x20AC;
             continue;
         }
+        if (page == CodePage::WPC1252) {
+            const char16_t w = b >= 0xA0 ? char16_t(b) : kWindows1252High[b - 0x80];
+            *u++ = w ? w : u'?';
+            continue;
+        }
         const unsigned char *hit = std::find(tabla, tabla + 96, b);
         *u++ = hit != tabla + 96 ? char16_t(0xA0 + (hit - tabla)) : u'?';
     }
@@ -127,10 +140,11 @@ QList<PrintedLine> printedLines(const QByteArray &job)
     QList<PrintedLine> lines;
     CodePage page = CodePage::PC437;
     PrintedLine mode;
-    QByteArray text;
+    // Each run of text read in the table in force when it came.
+    QString text;
     bool bold = false, wide = false, high = false;
     auto endLine = [&] {
-        mode.text = decode(QByteArrayView(text), page);
+        mode.text = std::move(text);
         lines.append(std::move(mode));
         text.clear();
         mode = PrintedLine{};
@@ -164,7 +178,7 @@ QList<PrintedLine> printedLines(const QByteArray &job)
             case '@': page = CodePage::PC437; setMode(false, false, false); i += 2; break;
             case 't': {
                 const int n = at(i + 2);
-                page = n == 19 ? CodePage::PC858 : n == 2 ? CodePage::PC850 : CodePage::PC437;
+                page = n == 19 ? CodePage::PC858 : n == 16 ? CodePage::WPC1252 : n == 2 ? CodePage::PC850 : CodePage::PC437;
                 i += 3;
                 break;
             }
@@ -207,7 +221,7 @@ QList<PrintedLine> printedLines(const QByteArray &job)
             qsizetype fin = i + 1;
             while (fin < job.size() && static_cast<unsigned char>(job.at(fin)) >= 0x20)
                 ++fin;
-            text.append(job.constData() + i, fin - i);
+            text += decode(QByteArrayView(job.constData() + i, fin - i), page);
             i = fin;
         }
     }

@@ -18,6 +18,7 @@ enum class CodePage {
     PC437,  // table 0, the printers' default
     PC850,  // table 2, Western Europe
     PC858,  // table 19, PC850 with the euro sign at 213
+    WPC1252,  // table 16, Windows-1252: the euro sign at 128
 };
 
 // The n of ESC t n for the table.

@@ -124,7 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEuro{"FicheroDeTrabajo", "EURO", "0", 9, bytes({' ', 27, 116, 19, 213, 27, 116})},
         CasoEuro{"Pagina1", "EURO", "1", 1, bytes({27, 116, 19, 213, 27, 116, 19})},
         CasoEuro{"Pagina0SinEuro", "EURO", "0", 1, {}},
-        CasoEuro{"Pagina9ElSimbolo", "EURO", "9", 1, bytes({128})},
+        // Byte 128 is the euro only in the Windows table (16): selected
+        // around it, the body's table (19) again after.
+        CasoEuro{"Pagina9ElSimboloEnLaTablaWindows", "EURO", "9", 1, bytes({27, 116, 16, 128, 27, 116, 19})},
+        CasoEuro{"Pagina9ConSelectorDeTrabajo", "EURO", "9", 9, bytes({' ', 27, 116, 19, 213, 27, 116})},
         CasoEuro{"ListaDeBytes", "EURO", "27,116,19,213", 1, bytes({27, 116, 19, 213})},
         CasoEuro{"UnByte", "EURO", "128", 3, bytes({128})},
         CasoEuro{"ValorMalFormadoSinEuro", "EURO", "850", 1, {}}),

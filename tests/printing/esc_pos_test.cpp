@@ -80,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         EncodeCase{"CatalanPc850", "Ç·àò", CodePage::PC850, bytes({0x80, 0xFA, 0x85, 0x95})},
         EncodeCase{"EuroOnlyInPc858", "€€€", CodePage::PC858, bytes({0xD5, 0xD5, 0xD5})},
         EncodeCase{"EuroMissingInPc850", "€", CodePage::PC850, bytes({'?'})},
+        EncodeCase{"EuroAt128InWindowsTable", "€ñÑ¿", CodePage::WPC1252, bytes({0x80, 0xF1, 0xD1, 0xBF})},
         EncodeCase{"OtherSignsAsQuestionMark", "→", CodePage::PC437, bytes({'?'})},
         EncodeCase{"ControlBytesPass", "\x1b\r\n", CodePage::PC437, bytes({27, 13, 10})}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -135,8 +136,9 @@ TEST(EscPosPrintedLines, EachLineKeepsItsTextTableAndMode)
 TEST(EscPosPrintedLines, DecodeUndoesEncodeAndAnsiAppends)
 {
     const QString letras = QStringLiteral("Caña áéíóú ÑÜ ¿¡ ºª 1,80");
-    for (const CodePage page : {CodePage::PC437, CodePage::PC850, CodePage::PC858})
+    for (const CodePage page : {CodePage::PC437, CodePage::PC850, CodePage::PC858, CodePage::WPC1252})
         EXPECT_EQ(decode(encode(letras, page), page), letras) << int(page);
+    EXPECT_EQ(decode(encode(QStringLiteral("12,40€"), CodePage::WPC1252), CodePage::WPC1252), QStringLiteral("12,40€"));
     EXPECT_EQ(decode(QByteArray(), CodePage::PC850), QString());
     QByteArray trabajo = "\x1b@";
     appendAnsi(trabajo, u"Caf\u00e9 \u20ac");

@@ -4,6 +4,7 @@
 #include "core/registro_diario.h"
 #include "impresora_prueba.h"
 #include "printing/cajon_impresora.h"
+#include "printing/texto_impresora.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_cocina.h"
@@ -33,6 +34,22 @@ TEST(SpoolImpresora, EuroSustituidoYTextoEnCodigoWindows)
     const QByteArray salida = impresora.trabajoSpool([](App &a) { EscribeLineaSpool(a, QStringLiteral("Año 12,40€")); });
     // The line's own letters are not converted here: ñ goes as its Windows byte.
     EXPECT_EQ(salida.toHex(' '), bytes({'A', 0xF1, 'o', ' ', '1', '2', ',', '4', '0', 27, 116, 19, 213, 27, 116, 19, 13, 10}).toHex(' '));
+}
+
+// Whatever the euro setting, the printed line shows the euro sign in a job
+// whose body is in table 19, and the text after it is back in that table.
+TEST(SpoolImpresora, EuroImpresoSegunAjusteEnTrabajoConTablaDelCuerpo)
+{
+    for (const char *pagina : {"1", "9", "27,116,19,213,27,116,19"}) {
+        test::ImpresoraPrueba impresora;
+        impresora.app().state<AjustesImpresion>().PaginaCodigoEuro = QString::fromLatin1(pagina);
+        const QByteArray salida = impresora.trabajoSpool([](App &a) {
+            EscribeLineaSpool(a, QStringLiteral("Total 12,40€") + ConvierteAcentos(QStringLiteral(" Año")));
+        });
+        const QList<escpos::PrintedLine> lineas = escpos::printedLines(escpos::jobStart() + salida);
+        ASSERT_EQ(lineas.size(), 1) << pagina;
+        EXPECT_EQ(lineas.first().text, QStringLiteral("Total 12,40€ Año")) << pagina;
+    }
 }
 
 TEST(SpoolImpresora, ImpresoraQueNoExisteNoSeAbre)
