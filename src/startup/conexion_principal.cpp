@@ -593,6 +593,10 @@ void AjustaParametrosDerivados(App &app)
     auto &documentos = app.state<ParametrosDocumentos>();
     DataConnection &c1 = BasePrincipal(app);
 
+    // Orders mode starts with no automatic kitchen send in force; each send
+    // sets its own from CocinaAuto.
+    if (cocina.ModoPedidos)
+        cocina.CocinaAutoActual = false;
     if (cobro.CamaraSegurTipo == 3)
         cobro.CamaraBorraLinea = false;
     if (pgPantallaVentas.EsTienda) {

@@ -14,6 +14,8 @@
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/parametros_puntos.h"
+#include "startup/conexion_principal.h"
+#include "startup/parametros_locales.h"
 #include "startup/parametros_globales.h"
 #include "parametros_prueba.h"
 #include "support/test_app.h"
@@ -479,6 +481,35 @@ TEST_P(ParametrosGlobalesTest, OrdersModeShowsTheKitchenButtonAndMakesItsPlace)
     EXPECT_TRUE(t->state<ParametrosCocina>().ModoPedidos);
     EXPECT_TRUE(t->state<ParametrosCocina>().BotonCocina);
     EXPECT_EQ(db().query("SELECT COUNT(*) FROM LugaresServicios WHERE Codigo = '000'").value(0).toInt(), 1);
+}
+
+// The automatic kitchen send stays configured, but under orders mode the
+// start leaves none in force.
+TEST_P(ParametrosGlobalesTest, OrdersModeStartsWithNoAutomaticKitchenSendInForce)
+{
+    const struct {
+        const char *pedidos;
+        const char *cocinaAuto;
+        bool configurada;
+        bool enCurso;
+    } casos[] = {
+        {"S", "S", true, false},
+        {"N", "S", true, true},
+        {"S", "N", false, false},
+    };
+    // The till's own settings hold the key that would otherwise be added to them.
+    t->state<tpv::EstadoParametrosLocales>().ClavesLeidas.insert(QStringLiteral("SIGUI_PLATOSOFFICE"));
+    for (const auto &c : casos) {
+        reiniciaParametros();
+        db().execute(QStringLiteral("DELETE FROM Parametros WHERE Codigo IN ('PEDIDOS', 'COCINA_AUTO')"));
+        fila("PEDIDOS", c.pedidos);
+        fila("COCINA_AUTO", c.cocinaAuto);
+        tpv::LeerparametrosGlobales(t.app());
+        tpv::AjustaParametrosDerivados(t.app());
+        const auto &cocina = t->state<ParametrosCocina>();
+        EXPECT_EQ(cocina.CocinaAuto, c.configurada) << c.pedidos << c.cocinaAuto;
+        EXPECT_EQ(cocina.CocinaAutoActual, c.enCurso) << c.pedidos << c.cocinaAuto;
+    }
 }
 
 TEST_P(ParametrosGlobalesTest, TheTillsOwnKeysComeFirst)
