@@ -296,13 +296,10 @@ public:
     void ApagaFinDeDia();
     void ApagandoCerrandoTodo();
     // The power-off question of the closed session ("¿Desea Apagar el
-    // equipo?"). Yes: the camera link told and closed, the other screens
-    // unloaded, then the log-off window closes the connections and ends the
-    // session of this computer, and the program ends (also when the system
-    // refuses the log-off: the connections are closed by then). No: the
-    // program left to the desktop (SalirAlEscritorioSesionCerrada). True
-    // when the program ends; false when the operator stays on the closed
-    // session.
+    // equipo?"). Yes: the power-off steps (PasosApagado). No: the program
+    // left to the desktop (SalirAlEscritorioSesionCerrada). True when the
+    // program ends; false when the operator stays on the closed session
+    // (also after a power-off cancelled or refused).
     bool PreguntaApagarOSalir();
     // The operator is asked for again, the open table left as it stands
     // (after a sale on a till whose screen saver acts within half a minute,

@@ -35,7 +35,6 @@
 #include "ui/frm_dibujos_mesas.h"
 #include "sales/mete_linea.h"
 #include "sales/total_mesa.h"
-#include "services/frm_cerrando_sesion.h"
 #include "services/eventos_camaras.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_camaras.h"
@@ -423,7 +422,7 @@ void FrmVentasTactilSuper::SalirAplicacion()
             return;
         }
         // The exit dialog has judged SALIR_WIN2 for leaving the program.
-        IntentaPaso(m_app, QStringLiteral("Camaras salida "), [&] { CierraCamarasSalida(m_app); });
+        IntentaPaso(m_app, QStringLiteral("Conexiones salida "), [&] { CierraConexionesSalida(m_app); });
         DespedidaVisor(m_app);
         EscribeLog(m_app, QStringLiteral("Descargamos"));
         TmrReloj->stop();
@@ -490,7 +489,7 @@ void FrmVentasTactilSuper::ApagaFinDeDia()
 void FrmVentasTactilSuper::ApagandoCerrandoTodo()
 {
     // A restart is no shutdown: the camera link closes without the event.
-    IntentaPaso(m_app, QStringLiteral("ApagandoCerrandoTodo "), [&] { CierraCamarasReinicio(m_app); });
+    IntentaPaso(m_app, QStringLiteral("ApagandoCerrandoTodo "), [&] { CierraConexionesReinicio(m_app); });
 }
 
 void FrmVentasTactilSuper::RepiteUltimoDocumento()
@@ -551,17 +550,9 @@ bool FrmVentasTactilSuper::PreguntaApagarOSalir()
 {
     if (!Pregunta(m_app, QStringLiteral("¿Desea Apagar el equipo?")))
         return SalirAlEscritorioSesionCerrada();
-    EscribeLog(m_app, QStringLiteral("cerrando sesion"));
-    IntentaPaso(m_app, QStringLiteral("Camaras salida "), [&] { CierraCamarasSalida(m_app); });
-    TmrReloj->stop();
-    tmrSalvapantallas->stop();
-    Timer1->stop();
-    IntentaPaso(m_app, QStringLiteral("Cerrando sesion "), [&] { CierraSesionEquipo(m_app); });
-    m_app.state<EstadoEnergia>().Terminando = true;
-    EscribeLog(m_app, QStringLiteral("Descargamos"));
-    close();
-    ServicioEnergia(m_app).quit();
-    return true;
+    PasosApagado();
+    // A power-off cancelled or refused comes back to the closed session.
+    return m_app.state<EstadoEnergia>().Terminando;
 }
 
 bool FrmVentasTactilSuper::SalirAlEscritorioSesionCerrada()
@@ -576,7 +567,7 @@ bool FrmVentasTactilSuper::SalirAlEscritorioSesionCerrada()
         if (r == CredencialSalida::Concedida)
             break;
     }
-    IntentaPaso(m_app, QStringLiteral("Camaras salida "), [&] { CierraCamarasSalida(m_app); });
+    IntentaPaso(m_app, QStringLiteral("Conexiones salida "), [&] { CierraConexionesSalida(m_app); });
     DespedidaVisor(m_app);
     EscribeLog(m_app, QStringLiteral("Descargamos"));
     TmrReloj->stop();

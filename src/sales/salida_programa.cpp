@@ -4,6 +4,7 @@
 #include "core/fechas.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "services/cierre_conexiones.h"
 #include "services/enlace_camaras.h"
 #include "services/eventos_camaras.h"
 #include "state/ajustes_caja.h"
@@ -61,23 +62,26 @@ void cierraEnlaceTrasAviso(App &app)
 
 } // namespace
 
-void CierraCamarasSalida(App &app)
+void CierraConexionesSalida(App &app)
 {
-    if (!app.state<EstadoCamaras>().ConCamaras)
-        return;
-    const auto &venta = app.state<EstadoVenta>();
-    const QString cero = QStringLiteral("0");
-    EnviaEventoCamaras(app, 11,
-                       {cero, cero, cero, cero, QStringLiteral("APAGADO"), venta.CodigoOperadorActual, cero, cero,
-                        app.state<AjustesCaja>().CajaDefecto, QStringLiteral("SalidaSistema")});
-    cierraEnlaceTrasAviso(app);
+    const bool camaras = app.state<EstadoCamaras>().ConCamaras;
+    if (camaras) {
+        const auto &venta = app.state<EstadoVenta>();
+        const QString cero = QStringLiteral("0");
+        EnviaEventoCamaras(app, 11,
+                           {cero, cero, cero, cero, QStringLiteral("APAGADO"), venta.CodigoOperadorActual, cero, cero,
+                            app.state<AjustesCaja>().CajaDefecto, QStringLiteral("SalidaSistema")});
+    }
+    CierraConexionesAbiertas(app, 4);
+    if (camaras)
+        cierraEnlaceTrasAviso(app);
 }
 
-void CierraCamarasReinicio(App &app)
+void CierraConexionesReinicio(App &app)
 {
-    if (!app.state<EstadoCamaras>().ConCamaras)
-        return;
-    cierraEnlaceTrasAviso(app);
+    CierraConexionesAbiertas(app, 4);
+    if (app.state<EstadoCamaras>().ConCamaras)
+        cierraEnlaceTrasAviso(app);
 }
 
 } // namespace tpv

@@ -28,12 +28,14 @@ bool DentroHorarioApagado(App &app);
 // closes, in milliseconds.
 inline constexpr int kEsperaCierreCamaras = 3000;
 
-// The shutdown event of the camera link (kind 11, "APAGADO", the operator
-// and this till) when the link is on, then the link closed after the notice
-// "Cerrando aplicacion ..." and kEsperaCierreCamaras. Used when the program
-// ends.
-void CierraCamarasSalida(App &app);
+// The end of the program's links, in order: the shutdown event of the
+// camera link (kind 11, "APAGADO", the operator and this till) when the
+// link is on; the database connections 1 to 4 that are open, one by one
+// (main, local settings, hotel, desktop emergency); then the camera link
+// closed after the notice "Cerrando aplicacion ..." and
+// kEsperaCierreCamaras. Used when the program ends.
+void CierraConexionesSalida(App &app);
 // The same closing without the shutdown event, before a restart.
-void CierraCamarasReinicio(App &app);
+void CierraConexionesReinicio(App &app);
 
 } // namespace tpv

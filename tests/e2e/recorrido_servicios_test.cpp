@@ -30,7 +30,7 @@
 #include "sales/frm_ventas_tactil_super.h"
 #include "services/asistencia_remota.h"
 #include "services/cola_correo.h"
-#include "services/frm_cerrando_sesion.h"
+#include "access/frm_apagar.h"
 #include "services/frm_email_pdf.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"
@@ -195,7 +195,10 @@ TEST_P(RecorridoServiciosEnMotores, RemoteAssistanceAndAZListingMailedThroughThe
     EXPECT_FALSE(ventas().Label8->text().contains(QStringLiteral("pendiente")));
 }
 
-TEST_P(RecorridoServiciosEnMotores, LeavingAClosedSessionEndsTheComputersSessionThroughTheLogOffWindow)
+// "Yes" to the power-off from the closed session goes through the power-off
+// steps: the power-off screen with its backup; cancelled there, the till
+// comes back to the closed session and the connections stay open.
+TEST_P(RecorridoServiciosEnMotores, YesToThePowerOffFromAClosedSessionShowsThePowerOffScreen)
 {
     entra();
     auto &v = ventas();
@@ -212,16 +215,26 @@ TEST_P(RecorridoServiciosEnMotores, LeavingAClosedSessionEndsTheComputersSession
         ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
     });
     esperaMensaje(QStringLiteral("¿Desea Apagar el equipo?"));
-    bool conexionesCerradas = false;
-    dialogos->expect(QStringLiteral("FrmCerrandoSesion"), [&](QDialog &d) {
-        EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000));
-        conexionesCerradas = !app->state<DataEnvironment>().Connection1().isOpen();
+    bool conCopia = false;
+    espera(QStringLiteral("FrmApagar"), [&](QDialog &d) {
+        conCopia = !static_cast<FrmApagar &>(d).NoCopia;
+        d.reject();
+    });
+    // Back at the closed session, whose exit key is pressed once more and
+    // the program left to the desktop.
+    espera(QStringLiteral("FrmAperturaSesion"), [](QDialog &d) { static_cast<FrmAperturaSesion &>(d).salir(); });
+    dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+    esperaMensaje(QStringLiteral("¿Desea Apagar el equipo?"), QStringLiteral("Command2"));
+    espera(QStringLiteral("FrmAperturaSesion"), [](QDialog &d) {
+        auto &sesion = static_cast<FrmAperturaSesion &>(d);
+        sesion.txtCantidad->setText(QStringLiteral("1"));
+        sesion.AceptarAperturaSesion();
     });
     QPointer<FrmVentasTactilSuper> pantalla(&v);
     pulsa(v.CmdCierre);
     dialogos->verifyAllShown();
-    EXPECT_TRUE(conexionesCerradas);
-    EXPECT_EQ(energia, (QStringList{QStringLiteral("cerrar sesion forzado"), QStringLiteral("salir")}));
+    EXPECT_TRUE(conCopia);
+    EXPECT_EQ(energia, QStringList{QStringLiteral("salir")});
     EXPECT_TRUE(!pantalla || !pantalla->isVisible());
 }
 
@@ -256,6 +269,10 @@ TEST_P(RecorridoServiciosEnMotores, NoToThePowerOffFromAClosedSessionLeavesToThe
     dialogos->verifyAllShown();
     EXPECT_EQ(energia, QStringList{QStringLiteral("salir")});
     EXPECT_TRUE(!pantalla || !pantalla->isVisible());
+    // The till's database connections were closed one by one on the way out.
+    auto &de = app->state<DataEnvironment>();
+    for (DataConnection *c : {&de.Connection1(), &de.Connection2(), &de.Connection3(), &de.Connection4()})
+        EXPECT_FALSE(c->isOpen());
 }
 
 TEST_P(RecorridoServiciosEnMotores, ThePdfPrintersMailGoesToTheOutboxAndThePrinterRestartReadsTheLocalSettings)

@@ -381,6 +381,10 @@ TEST_P(SalvapantallasScreen, NewCentralDataAsksToRestart)
     EXPECT_EQ(kAjusteNuevosDatos.lee(t.app()), QStringLiteral("TURBOAUTO"));
     EXPECT_EQ(energia, QStringList{QStringLiteral("salir")});
     EXPECT_FALSE(screen->isVisible());
+    // The restart leaves no database connection of the till open.
+    auto &de = t->state<DataEnvironment>();
+    for (DataConnection *c : {&de.Connection1(), &de.Connection2(), &de.Connection3(), &de.Connection4()})
+        EXPECT_FALSE(c->isOpen());
 }
 
 // With the camera link on, the restart for new central data closes the link
@@ -422,7 +426,7 @@ TEST_P(SalvapantallasScreen, TheRestartClosesTheCameraLinkWithoutTheShutdownEven
     // Leaving the program sends it, then waits as long before the link closes.
     aviso();
     reloj.restart();
-    CierraCamarasSalida(t.app());
+    CierraConexionesSalida(t.app());
     t.dialogs().verifyAllShown();
     EXPECT_GE(reloj.elapsed(), kEsperaCierreCamaras);
     EXPECT_TRUE(QFile::exists(eventos));
