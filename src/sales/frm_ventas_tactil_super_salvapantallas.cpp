@@ -93,12 +93,13 @@ bool FrmVentasTactilSuper::PreguntaNuevosDatos()
     }
     // The next start takes the new data; this run ends here.
     kAjusteNuevosDatos.guarda(m_app, QStringLiteral("TURBOAUTO"));
-    ApagandoCerrandoTodo();
-    EscribeLog(m_app, QStringLiteral("Reinicio por datos nuevos"));
-    m_app.state<EstadoEnergia>().Terminando = true;
+    // No tick of the screen runs on the connections closed next.
     TmrTarifa->stop();
     TmrReloj->stop();
     tmrSalvapantallas->stop();
+    ApagandoCerrandoTodo();
+    EscribeLog(m_app, QStringLiteral("Reinicio por datos nuevos"));
+    m_app.state<EstadoEnergia>().Terminando = true;
     close();
     ServicioEnergia(m_app).quit();
     return true;

@@ -422,11 +422,12 @@ void FrmVentasTactilSuper::SalirAplicacion()
             return;
         }
         // The exit dialog has judged SALIR_WIN2 for leaving the program.
+        // No tick of the screen runs on the connections closed here.
+        TmrReloj->stop();
+        tmrSalvapantallas->stop();
         IntentaPaso(m_app, QStringLiteral("Conexiones salida "), [&] { CierraConexionesSalida(m_app); });
         DespedidaVisor(m_app);
         EscribeLog(m_app, QStringLiteral("Descargamos"));
-        TmrReloj->stop();
-        tmrSalvapantallas->stop();
         m_salidaConcedida = true;
         close();
         ServicioEnergia(m_app).quit();
@@ -567,12 +568,13 @@ bool FrmVentasTactilSuper::SalirAlEscritorioSesionCerrada()
         if (r == CredencialSalida::Concedida)
             break;
     }
-    IntentaPaso(m_app, QStringLiteral("Conexiones salida "), [&] { CierraConexionesSalida(m_app); });
-    DespedidaVisor(m_app);
-    EscribeLog(m_app, QStringLiteral("Descargamos"));
+    // No tick of the screen runs on the connections closed here.
     TmrReloj->stop();
     tmrSalvapantallas->stop();
     Timer1->stop();
+    IntentaPaso(m_app, QStringLiteral("Conexiones salida "), [&] { CierraConexionesSalida(m_app); });
+    DespedidaVisor(m_app);
+    EscribeLog(m_app, QStringLiteral("Descargamos"));
     m_salidaConcedida = true;
     close();
     ServicioEnergia(m_app).quit();

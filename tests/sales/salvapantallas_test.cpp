@@ -422,14 +422,34 @@ TEST_P(SalvapantallasScreen, TheRestartClosesTheCameraLinkWithoutTheShutdownEven
     EXPECT_GE(reloj.elapsed(), kEsperaCierreCamaras);
     EXPECT_EQ(energia, QStringList{QStringLiteral("salir")});
     EXPECT_FALSE(QFile::exists(eventos));
+}
 
-    // Leaving the program sends it, then waits as long before the link closes.
-    aviso();
-    reloj.restart();
+// Leaving the program sends the shutdown event while the databases are
+// still open, closes them, then waits as long before the link closes.
+TEST_P(SalvapantallasScreen, LeavingSendsTheShutdownEventThenClosesTheConnectionsAndTheLink)
+{
+    auto &dispositivos = t->state<AjustesDispositivos>();
+    dispositivos.UsaCamaras = true;
+    dispositivos.CamarasIp = QStringLiteral("10.0.0.9");
+    dispositivos.CamarasPuerto = QStringLiteral("camaras.txt");
+    t->state<ParametrosCobro>().CamaraSegurTipo = 4;
+    AbreEnlaceCamaras(t.app());
+    ASSERT_TRUE(t->state<EstadoCamaras>().ConCamaras);
+    const QString eventos = t.folder().file(QStringLiteral("camaras.txt"));
+    bool abiertaEnAviso = false;
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Cerrando aplicacion ..."));
+        abiertaEnAviso = t->state<DataEnvironment>().Connection1().isOpen();
+        d.accept();
+    });
+    QElapsedTimer reloj;
+    reloj.start();
     CierraConexionesSalida(t.app());
     t.dialogs().verifyAllShown();
     EXPECT_GE(reloj.elapsed(), kEsperaCierreCamaras);
     EXPECT_TRUE(QFile::exists(eventos));
+    EXPECT_FALSE(abiertaEnAviso);
+    EXPECT_FALSE(t->state<DataEnvironment>().Connection1().isOpen());
 }
 
 // A connection lost during the tariff tick (here while the restart question
