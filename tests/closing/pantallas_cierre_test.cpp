@@ -1220,6 +1220,10 @@ TEST_P(CierresScreen, TheBalanceOpensItsDetailList)
     z.TotalVentas_Click(2);
     ASSERT_TRUE(z.Frame1->isVisible());
     EXPECT_EQ(z.List2->item(0)->text(), QStringLiteral("          TPV1"));
+    // Its columns line up in the fixed-pitch bold 9.75-point Courier.
+    EXPECT_EQ(z.List2->font().family(), QStringLiteral("Courier"));
+    EXPECT_TRUE(z.List2->font().bold());
+    EXPECT_DOUBLE_EQ(z.List2->font().pointSizeF(), 9.75);
     // Every method is listed: that one with no sales and its tip, which
     // the total line counts.
     QStringList detalle;

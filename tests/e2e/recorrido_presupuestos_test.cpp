@@ -142,6 +142,25 @@ TEST_P(RecorridoPresupuestosEnMotores, TheDemoOffersTheLineDiscountAndTheBudgetK
     });
     QTest::mouseClick(v.CmdOpciones, Qt::LeftButton);
     dialogos->verifyAllShown();
+
+    // On the automatic budget station the options key shows the screen with
+    // its grid blocked; the budget search opens by itself, and the screen
+    // ends with it.
+    QFile marca(app->folder().file(QStringLiteral("PresupuestosAuto.dat")));
+    ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
+    marca.close();
+    espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+        auto &opciones = static_cast<FrmOpciones &>(d);
+        EXPECT_FALSE(opciones.Command17->isEnabled());
+        EXPECT_FALSE(opciones.cmdCancelar->isEnabled());
+        espera(QStringLiteral("FrmBuscaPresupuesto"), [&](QDialog &busca) {
+            // The station is switched off again before its search ends.
+            marca.remove();
+            busca.reject();
+        });
+    });
+    QTest::mouseClick(v.CmdOpciones, Qt::LeftButton);
+    dialogos->verifyAllShown();
 }
 
 TEST_P(RecorridoPresupuestosEnMotores, AManagerMakesABudgetAndBringsItIntoATable)
