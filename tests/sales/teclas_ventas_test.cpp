@@ -220,7 +220,7 @@ TEST_P(TeclasVentasScreen, ALineEnteredFromAnEntryBoxTakesTheMarkerFromTheLastLi
     auto &pv = app->state<tpv::EstadoPantallaVentas>();
     const struct {
         const char *caja;
-        QLineEdit *FrmVentasTactilSuper::*widget;
+        QLineEdit *tpv::FrmVentasTactilSuper::*widget;
     } casos[] = {{"txtCantidad", &tpv::FrmVentasTactilSuper::txtCantidad}, {"txtPrecio", &tpv::FrmVentasTactilSuper::txtPrecio}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caja);
