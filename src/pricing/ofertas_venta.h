@@ -41,8 +41,10 @@ OfertaEncontrada BuscaOfertaArticulo(const QList<Oferta> &ofertas, const QString
 // percentage offer (n and DTo) lowers the n-th unit by DTo percent. A
 // complete group is marked; fewer than n units change nothing. Offers whose
 // Descripcion is "NO" change nothing; "DTO GLOBAL" changes nothing on an
-// article and lowers the given line of a family. Amounts are rounded to two
-// decimals. Answers whether a line changed.
+// article and lowers the given line of a family; a tariff offer ("N PVP")
+// changes nothing here: when it takes a line in the line-by-line pass, that
+// pass re-prices the whole sale at its tariff (DTo above 0). Amounts are
+// rounded to two decimals. Answers whether a line changed.
 bool AplicaOfertaArticulo(QList<LineaTicket> &lineas, int linea, const Oferta &oferta);
 bool AplicaOfertaFamilia(QList<LineaTicket> &lineas, int linea, const Oferta &oferta);
 
