@@ -81,7 +81,9 @@ bool pasabonocliente(App &app, const QString &cliente);
 bool ofertasclientesvarios(App &app);
 // The rule every pay path follows: with offers in use, the customer's offers
 // when the sale has one, else those for any customer. False when offers are
-// off.
+// off. The sale has a customer when ClienteActual names one, not when its
+// tax identifier (CodigoClienteVenta) is known: a customer recorded without
+// one still gets her own offers and vouchers.
 bool AplicaOfertasVenta(App &app);
 // The payment screen's own pass: as AplicaOfertasVenta, but without a
 // customer a tariff offer re-prices the lines with nothing put before their
