@@ -462,6 +462,27 @@ TEST_P(SesionCajaTest, TheOpeningCashIsRecordedAboveZeroAndItsReceiptPrinted)
     EXPECT_EQ(inicios(), 1);
 }
 
+// A step that fails is told and the next one runs: with the tills table
+// unreadable the amount is still asked and recorded.
+TEST_P(SesionCajaTest, AnUnreadableTillDescriptionStillAsksForTheOpeningCash)
+{
+    db().execute(QStringLiteral("ALTER TABLE Cajas RENAME TO CajasFuera"));
+    QStringList avisos;
+    mensaje(avisos);
+    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
+        auto &f = static_cast<FrmCambiaCantidad &>(d);
+        EXPECT_EQ(f.Titulo(), QStringLiteral("Dinero para iniciar la sesión en "));
+        f.txtCantidad->setText(QStringLiteral("25,50"));
+        d.accept();
+    });
+    DineroInicioSesion(t.app());
+    db().execute(QStringLiteral("ALTER TABLE CajasFuera RENAME TO Cajas"));
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].startsWith(QStringLiteral("Error al inicio de sesiòn "))) << avisos[0].toStdString();
+    EXPECT_EQ(inicios(), 1);
+}
+
 TEST_P(SesionCajaTest, ACashMachineWithNothingRecordsAndPrintsNothing)
 {
     ajuste(QStringLiteral("ReciboCaja"), QStringLiteral("SI"));
