@@ -5,6 +5,8 @@
 #include "core/data_environment.h"
 #include "platform/statement_registry.h"
 
+#include <algorithm>
+
 namespace tpv {
 
 namespace {
@@ -64,10 +66,10 @@ db::Recordset BuscaArticulos(App &app, const QString &texto, bool soloCompras, c
                      {compras, familia, familia, contiene, contiene, contiene, t, t, t, t, t, t, t, contiene});
 }
 
-QList<ArticuloBuscado> ArticulosBuscados(App &app, const QString &texto, bool soloCompras, const QString &familia,
-                                         bool soloNombre, bool soloVendibles)
+namespace {
+
+QList<ArticuloBuscado> articulosDe(db::Recordset &rs)
 {
-    db::Recordset rs = BuscaArticulos(app, texto, soloCompras, familia, soloNombre, soloVendibles);
     QList<ArticuloBuscado> articulos;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         ArticuloBuscado a;
@@ -85,6 +87,60 @@ QList<ArticuloBuscado> ArticulosBuscados(App &app, const QString &texto, bool so
         articulos.append(a);
     }
     return articulos;
+}
+
+// Whether the text is a whole number written in digits alone.
+bool esNumeroEntero(const QString &t)
+{
+    return !t.isEmpty() && std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace
+
+QList<ArticuloBuscado> ArticulosBuscados(App &app, const QString &texto, bool soloCompras, const QString &familia,
+                                         bool soloNombre, bool soloVendibles)
+{
+    db::Recordset rs = BuscaArticulos(app, texto, soloCompras, familia, soloNombre, soloVendibles);
+    return articulosDe(rs);
+}
+
+QList<ArticuloBuscado> ArticulosTecleados(App &app, const QString &texto, bool tienda, bool porNombre)
+{
+    static_assert(kMaximoArticulosBuscados == 200, "the statements below list 200 rows");
+    auto &c = BasePrincipal(app);
+    const QString contiene = u'%' + patronLiteral(texto) + u'%';
+    db::Recordset rs;
+    if (tienda) {
+        rs = c.execute(TPV_SQL("SELECT Codigo, Descripcion, CodigoFamilia, PVP1, PVP2, PVP3, PVP4, PVP5, PVP6, PVP7, "
+                               "PVP8, PVP9, PVP10, IvaCompra, IVAarticulo, TipoArticulo, Stock, "
+                               "(SELECT f.Descripcion FROM MaestroFamilia f WHERE f.Codigo = MaestroArticulos.CodigoFamilia) "
+                               "AS Familia FROM MaestroArticulos "
+                               "WHERE COALESCE(TipoArticulo, '') NOT IN ('C', 'X') AND (Descripcion LIKE ? ESCAPE '\\' "
+                               "OR Codigo = ? OR CodigoBarras = ? OR CodigoBarras2 = ? OR CodigoBarras3 = ? "
+                               "OR CodigoBarras4 = ? OR CodigoBarras5 = ? OR CodigoBarras6 = ?) "
+                               "ORDER BY Descripcion LIMIT 200"),
+                       {contiene, texto, texto, texto, texto, texto, texto, texto});
+    } else if (porNombre) {
+        rs = c.execute(TPV_SQL("SELECT Codigo, Descripcion, CodigoFamilia, PVP1, PVP2, PVP3, PVP4, PVP5, PVP6, PVP7, "
+                               "PVP8, PVP9, PVP10, IvaCompra, IVAarticulo, TipoArticulo, Stock, "
+                               "(SELECT f.Descripcion FROM MaestroFamilia f WHERE f.Codigo = MaestroArticulos.CodigoFamilia) "
+                               "AS Familia FROM MaestroArticulos "
+                               "WHERE COALESCE(TipoArticulo, '') NOT IN ('C', 'X') AND Descripcion LIKE ? ESCAPE '\\' "
+                               "LIMIT 200"),
+                       {contiene});
+    } else {
+        // A barcode held with leading zeros reads as the number typed.
+        rs = c.execute(TPV_SQL("SELECT Codigo, Descripcion, CodigoFamilia, PVP1, PVP2, PVP3, PVP4, PVP5, PVP6, PVP7, "
+                               "PVP8, PVP9, PVP10, IvaCompra, IVAarticulo, TipoArticulo, Stock, "
+                               "(SELECT f.Descripcion FROM MaestroFamilia f WHERE f.Codigo = MaestroArticulos.CodigoFamilia) "
+                               "AS Familia FROM MaestroArticulos "
+                               "WHERE COALESCE(TipoArticulo, '') NOT IN ('C', 'X') AND (Descripcion LIKE ? ESCAPE '\\' "
+                               "OR Codigo = ? OR CodigoBarras = ? "
+                               "OR (? = 1 AND CodigoBarras <> '' AND LTRIM(CodigoBarras, '0') = LTRIM(?, '0'))) "
+                               "ORDER BY Descripcion LIMIT 200"),
+                       {contiene, texto, texto, esNumeroEntero(texto) ? 1 : 0, texto});
+    }
+    return articulosDe(rs);
 }
 
 } // namespace tpv

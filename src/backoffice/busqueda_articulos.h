@@ -49,4 +49,15 @@ QList<ArticuloBuscado> ArticulosBuscados(App &app, const QString &texto, bool so
                                          const QString &familia = QString(), bool soloNombre = false,
                                          bool soloVendibles = false);
 
+// The articles the article search lists for a text typed in its search
+// box, taken as typed (neither trimmed nor changed in case; its "%" and "_"
+// match themselves): never of type C or X; whose description contains the
+// text or, in a shop (`tienda`), whose code or any of the six barcodes is
+// the text; in a restaurant, whose code or first barcode is the text or
+// whose first barcode reads as the number the text is, unless it searches
+// by name (`porNombre`: the description only, in the database's order).
+// Otherwise by description. At most kMaximoArticulosBuscados rows. Throws
+// db::DbError.
+QList<ArticuloBuscado> ArticulosTecleados(App &app, const QString &texto, bool tienda, bool porNombre);
+
 } // namespace tpv

@@ -383,6 +383,10 @@ bool esTipo(const ArticuloEnMemoria &a, char16_t letra)
 
 void FrmBuscar::CargaGridTienda(const QString &familia, bool compras, int orden)
 {
+    // The whole catalogue, whatever the caller's family, purchases or order.
+    Q_UNUSED(familia);
+    Q_UNUSED(compras);
+    Q_UNUSED(orden);
     Timer1->stop();
     Command7->setForeColor(QColor(28, 28, 28));
     LblAviso->clear();
@@ -392,13 +396,10 @@ void FrmBuscar::CargaGridTienda(const QString &familia, bool compras, int orden)
     for (const ArticuloEnMemoria &a : Catalogo(m_app).RsArticulos.filas()) {
         if (esTipo(a, u'X'))
             continue;
-        if (compras && !a.EsCompra)
-            continue;
-        if (!familia.isEmpty() && a.CodigoFamilia != familia.trimmed())
-            continue;
         m_listados.append(deMemoria(a, nombres, stock));
     }
-    llenaRejilla(orden);
+    // The catalogue's own order; the prices as they are held.
+    llenaRejilla(-1, false);
 }
 
 void FrmBuscar::CargaGridTiendaFiltro(const QString &filtro)
@@ -421,8 +422,8 @@ void FrmBuscar::CargaGridTiendaFiltro(const QString &filtro)
             continue;
         m_listados.append(deMemoria(a, nombres, stock));
     }
-    // The catalogue's own order.
-    llenaRejilla(-1);
+    // The catalogue's own order; the prices as they are held.
+    llenaRejilla(-1, false);
 }
 
 bool FrmBuscar::Busca(Lista lista)
@@ -432,8 +433,13 @@ bool FrmBuscar::Busca(Lista lista)
     LblAviso->clear();
     m_lista = lista;
     const bool vendibles = lista == Lista::Apertura || (lista == Lista::SoloCompras && !EstamosCompras);
-    const auto leido = AtrapaPaso([&] { return ArticulosBuscados(m_app, TxtBuscar->text(), EstamosCompras, m_familia,
-                                                                 BuscarPorNombre && !EsTienda, vendibles);
+    // The typed search looks for the text as typed, whatever list the
+    // buttons chose; the lists of the buttons narrow by purchase and family.
+    const auto leido = AtrapaPaso([&] {
+        return lista == Lista::Tecleada
+                   ? ArticulosTecleados(m_app, TxtBuscar->text(), EsTienda, BuscarPorNombre)
+                   : ArticulosBuscados(m_app, TxtBuscar->text(), EstamosCompras, m_familia, BuscarPorNombre && !EsTienda,
+                                       vendibles);
     });
     if (!leido) {
         LblAviso->setText(QStringLiteral("No se pueden buscar los artículos: ") + leido.error());
@@ -443,7 +449,9 @@ bool FrmBuscar::Busca(Lista lista)
     if (leido.valor().isEmpty())
         return false;
     m_listados = leido.valor();
-    llenaRejilla(ordenElegido());
+    // The typed search shows the prices as they are stored; the lists of
+    // the buttons with two decimals.
+    llenaRejilla(ordenElegido(), lista != Lista::Tecleada);
     return true;
 }
 
@@ -471,7 +479,7 @@ int FrmBuscar::ordenElegido()
     return m_orden;
 }
 
-void FrmBuscar::llenaRejilla(int orden)
+void FrmBuscar::llenaRejilla(int orden, bool preciosDosDecimales)
 {
     Buscar->clearContents();
     Buscar->setRowCount(0);
@@ -492,8 +500,9 @@ void FrmBuscar::llenaRejilla(int orden)
         QStringList precios;
         for (double p : a.Pvp)
             precios << TextoNumero(p);
-        const QString celdas[NumColumnas] = {QString(), a.Codigo, a.Descripcion, a.Familia, FormateaDosDecimales(a.Pvp[0]),
-                                             FormateaDosDecimales(a.Pvp[1]), FormateaDosDecimales(a.Pvp[2]),
+        const auto precio = [preciosDosDecimales](double p) { return preciosDosDecimales ? FormateaDosDecimales(p) : TextoNumero(p); };
+        const QString celdas[NumColumnas] = {QString(), a.Codigo, a.Descripcion, a.Familia, precio(a.Pvp[0]),
+                                             precio(a.Pvp[1]), precio(a.Pvp[2]),
                                              TextoNumero(a.Stock), a.CodigoFamilia,
                                              a.IvaCompra < 0 ? QString() : TextoNumero(a.IvaCompra),
                                              TextoNumero(a.IvaArticulo), precios.join(u'|'), a.TipoArticulo};
@@ -506,7 +515,12 @@ void FrmBuscar::llenaRejilla(int orden)
         Buscar->setCurrentCell(0, ColDescripcion);
 }
 
-void FrmBuscar::Timer1_Timer() { CargaGridTiendaFiltro2(TxtBuscar->text()); }
+void FrmBuscar::Timer1_Timer()
+{
+    CargaGridTiendaFiltro2(TxtBuscar->text());
+    // Typing goes on in the search box, wherever the search was started.
+    TxtBuscar->setFocus();
+}
 
 QString FrmBuscar::CodigoFila(int fila) const
 {
@@ -746,6 +760,10 @@ void FrmBuscar::Editar()
     {
         FrmMostrarFichaArticulo ficha(m_app, this);
         ficha.CodigoDelArticuloaModificar = codigo;
+        // The row's stock as the pop-up tells it, reloaded first after a choice.
+        const auto stock = AtrapaPaso([&] { return DameStockArticulo(m_app, codigo, RecargarStock); });
+        RecargarStock = false;
+        ficha.DameMiStock = stock ? stock.valor() : QString();
         m_app.dialogs().show(ficha);
         if (!ficha.Resultado())
             return;

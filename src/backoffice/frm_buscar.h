@@ -13,9 +13,9 @@ namespace tpv {
 
 struct ArticuloEnMemoria;
 
-// The article search: the operator types part of a code, description or
-// family, or a whole barcode, and picks one of the articles listed
-// (BuscaArticulos). Shown modally. Aceptar (or a double touch on a row)
+// The article search: the lists of its buttons (BuscaArticulos), and the
+// search of what the operator types, part of a description or a whole code
+// or barcode (ArticulosTecleados), from which the operator picks one. Shown modally. Aceptar (or a double touch on a row)
 // with an article chosen writes its code into the sales screen's code box
 // (EstadoPantallaVentas::TxtCodigo), fills ResultadosBusqueda (code,
 // description, family or first price, VAT rates, prices, type) and makes
@@ -147,9 +147,8 @@ public:
     // database search still matches codes and barcodes.
     bool BuscarPorNombre = false;
     // Shop mode: the whole in-memory catalogue, without a query: every
-    // article but those of type X (type C included), of that family when
-    // one is given, only the purchasable ones with `compras`; ordered by
-    // code (0), description (1), family (2) or first price (3).
+    // article but those of type X (type C included), in the catalogue's
+    // order, its prices as they are held; the arguments change nothing.
     void CargaGridTienda(const QString &familia, bool compras, int orden);
     // Shop mode, as the till's settings say when the dialog is made: a
     // choice made for the sales screen is added to the sale at once, and
@@ -174,8 +173,10 @@ public:
     void rellenaResultados(const QString &codigo);
     void reject() override;
 
-    // Writes the articles into the grid in the order of the order index.
-    void llenaRejilla(int orden);
+    // Writes the articles into the grid in the order of the order index
+    // (-1: as listed), the first three prices with two decimals or as they
+    // are held.
+    void llenaRejilla(int orden, bool preciosDosDecimales = true);
     // The order the box's text names ("CODIGO" … "STOCK", any case); any
     // other text keeps the order named before.
     int ordenElegido();

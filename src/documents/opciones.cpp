@@ -130,33 +130,9 @@ ResultadoOpciones muestraOpcionesUnaVez(App &app, QWidget *parent, const QString
             for (const QString &n : resultado.DocumentoTraido.split(u'#', Qt::SkipEmptyParts))
                 resultado.PresupuestosAlbaran << n.toLongLong();
         } else if (resultado.Codigo == u"TRAERPRESUPUESTO" && !resultado.DocumentoTraido.isEmpty()) {
-            const qint64 npre = resultado.DocumentoTraido.toLongLong();
-            // A budget served already is told before its lines are offered.
-            QString rechazo;
-            IntentaPaso(app, QStringLiteral("TraePresupuesto "), [&] {
-                try {
-                    CompruebaPresupuestoPendiente(app, npre);
-                } catch (const DocumentoYaServido &e) {
-                    rechazo = e.mensaje();
-                }
-            });
-            QString cliente;
-            const auto lineas = IntentaPaso(app, QStringLiteral("TraePresupuesto "),
-                                            [&] { return LineasPresupuestoVenta(app, npre, cliente); });
-            if (!rechazo.isEmpty()) {
-                Aviso(app, rechazo);
-            } else if (!lineas || lineas.valor().isEmpty()) {
-                Aviso(app, QStringLiteral("No existe el presupuesto ") + resultado.DocumentoTraido);
-            } else {
-                // Which lines, and how much of each, go into the sale.
-                FrmTraspasoPedido picker(app, lineas.valor(), parent);
-                app.dialogs().show(picker);
-                // They go onto the budget's own table, with its customer.
-                if (picker.Resultado() && !picker.Resultado()->isEmpty()) {
-                    resultado.LineasTraer = *picker.Resultado();
-                    resultado.PresupuestoTraido = npre;
-                }
-            }
+            const ResultadoOpciones elegido = LineasPresupuestoElegido(app, parent, resultado.DocumentoTraido);
+            resultado.LineasTraer = elegido.LineasTraer;
+            resultado.PresupuestoTraido = elegido.PresupuestoTraido;
             resultado.DocumentoTraido.clear();
         }
         // A past sale of the chosen customer: its lines go into the sale.
@@ -168,6 +144,39 @@ ResultadoOpciones muestraOpcionesUnaVez(App &app, QWidget *parent, const QString
 }
 
 } // namespace
+
+ResultadoOpciones LineasPresupuestoElegido(App &app, QWidget *parent, const QString &numero)
+{
+    ResultadoOpciones resultado;
+    const qint64 npre = numero.toLongLong();
+    // A budget served already is told before its lines are offered.
+    QString rechazo;
+    IntentaPaso(app, QStringLiteral("TraePresupuesto "), [&] {
+        try {
+            CompruebaPresupuestoPendiente(app, npre);
+        } catch (const DocumentoYaServido &e) {
+            rechazo = e.mensaje();
+        }
+    });
+    QString cliente;
+    const auto lineas =
+        IntentaPaso(app, QStringLiteral("TraePresupuesto "), [&] { return LineasPresupuestoVenta(app, npre, cliente); });
+    if (!rechazo.isEmpty()) {
+        Aviso(app, rechazo);
+    } else if (!lineas || lineas.valor().isEmpty()) {
+        Aviso(app, QStringLiteral("No existe el presupuesto ") + numero);
+    } else {
+        // Which lines, and how much of each, go into the sale.
+        FrmTraspasoPedido picker(app, lineas.valor(), parent);
+        app.dialogs().show(picker);
+        // They go onto the budget's own table, with its customer.
+        if (picker.Resultado() && !picker.Resultado()->isEmpty()) {
+            resultado.LineasTraer = *picker.Resultado();
+            resultado.PresupuestoTraido = npre;
+        }
+    }
+    return resultado;
+}
 
 ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ultimoDocumento, AtajoOpciones atajo)
 {

@@ -40,6 +40,12 @@ enum class AtajoOpciones : int {
 ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ultimoDocumento,
                                   AtajoOpciones atajo = AtajoOpciones::Ninguno);
 
+// A budget chosen in the budget search, by its number: one served already
+// or missing is told and brings nothing; otherwise the lines picked of it
+// (FrmTraspasoPedido) in LineasTraer, for its own table (PresupuestoTraido).
+// Nothing when no line was picked.
+ResultadoOpciones LineasPresupuestoElegido(App &app, QWidget *parent, const QString &numero);
+
 // The lines of the stored document `codigo` (open or closed period) to
 // bring into the sale; none when it is not stored (told).
 QList<LineaVenta> LineasDocumentoTraido(App &app, const QString &codigo);

@@ -128,7 +128,7 @@ int aparcaTicketMesa(App &app, const TicketAAparcar &ticket)
     const CabeceraMesaAparcada cabecera = LeeCabeceraMesaAparcada(c, ticket.mesa);
     const QString norden = cabecera.Norden;
     const QString cliente = cabecera.Cliente;
-    const QString nota = DameObservaParkingMesa(app, ticket.mesa);
+    const QString nota = ticket.nota ? *ticket.nota : DameObservaParkingMesa(app, ticket.mesa);
     bool esNumero = false;
     const qlonglong npedido = DamePedidoMesa(app, ticket.mesa).trimmed().toLongLong(&esNumero);
 

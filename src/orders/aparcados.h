@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 
 namespace tpv {
 
@@ -67,13 +68,15 @@ struct TicketAAparcar {
     QString responsable;        // operator who parks the ticket
     QString operadorMesa;       // operator left on the emptied table
     bool conPedido = false;     // orders mode: the table's order number goes too
+    std::optional<QString> nota;  // the ticket's parking note; unset, the table's own
 };
 
 // Parks every stored line of the table as a new ticket and empties the
 // table, in one transaction: the number is taken under a lock that tills
 // parking at the same moment wait for; each line becomes one row with its
 // own values and the ticket's values: the table's document number ("0"
-// when none), customer ("0" when none), parking note and `responsable`;
+// when none), customer ("0" when none), parking note (`nota`, else the
+// table's) and `responsable`;
 // the lines are deleted; the table's header is reset (not printed, no
 // document number, covers 1, `operadorMesa`, closed, no customer, no
 // discount, no order number, no note; a line another till added meanwhile

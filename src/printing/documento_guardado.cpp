@@ -149,6 +149,7 @@ void PreparaDocumentoGuardado(App &app, std::shared_ptr<const FilasVenta> filas,
     for (const LineaVenta &v : filas->lineas) {
         conRecargo = conRecargo || v.RecargoImporte != 0;
         LineaTicket l;
+        l.Nlinea = QString::number(v.Linea);
         l.Codigo = v.CodigoArticulo;
         l.CodigoFamilia = v.CodigoFamilia;
         l.Descripcion = v.Descripcion;

@@ -12,6 +12,7 @@
 #include "printing/definicion_ticket.h"
 #include "printing/consultas_documento_impreso.h"
 #include "printing/fichero_opos.h"
+#include "printing/qr_zapper_impreso.h"
 #include "printing/texto_impresora.h"
 #include "printing/trabajo_opos.h"
 
@@ -32,6 +33,10 @@
 #include "state/ajustes_impresion.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
+
+#include <QFile>
+
+#include <optional>
 
 namespace tpv {
 
@@ -107,6 +112,7 @@ struct ReciboOpos final : BloquesRecibo {
     double puntos = 0;
     std::optional<ClienteImpreso> datosCliente;
     QString fecha;
+    QString imagenQr;  // the receipt QR picture to print after the job's elements
 };
 
 void ReciboOpos::cabecera()
@@ -203,16 +209,18 @@ void ReciboOpos::titulo()
     if (esPreticket && o.preticketSinNumero && !clienteImpreso) {
         el(1, 1, kOposCompleto, app.state<ParametrosDocumentos>().TextoPreticket + u'|' + fecha);
     } else {
-        QString nombre;
+        // A ticket, invoice or delivery note is titled even when its name
+        // is set empty: the number and date still print.
+        std::optional<QString> nombre;
         if (tipo == QLatin1String("A"))
             nombre = app.state<ParametrosDocumentos>().TextoDocA;
         else if (tipo == QLatin1String("T"))
             nombre = app.state<ParametrosDocumentos>().TextoDocT;
         else if (tipo == QLatin1String("F"))
             nombre = app.state<ParametrosDocumentos>().TextoDocF;
-        if (!nombre.isEmpty())
+        if (nombre)
             el(1, 1, kOposCompleto,
-               (esPreticket ? QStringLiteral(" * ") : QStringLiteral(" ")) + nombre + QStringLiteral(": ")
+               (esPreticket ? QStringLiteral(" * ") : QStringLiteral(" ")) + *nombre + QStringLiteral(": ")
                    + SerieImpresaDocumento(app, d.Codigo(), d.serie) + u'/' + TextoNumero(fmt::parseNumber(d.numero).value_or(0)) + u'|' + fecha);
     }
 
@@ -469,12 +477,16 @@ void ReciboOpos::pie()
 
 void ReciboOpos::qr()
 {
-    // The receipt QR made for this document, and the cut.
+    // The receipt QR made for this document prints graphically on the
+    // printer of that name, and the job then ends without the cut, as on
+    // the raw printers; without a picture for it, the cut.
     if (tipo != QLatin1String("A") && tot.total > 0) {
-        const QString qr = generaDAtosFicheroQr(app, o.codigoDocumento, tot.total, d.mesa,
-                                                DameNombreFotoOperador(app, d.operador).Nombre);
-        if (!qr.isEmpty())
-            el(8, 4, kOposCentrado, qr);
+        const QString imagen = generaDAtosFicheroQr(app, o.codigoDocumento, tot.total, d.mesa,
+                                                    DameNombreFotoOperador(app, d.operador).Nombre);
+        if (!imagen.isEmpty() && QFile::exists(imagen)) {
+            imagenQr = imagen;
+            return;
+        }
     }
     el(99, 4, kOposCentrado, QString());
 }
@@ -488,6 +500,8 @@ bool ImprimeTicketOpos(App &app, const Documento &d, const OpcionesTicketEstrech
     TrabajoOpos job(app);
     ReciboOpos recibo(app, d, o, job);
     ImprimeBloquesRecibo(recibo);
+    if (!recibo.imagenQr.isEmpty())
+        imprimeQR(app, impresora, recibo.imagenQr);
     return job.envia();
 }
 

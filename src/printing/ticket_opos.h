@@ -15,14 +15,16 @@ struct OpcionesTicketEstrecho;
 // VAT and totals (from the document's VAT breakdown), amount handed over,
 // points and prepaid balance, hotel or signature block, footer texts,
 // entry-ticket validity and barcodes, place, customer and pre-ticket texts,
-// the receipt QR and the cut. A printer error reported by the companion
+// and the cut; a receipt QR picture made for the document prints instead
+// as a page of its own on the page printer named `impresora` (imprimeQR),
+// and the job then ends uncut. A printer error reported by the companion
 // program is shown and the document is written all the same.
 //
 // The document is the value `d` (its lines, totals and VAT breakdown by the
 // one totals calculation, TotalesImpresos; its VAT switch selects the totals
 // layout), `o` the print request (payment texts, amount handed over and
 // change, hotel guest, print groups, entry tickets, the sale's table and
-// order, the points its lines earn): the job is made from these alone. `impresora` is the printer's name for the error notice. True when
+// order, the points its lines earn): the job is made from these alone. `impresora` is the printer's name for the error notice and the QR page. True when
 // the job was handed over.
 bool ImprimeTicketOpos(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &impresora);
 

@@ -405,6 +405,11 @@ Borrado borraOrdinaria(App &app, const db::Recordset &fila)
             rehusa(app, b, kUltimaImpresa);
             return b;
         }
+    } else {
+        // A line neither printed nor sent always goes; a "TA0" table left
+        // with it alone is reset first, as for a sent line.
+        EsMesaTA0(app, d.Mesa, true);
+        CompruebaUltimaImpresa(app, d.Mesa);
     }
     const RetiradaLinea r = retiradaDelDialogo(d, fila, impreso, cocina,
                                                DameDescripcionFamilia(app, fila.text(QStringLiteral("CodigoFamilia"))));

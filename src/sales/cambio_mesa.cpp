@@ -57,12 +57,13 @@ void cambiomesa(App &app, QString mesa)
     estado.FamiliasBarra = esMesaBarra(app, venta.MesaActual);
     venta.PonMesaActual(mesa);
     // AbrirMesa may hand back another table when this one is held elsewhere.
-    const bool abierta = pasoCambioMesa(app, [&] {
+    pasoCambioMesa(app, [&] {
         AbrirMesa(app, mesa, false);
         venta.PonMesaActual(mesa);
     });
-    if (abierta)
-        pasoCambioMesa(app, [&] { CargarMesa(app, venta.MesaActual); });
+    // Loaded also when it could not be opened: the lines of the table left
+    // must not stay on the screen under the new table's number.
+    pasoCambioMesa(app, [&] { CargarMesa(app, venta.MesaActual); });
 
     const bool barra = esMesaBarra(app, venta.MesaActual);
     if (barra != estado.FamiliasBarra) {

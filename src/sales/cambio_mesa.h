@@ -30,7 +30,7 @@ struct EstadoCambioMesa {
 // A lost connection shows "base de datos sin conexion" / "Por favor espere
 // ....", reconnects and runs the failed step again; any other failing step
 // is written to the day log as "cambiomesa" and the error, and the switch
-// goes on (the lines of a table that could not be opened are not loaded).
+// goes on (a table that could not be opened still has its own lines loaded).
 void cambiomesa(App &app, QString mesa);
 
 } // namespace tpv

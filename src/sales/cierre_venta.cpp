@@ -70,6 +70,7 @@
 #include "pricing/ofertas_venta.h"
 #include "sales/pagos_cajon.h"
 #include "sales/salida_cobro.h"
+#include "sales/teclas_cocina.h"
 #include "sales/total_mesa.h"
 #include "state/totales_venta.h"
 #include "state/ajustes_caja.h"
@@ -161,7 +162,7 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
         return fin;
     const int documentos = d.partes.isEmpty() ? 1 : int(d.partes.size());
     if (!cobraAntesDeGuardar(app, d, documentos))
-        return FinCierre::Cancelada;
+        return d.aparcadaCancelada ? FinCierre::Aparcada : FinCierre::Cancelada;
     const auto devuelveCobro = [&] {
         DevuelvePagosCajon(app);
         DevuelveTarjetaVenta(app);
@@ -860,12 +861,17 @@ AlbaranConFecha CobraConFecha(App &app, qint64 npre, const QDateTime &momento)
     return r;
 }
 
+bool TarjetaSoloPorPantallaCobro(App &app)
+{
+    return soloPorPantallaCobro(app, leeImpreso(app, app.state<EstadoVenta>().MesaActual));
+}
+
 FinCierre CobraTarjeta(App &app)
 {
     auto &venta = app.state<EstadoVenta>();
     DocumentoACerrar d;
     try {
-        if (soloPorPantallaCobro(app, leeImpreso(app, venta.MesaActual)))
+        if (TarjetaSoloPorPantallaCobro(app))
             return CobraMesa(app);
         if (RechazaMesaPedidos(app))
             return FinCierre::Cancelada;
@@ -907,7 +913,7 @@ FinCierre CobraPedidoOnline(App &app, const QString &forma)
     // What the order holds new for the kitchen goes there first, as before
     // the pay keys: the lines marked sent are not sent again. An order
     // another till settled meanwhile sends and closes nothing.
-    EnvioAutococina(app);
+    EnvioAutococinaVenta(app);
     if (MesaVaciadaAlEnviar(app))
         return FinCierre::MesaVaciada;
     DocumentoACerrar d;

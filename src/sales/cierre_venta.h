@@ -38,6 +38,7 @@ enum class FinCierre : int {
     SinLineas,     // the table had no lines: it was closed without a document
     MesaVaciada,   // another till emptied the table meanwhile: reloaded, nothing stored
     Fallida,       // the closing failed and was rolled back (the user has been told)
+    Aparcada,      // the cash machine's collection was cancelled: the lines parked, the table closed
 };
 
 // The prices of the table include VAT: the place's IvaIncluido, inverted by
@@ -86,6 +87,11 @@ FinCierre CobraContado(App &app);
 // instead. Charged through the terminal it prints the receipt when cash
 // sales print (ImprimeContado); recorded by hand, as the till prints.
 FinCierre CobraTarjeta(App &app);
+// Whether the card key hands the open table to the pay key before anything
+// else: a QR payment already received for its document, or a customer
+// paying the equivalence surcharge; also on the orders table, which the
+// card key itself refuses.
+bool TarjetaSoloPorPantallaCobro(App &app);
 // The charge of an order at once (also on the orders table): its lines not
 // yet sent go to the kitchen by themselves first (EnvioAutococina), then
 // the same close as cash, paid with method `forma` ("CON" when empty) for

@@ -2,6 +2,8 @@
 #include "core/conexiones.h"
 #include "core/prueba_automatica.h"
 #include "sales/cobro_prepago_ventas.h"
+#include "orders/aparcados.h"
+#include "state/parametros_filas_creadas.h"
 
 #include "closing/recibo_mov_caja.h"
 #include "printing/comprobante_caja.h"
@@ -292,6 +294,19 @@ bool cobraAntesDeGuardar(App &app, DocumentoACerrar &d, int documentos)
     for (int i = 1; i <= documentos && !albaranParcial; ++i) {
         if (!CobraDocumentoCajon(app, i)) {
             DevuelvePagosCajon(app);
+            // A whole sale of the pay key, not collected, waits in the
+            // parking; one key's touch or a part of the sale stays open.
+            if (d.partes.isEmpty() && !d.parcial && !d.sinPantalla
+                && app.state<ParametrosFilasCreadas>().ParkingCajonKo) {
+                try {
+                    d.aparcadaCancelada = AparcaDocumentosCancelados(app, d.mesa);
+                } catch (const std::exception &e) {
+                    // Nothing parked: the table keeps its lines.
+                    const QString texto = TextoFalloAparcado(e, QStringLiteral("Error al Aparcar . "));
+                    EscribeLog(app, QStringLiteral("AparcaDocumentosCancelados ") + texto);
+                    Aviso(app, texto);
+                }
+            }
             return false;
         }
     }

@@ -240,6 +240,7 @@ struct DocumentoACerrar {
     bool boteAnotado = false;
     bool conRecargas = false;  // a company-card top-up line is among the stored ones
     bool conAbonoTienda = false;  // a shop credit line ("U") is among the stored ones
+    bool aparcadaCancelada = false;  // its cancelled collection sent the lines to parking
     QString pagosQr;  // the order whose QR payments the sale took ("" none)
     Centimos prepago = 0;  // what the seated reservation's prepayment pays of the sale
     Centimos prepagoSobrante = 0;  // what it held beyond the sale, paid back with it

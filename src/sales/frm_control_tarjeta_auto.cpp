@@ -1,6 +1,7 @@
 #include "sales/frm_control_tarjeta_auto.h"
 
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/consultas_articulos.h"
 #include "core/datos_operador_mesa.h"
 #include "core/documento.h"
@@ -133,9 +134,10 @@ void Frm_ControlTarjetaAuto::TrataResultadoTarjeta(const QFileInfo &fichero)
         // The repeat key no longer offers a document whose payment failed.
         m_app.state<EstadoCierreVenta>().CodigoDocumento.clear();
         dialogos.TipoMensaje = 1;
-        Timer2->setInterval(500);
-        Timer2->start();
-        RecuperaDocumentoCancelado(m_app, codigo, resultado);
+        if (!RecuperaDocumentoCancelado(m_app, codigo, resultado)) {
+            Timer2->setInterval(500);
+            Timer2->start();
+        }
     };
     if (final == u"KO") {
         cancela(ruta);
@@ -226,8 +228,11 @@ QString LeeResultadoTarjeta(const QString &ruta)
     return uno + u'|' + dos;
 }
 
-void RecuperaDocumentoCancelado(App &app, QString &codigo, const QString &rutaResultado)
+bool RecuperaDocumentoCancelado(App &app, QString &codigo, const QString &rutaResultado)
 {
+    // The lines given back are told at once, in a notice that closes by
+    // itself; the rest is left for the monitor's deferred notice.
+    constexpr short kSegundosAvisoRecuperado = 5;
     QuitaTarjetaTratada(app, codigo);
     auto &dialogos = app.state<EstadoDialogos>();
     // Gone already (taken out before, or never stored): nothing to give back.
@@ -255,6 +260,7 @@ void RecuperaDocumentoCancelado(App &app, QString &codigo, const QString &rutaRe
             dialogos.TextoMensaje = QStringLiteral("Se ha cancelado el pago del Doc ") + codigo + QChar(13)
                 + QStringLiteral(" Este documento se mueve al parking ");
             // Back onto its own table when that holds no lines (server only).
+            bool enSuMesa = false;
             if (app.state<AjustesConexion>().EsSqlServer && !mesa.isEmpty() && DameLineasMesa(app, mesa).isEmpty()) {
                 try {
                     // Back on its table the lines are today's, already in
@@ -282,16 +288,21 @@ void RecuperaDocumentoCancelado(App &app, QString &codigo, const QString &rutaRe
                                                          : QStringLiteral("Se ha cancelado el pago del Doc ") + codigo)
                                             + QChar(13) + QStringLiteral(" Este documento se mueve a ") + lugar;
                     EscribeLog(app, QStringLiteral(" El documento ") + codigo + QStringLiteral(" recuperado en  ") + lugar);
-                    Servicio<AccionesPantallaVentas>(app).RefrescaVistaMesa(app, mesa);
+                    enSuMesa = true;
                 } catch (const std::exception &e) {
                     // It stays parked: nothing is lost.
                     EscribeLog(app, QStringLiteral("DevuelveAparcadoAMesa ") + TextoErrorRegistro(e));
                 }
             }
+            Aviso(app, dialogos.TextoMensaje, kSegundosAvisoRecuperado);
+            if (!rutaResultado.isEmpty())
+                BorraFicheroCajon(rutaResultado);
+            if (enSuMesa)
+                Servicio<AccionesPantallaVentas>(app).RefrescaVistaMesa(app, mesa);
             Servicio<AccionesPantallaVentas>(app).ContarAparcados(app);
-        } else {
-            noRecuperable();
+            return true;
         }
+        noRecuperable();
     } else {
         // An issued document stays in the sales records.
         EscribeLog(app, QStringLiteral(" El documento ") + codigo + QStringLiteral(" cancelado por pinpad, ya emitido"));
@@ -300,6 +311,7 @@ void RecuperaDocumentoCancelado(App &app, QString &codigo, const QString &rutaRe
     }
     if (!rutaResultado.isEmpty())
         BorraFicheroCajon(rutaResultado);
+    return false;
 }
 
 void MuestraMonitorTarjetas(App &app)

@@ -54,9 +54,11 @@ QString LeeResultadoTarjeta(const QString &ruta);
 // onto its own table when that holds no lines (server database only); an issued
 // document is never taken out of the sales records: it stays, and the
 // operator is told to annul it. Either way the document leaves the
-// handled-payments list (codigo becomes its normalised form), the notice
-// text is left in TextoMensaje and the result file is deleted.
-void RecuperaDocumentoCancelado(App &app, QString &codigo, const QString &rutaResultado);
+// handled-payments list (codigo becomes its normalised form) and the result
+// file is deleted. Lines given back are told at once in a notice that
+// closes by itself after 5 seconds: true. Otherwise the notice text is left
+// in TextoMensaje for the monitor's deferred notice: false.
+bool RecuperaDocumentoCancelado(App &app, QString &codigo, const QString &rutaResultado);
 
 // Creates the monitor once (sales screen's load when card payments go
 // through the terminal) and ends it with the program.

@@ -13,6 +13,7 @@ namespace tpv {
 
 enum class FinCierre : int;
 enum class AtajoOpciones : int;
+struct ResultadoOpciones;
 
 class PanelArticulos;
 class PanelFamilias;
@@ -327,6 +328,9 @@ public:
     // The automatic budget station: the budget search is its working
     // screen, opened again after each delivery note while the station is on.
     void TmrPresupuesto_Timer();
+    // The lines picked of a budget (LineasPresupuestoElegido) onto the
+    // budget's own table, which the screen opens; refusals are told.
+    void TraePresupuestoElegido(const ResultadoOpciones &r);
     // The tariff timer's WiFi code pool: topped up (RellenaPinCodes) on the
     // tick after PINCODE_ACTUALIZA ticks, on every tick when it is 0.
     void RellenaPoolPinCodes();

@@ -163,6 +163,13 @@ void FrmVentasTactilSuper::FpContado_Click()
 
 void FrmVentasTactilSuper::SonicCobroTarjetas_Click()
 {
+    // What only the payment screen settles goes to the pay key first, on
+    // the orders table too.
+    if (IntentaPaso(m_app, QStringLiteral("Error pago tarjetas "), [&] { return TarjetaSoloPorPantallaCobro(m_app); })
+            .valorO(false)) {
+        CmdF12_Click();
+        return;
+    }
     // The orders table is refused before its dishes go to the kitchen.
     if (RechazaMesaPedidos(m_app)) {
         PonerFocoCodigo(m_app);
@@ -264,6 +271,10 @@ void FrmVentasTactilSuper::trasCobro(FinCierre fin, bool aMesaDefecto)
         break;
     }
     case FinCierre::SinLineas:
+        abreMesa(m_app.state<AjustesCaja>().MesaDefecto, true);
+        break;
+    case FinCierre::Aparcada:
+        IntentaPaso(m_app, QStringLiteral("HayAlgoEnParking"), [&] { ActualizaAparcados(); });
         abreMesa(m_app.state<AjustesCaja>().MesaDefecto, true);
         break;
     case FinCierre::MesaVaciada:

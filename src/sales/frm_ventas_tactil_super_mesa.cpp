@@ -9,6 +9,7 @@
 #include "ui/escala_diseno.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "access/llave_dallas.h"
+#include "sales/cambio_mesa.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/reconexion.h"
@@ -276,7 +277,9 @@ void FrmVentasTactilSuper::lblMesaActual_Click()
             // New lines go to the kitchen by themselves before the table is left.
             EnvioAutococinaPantalla(m_app, *this);
         }
-        abreMesa(aj.MesaDefecto, false);
+        // A switch: the table left loses its lock holder and is closed
+        // when it has no lines.
+        cambiomesa(m_app, aj.MesaDefecto);
         ponerFocoCodigo(m_app);
         TmrTarifa->start();
         ponerFocoCodigo(m_app);

@@ -230,6 +230,34 @@ void FrmVentasTactilSuper::AlbaranesPresupuestos(const QList<qint64> &presupuest
     Cargagrid();
 }
 
+void FrmVentasTactilSuper::TraePresupuestoElegido(const ResultadoOpciones &r)
+{
+    if (r.PresupuestoTraido == 0 || r.LineasTraer.isEmpty())
+        return;
+    QString rechazo;
+    QString mesa;
+    const auto traido = IntentaPaso(m_app, QStringLiteral("TraePresupuesto "), [&] {
+        try {
+            mesa = TraePresupuestoAMesa(m_app, r.PresupuestoTraido, r.LineasTraer);
+        } catch (const DocumentoYaServido &e) {
+            rechazo = e.mensaje();
+        } catch (const db::DbError &e) {
+            // Another till at the same moment: said plainly, never the engine's text.
+            if (e.kind() != db::ErrorKind::Constraint && e.kind() != db::ErrorKind::Conflict)
+                throw;
+            EscribeLog(m_app, QStringLiteral("TraePresupuesto ") + e.message());
+            rechazo = QStringLiteral("Otra caja está trayendo el presupuesto %1 a la vez. Vuelva a intentarlo.")
+                          .arg(r.PresupuestoTraido);
+        }
+    });
+    if (!rechazo.isEmpty())
+        Aviso(m_app, rechazo);
+    else if (!traido)
+        Aviso(m_app, QStringLiteral("No se ha podido traer el presupuesto: ") + traido.error());
+    else
+        cambiomesa(m_app, mesa);
+}
+
 void FrmVentasTactilSuper::TmrPresupuesto_Timer()
 {
     TmrPresupuesto->stop();
@@ -238,6 +266,13 @@ void FrmVentasTactilSuper::TmrPresupuesto_Timer()
     const PresupuestosElegidos elegidos = AbrePresupuestos(m_app, this);
     if (!elegidos.Albaranes.isEmpty())
         AlbaranesPresupuestos(elegidos.Albaranes);
+    // The station switched off in the search hands over one budget as the
+    // options screen does: its lines picked, onto its own table.
+    if (!elegidos.Presupuesto.isEmpty()) {
+        TraePresupuestoElegido(LineasPresupuestoElegido(m_app, this, elegidos.Presupuesto));
+        Cargagrid();
+        RefrescaControles();
+    }
     if (elegidos.SalirAWindows) {
         IntentaPaso(m_app, QStringLiteral("Autococina salida "), [&] { EnvioAutococinaPantalla(m_app, *this); });
         SalidaConcedida();
@@ -280,28 +315,7 @@ void FrmVentasTactilSuper::CmdOpciones_Click(AtajoOpciones atajo)
         const ResultadoOpciones r = MuestraOpciones(m_app, this, m_app.state<EstadoCierreVenta>().CodigoDocumento, atajo);
         // A budget's lines go onto its own table, which the screen opens.
         if (r.PresupuestoTraido != 0 && !r.LineasTraer.isEmpty()) {
-            QString rechazo;
-            QString mesa;
-            const auto traido = IntentaPaso(m_app, QStringLiteral("TraePresupuesto "), [&] {
-                try {
-                    mesa = TraePresupuestoAMesa(m_app, r.PresupuestoTraido, r.LineasTraer);
-                } catch (const DocumentoYaServido &e) {
-                    rechazo = e.mensaje();
-                } catch (const db::DbError &e) {
-                    // Another till at the same moment: said plainly, never the engine's text.
-                    if (e.kind() != db::ErrorKind::Constraint && e.kind() != db::ErrorKind::Conflict)
-                        throw;
-                    EscribeLog(m_app, QStringLiteral("TraePresupuesto ") + e.message());
-                    rechazo = QStringLiteral("Otra caja está trayendo el presupuesto %1 a la vez. Vuelva a intentarlo.")
-                                  .arg(r.PresupuestoTraido);
-                }
-            });
-            if (!rechazo.isEmpty())
-                Aviso(m_app, rechazo);
-            else if (!traido)
-                Aviso(m_app, QStringLiteral("No se ha podido traer el presupuesto: ") + traido.error());
-            else
-                cambiomesa(m_app, mesa);
+            TraePresupuestoElegido(r);
         }
         // The lines of a stored document go into the open table as new lines.
         else if (!r.LineasTraer.isEmpty()) {

@@ -14,6 +14,10 @@
 #include "payment/comandos_cajon.h"
 #include "payment/control_cajon.h"
 #include "payment/tarjetas_tratadas.h"
+#include "orders/aparcados.h"
+#include "state/ajustes_caja.h"
+#include "core/mensajes.h"
+#include "state/parametros_cocina.h"
 #include "platform/vb_format.h"
 #include "state/estado_cajon.h"
 #include "core/venta_abierta.h"
@@ -149,6 +153,35 @@ void AnotaPagoCajon(App &app, int indice)
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("Recibo electronico ") + documento + u' ' + TextoErrorRegistro(e));
     }
+}
+
+bool AparcaDocumentosCancelados(App &app, const QString &mesa)
+{
+    bool aparcado = false;
+    const auto &lista = app.state<EstadoPagosCajon>().PagosCajon;
+    for (qsizetype i = 1; i < lista.size(); ++i) {
+        const PagoCajon &p = lista.at(i);
+        if (!p.Documento.Cancelado)
+            continue;
+        EscribeLog(app, QStringLiteral(" Moviendo al parking"));
+        TicketAAparcar ticket;
+        ticket.mesa = mesa;
+        ticket.caja = app.state<AjustesCaja>().CajaDefecto;
+        // Lines from 1: entry 0 of a sale's lines stays empty.
+        ticket.responsable = p.Lineas.size() > 1 ? p.Lineas.constLast().Operador : QString();
+        ticket.operadorMesa = app.state<EstadoVenta>().CodigoOperadorActual;
+        ticket.conPedido = app.state<ParametrosCocina>().ModoPedidos;
+        ticket.nota = QStringLiteral("Pago multiple");
+        AparcaTicketMesa(app, ticket);
+        // The table's lines went whole: nothing is left for another entry.
+        aparcado = true;
+        break;
+    }
+    if (aparcado) {
+        app.state<EstadoDialogos>().TipoMensaje = 1;
+        AvisoTemporal(app, QStringLiteral("Aparcando documento cancelado"));
+    }
+    return aparcado;
 }
 
 void DesmarcaPagoCajon(App &app, int indice)

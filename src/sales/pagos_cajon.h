@@ -48,6 +48,15 @@ void RegistraPagoCajon(App &app, int indice, const QString &codigo);
 // After the commit: the document of an entry that went through the machine
 // joins the handled-payments log.
 void AnotaPagoCajon(App &app, int indice);
+// The lines of the sale on `mesa` whose collection was cancelled, parked:
+// for the first entry marked cancelled, every stored line of the table becomes a
+// new parked ticket noted "Pago multiple", whose responsible operator is
+// the operator of the entry's last line, and the table is emptied and
+// closed, under the table's row lock as every park of a table (orders/
+// aparcados.h); then the timed notice "Aparcando documento cancelado".
+// True when a ticket was parked. Database errors reach the caller, with
+// nothing changed.
+bool AparcaDocumentosCancelados(App &app, const QString &mesa);
 // Clears the entry's pending mark.
 void DesmarcaPagoCajon(App &app, int indice);
 // Pays back, entry by entry, the cash the machine collected for documents

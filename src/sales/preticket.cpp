@@ -28,6 +28,7 @@
 #include "state/lineas_impresion.h"
 #include "pricing/ofertas_venta.h"
 #include "core/ordena_lineas_familia.h"
+#include "sales/teclas_cocina.h"
 #include "sales/total_mesa.h"
 #include "state/totales_venta.h"
 #include "state/ajustes_caja.h"
@@ -212,7 +213,7 @@ void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &a
             return;
         }
         if (!sinEnvioCocina)
-            EnvioAutococina(app);
+            EnvioAutococinaVenta(app);
         if (GuardaLlaveDallas(app))
             return;
 

@@ -144,4 +144,12 @@ void EnvioAutococinaPantalla(App &app, FrmVentasTactilSuper &pantalla)
     EnvioAutococina(app, acciones);
 }
 
+void EnvioAutococinaVenta(App &app)
+{
+    if (auto *pantalla = app.state<PantallaVentasCargada>().Pantalla)
+        EnvioAutococinaPantalla(app, *pantalla);
+    else
+        EnvioAutococina(app);
+}
+
 } // namespace tpv

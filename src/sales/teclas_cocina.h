@@ -28,7 +28,11 @@ bool AbreCajonConPermiso(App &app, const std::function<void()> &antes = {});
 bool AbreCajonManual(App &app, const std::function<void()> &cambiaOperador);
 
 // The automatic kitchen send of the keys that leave the table, with the
-// order grid repainted in the sent colour.
+// order grid repainted in the sent colour and the after-send notice.
 void EnvioAutococinaPantalla(App &app, FrmVentasTactilSuper &pantalla);
+// The same for a step that may run without the sales screen (the bill, an
+// order paid elsewhere): on the loaded screen when there is one, else the
+// send alone.
+void EnvioAutococinaVenta(App &app);
 
 } // namespace tpv

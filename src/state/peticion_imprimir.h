@@ -12,8 +12,9 @@ struct PeticionImprimir {
     // The listing shown and printed: entries from index 1 (index 0 is never
     // shown nor printed).
     QStringList LineasListado{QString()};
-    // LineasListado is filled and is shown as it is; cleared when used.
-    bool ListadoPreparado = false;
+    // LineasListado is filled and is shown as it is, without the receipt
+    // option key; cleared when used.
+    bool OcultaOpcionRecibo = false;
     // The caller's order list is in LineasListado; cleared when used.
     bool EnvioGridPedidos = false;
     // Build the listing from the document lines the caller put in

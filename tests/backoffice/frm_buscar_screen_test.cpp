@@ -3,6 +3,7 @@
 // the previous and next match keys walk the rows that start with or
 // contain the text, and a press on the list shows the article's stock.
 #include "backoffice/frm_buscar.h"
+#include "backoffice/busqueda_articulos.h"
 #include "backoffice/frm_mostrar_ficha_articulo.h"
 
 #include "core/articulos.h"
@@ -53,6 +54,22 @@ protected:
             l << b.CodigoFila(i);
         return l;
     }
+
+    // The codes listed, whatever their order (a list in the database's order).
+    QStringList codigosOrdenados(const FrmBuscar &b)
+    {
+        QStringList l = codigos(b);
+        l.sort();
+        return l;
+    }
+
+    // The text of a column of the row of that code.
+    QString celda(const FrmBuscar &b, const QString &codigo, int columna)
+    {
+        const int fila = int(codigos(b).indexOf(codigo));
+        const QTableWidgetItem *i = fila < 0 ? nullptr : b.Buscar->item(fila, columna);
+        return i ? i->text() : QStringLiteral("<sin fila>");
+    }
 };
 
 TEST_P(FrmBuscarScreen, TypingSearchesAfterThePauseAndAChoiceTakesThePendingSearch)
@@ -70,6 +87,13 @@ TEST_P(FrmBuscarScreen, TypingSearchesAfterThePauseAndAChoiceTakesThePendingSear
     QTest::qWait(1200);
     EXPECT_FALSE(b.Timer1->isActive());
     EXPECT_EQ(codigos(b), QStringList{QStringLiteral("03")});
+
+    // The search hands the focus back to the box, wherever it was.
+    b.Buscar->setFocus();
+    b.TxtBuscar->setText(QStringLiteral("café"));
+    QTest::qWait(1200);
+    EXPECT_EQ(codigos(b), QStringList{QStringLiteral("03")});
+    EXPECT_EQ(b.focusWidget(), b.TxtBuscar);
 
     // Emptying the box searches nothing; the list stays.
     b.TxtBuscar->clear();
@@ -123,12 +147,13 @@ TEST_P(FrmBuscarScreen, EnterInTheBoxSearchesAndEnterInTheListChooses)
     b.TxtBuscar->setText(QStringLiteral("an"));
     QTest::keyClick(b.TxtBuscar, Qt::Key_Return);
     EXPECT_FALSE(b.Timer1->isActive());
-    EXPECT_EQ(codigos(b), (QStringList{QStringLiteral("01"), QStringLiteral("04"), QStringLiteral("02")}));
+    // Searched by name (as it opens): in the database's order.
+    EXPECT_EQ(codigosOrdenados(b), (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("04")}));
     EXPECT_TRUE(b.isVisible());
     EXPECT_FALSE(b.Resultado());
     EXPECT_TRUE(t->state<EstadoPantallaVentas>().TxtCodigo.isEmpty());
     b.Buscar->setFocus();
-    b.Buscar->setCurrentCell(1, FrmBuscar::ColDescripcion);
+    b.Buscar->setCurrentCell(int(codigos(b).indexOf(QStringLiteral("04"))), FrmBuscar::ColDescripcion);
     QTest::keyClick(b.Buscar, Qt::Key_Return);
     EXPECT_EQ(b.Resultado(), QStringLiteral("04"));
     EXPECT_EQ(t->state<EstadoPantallaVentas>().TxtCodigo, QStringLiteral("04"));
@@ -168,6 +193,26 @@ TEST_P(FrmBuscarScreen, TheCardHandsItsArticleOverOnlyWhenTicked)
         EXPECT_EQ(caja, c.entrega ? QStringLiteral("02") : QString()) << c.caso;
         EXPECT_FALSE(b.Resultado()) << c.caso;  // the search itself stays open
     }
+}
+
+// The card opened from the search gets the row's stock as the stock pop-up
+// tells it, and shows its own figure.
+TEST_P(FrmBuscarScreen, TheCardGetsTheRowsStockFromTheSearch)
+{
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET UnidadesPeso = 'Kilos' WHERE Codigo = '02'"));
+    FrmBuscar b(t.app());
+    b.seleccionaArticulo(QStringLiteral("02"));
+    QString entregado, mostrado;
+    t.dialogs().expect(QStringLiteral("FrmMostrarFichaArticulo"), [&](QDialog &d) {
+        auto &ficha = static_cast<FrmMostrarFichaArticulo &>(d);
+        entregado = ficha.DameMiStock;
+        mostrado = ficha.Text15->text();
+        ficha.cmdSalir->click();
+    });
+    b.Command9->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(entregado, QStringLiteral("2 Kilo"));
+    EXPECT_EQ(mostrado, QStringLiteral("2"));
 }
 
 TEST_P(FrmBuscarScreen, PreviousAndNextMatchWalkTheRowsThatStartWithOrContainTheText)
@@ -352,16 +397,20 @@ TEST_P(FrmBuscarScreen, AShopListsTheCatalogueInMemoryAndHandsTheSalesScreensCho
 
     {
         FrmBuscar b(t.app());
-        // The in-memory list, by code: type C listed, type X not; no query.
-        EXPECT_EQ(codigos(b), (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
-                                           QStringLiteral("04"), QStringLiteral("05")}));
+        // The in-memory list in the catalogue's order (by family, then by
+        // description): type C listed, type X not; no query.
+        EXPECT_EQ(codigos(b), (QStringList{QStringLiteral("01"), QStringLiteral("04"), QStringLiteral("03"),
+                                           QStringLiteral("05"), QStringLiteral("02")}));
         for (QWidget *w : std::initializer_list<QWidget *>{b.Command2, b.Command4, b.CmbOrdenar, b.Check1, b.Command5, b.Command6})
             EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
-        EXPECT_EQ(b.Buscar->item(1, FrmBuscar::ColFamilia)->text(), QStringLiteral("Frutas"));
-        EXPECT_EQ(b.Buscar->item(1, FrmBuscar::ColStock)->text(), QStringLiteral("2"));
-        EXPECT_EQ(b.Buscar->item(1, FrmBuscar::ColTipo)->text(), QString());
-        EXPECT_EQ(b.Buscar->item(4, FrmBuscar::ColTipo)->text(), QStringLiteral("C"));
-        EXPECT_TRUE(b.Buscar->item(1, FrmBuscar::ColPrecios)->text().startsWith(TextoNumero(2.5) + u'|'));
+        const QString banana = QStringLiteral("02");
+        EXPECT_EQ(celda(b, banana, FrmBuscar::ColFamilia), QStringLiteral("Frutas"));
+        EXPECT_EQ(celda(b, banana, FrmBuscar::ColStock), QStringLiteral("2"));
+        EXPECT_EQ(celda(b, banana, FrmBuscar::ColTipo), QString());
+        EXPECT_EQ(celda(b, QStringLiteral("05"), FrmBuscar::ColTipo), QStringLiteral("C"));
+        EXPECT_TRUE(celda(b, banana, FrmBuscar::ColPrecios).startsWith(TextoNumero(2.5) + u'|'));
+        // The prices as they are held, without a number format.
+        EXPECT_EQ(celda(b, banana, FrmBuscar::ColPvp1), TextoNumero(2.5));
 
         // The sales screen's choice goes to the sale at once, cancelled so
         // that the screen does not look it up again; the dialog is hidden.
@@ -407,9 +456,11 @@ TEST_P(FrmBuscarScreen, AShopListsTheCatalogueInMemoryAndHandsTheSalesScreensCho
     familia.Timer1_Timer();
     EXPECT_EQ(codigos(familia).size(), 3);
     t->state<EstadoPantallaVentas>().TxtCodigo.clear();
+    // The loader's family, purchases and order change nothing in the list.
     FrmBuscar compras(t.app());
-    compras.CargaGridTienda(QString(), true, 1);
-    EXPECT_EQ(codigos(compras), QStringList{QStringLiteral("02")});
+    const QStringList todos = codigos(compras);
+    compras.CargaGridTienda(QStringLiteral("FR"), true, 0);
+    EXPECT_EQ(codigos(compras), todos);
 }
 
 // A typed search that finds nothing says so, empties the search box and
@@ -440,15 +491,17 @@ TEST_P(FrmBuscarScreen, ASearchThatFindsNothingKeepsTheListAndEmptiesTheBox)
     }
 }
 
-// "Buscar por nombre" (on on opening, red while on) narrows the database
-// search to descriptions and searches the typed text again; a shop's
-// database search still matches codes.
+// "Buscar por nombre" (on on opening, red while on) narrows a restaurant's
+// database search to descriptions, in the database's order, and searches
+// the typed text again; off, a whole code or barcode is found too and the
+// rows come by description. A shop's search always matches codes and
+// barcodes.
 TEST_P(FrmBuscarScreen, SearchingByNameMatchesDescriptionsOnly)
 {
     db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, CodigoBarras) VALUES ('an9', 'Zumo', '555')"));
-    const QStringList conCodigo{QStringLiteral("01"), QStringLiteral("04"), QStringLiteral("02"), QStringLiteral("an9")};
     const QStringList porNombre{QStringLiteral("01"), QStringLiteral("04"), QStringLiteral("02")};
     for (const bool tienda : {false, true}) {
+        SCOPED_TRACE(tienda);
         t->state<ParametrosPantallaVentas>().EsTienda = tienda;
         FrmBuscar b(t.app());
         b.show();
@@ -458,24 +511,77 @@ TEST_P(FrmBuscarScreen, SearchingByNameMatchesDescriptionsOnly)
         EXPECT_EQ(b.Check3->foreColor(), QColor(255, 0, 0));
         b.TxtBuscar->setText(QStringLiteral("an"));
         b.Command7->click();
-        EXPECT_EQ(codigos(b), tienda ? conCodigo : porNombre) << tienda;
-        // A barcode is no name: nothing found, the list stays.
+        // Part of a code is no code: "an" finds the descriptions alone.
+        if (tienda)
+            EXPECT_EQ(codigos(b), porNombre);
+        else
+            EXPECT_EQ(codigosOrdenados(b), (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("04")}));
+        // A barcode is no name: by name nothing is found and the list stays.
         if (!tienda)
             t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &d) { d.accept(); });
         b.TxtBuscar->setText(QStringLiteral("555"));
         b.Command7->click();
-        EXPECT_EQ(codigos(b), tienda ? QStringList{QStringLiteral("an9")} : porNombre) << tienda;
-        // Off: codes and barcodes are searched too, the typed text again.
-        b.TxtBuscar->setText(QStringLiteral("an"));
+        t.dialogs().verifyAllShown();
+        if (tienda)
+            EXPECT_EQ(codigos(b), QStringList{QStringLiteral("an9")});
+        else
+            EXPECT_EQ(codigos(b).size(), 3);
+        // Off: the whole code is searched too, the typed text again.
+        b.TxtBuscar->setText(QStringLiteral("an9"));
         b.Check3->click();
         EXPECT_FALSE(b.BuscarPorNombre);
         EXPECT_EQ(b.Check3->foreColor(), QColor(28, 28, 28));
-        EXPECT_EQ(codigos(b), conCodigo) << tienda;
+        EXPECT_EQ(codigos(b), QStringList{QStringLiteral("an9")});
+        b.TxtBuscar->setText(QStringLiteral("an"));
+        b.Command7->click();
+        EXPECT_EQ(codigos(b), porNombre);
         b.Check3->click();
         EXPECT_TRUE(b.BuscarPorNombre);
         EXPECT_EQ(b.Check3->foreColor(), QColor(255, 0, 0));
-        EXPECT_EQ(codigos(b), tienda ? conCodigo : porNombre) << tienda;
+        EXPECT_EQ(codigosOrdenados(b), (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("04")}));
     }
+}
+
+// The typed search of the database by mode: a shop matches the code and
+// any of the six barcodes whole; a restaurant not searching by name the
+// code and the first barcode whole, and a first barcode that reads as the
+// number typed (leading zeros aside); the description always contains the
+// text, taken as typed (a quote, no trimming). Type C and X never.
+TEST_P(FrmBuscarScreen, TheTypedSearchMatchesWholeCodesAndBarcodesByMode)
+{
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, CodigoBarras, CodigoBarras3) VALUES "
+                                "('B1', 'Pan', '000123', '777'), ('B2', 'Vino O''Neill', '8410', ''), "
+                                "('B3', 'Menu 123', '', ''), ('B4', 'Combo 123', '123', '')"));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET TipoArticulo = 'C' WHERE Codigo = 'B4'"));
+    const struct {
+        const char *texto;
+        bool tienda;
+        QStringList codigos;  // sorted
+    } casos[] = {
+        {"123", false, {QStringLiteral("B1"), QStringLiteral("B3")}},  // barcode 000123 reads as 123
+        {"0123", false, {QStringLiteral("B1")}},
+        {"123", true, {QStringLiteral("B3")}},                         // a shop matches barcodes whole
+        {"777", true, {QStringLiteral("B1")}},                         // any of the six
+        {"777", false, {}},                                            // the first only
+        {"b2", false, {QStringLiteral("B2")}},                         // the code whole, letter case aside
+        {"B", false, {QStringLiteral("02")}},                          // Banana: part of a code is no code
+        {"o'neill", true, {QStringLiteral("B2")}},
+        {" Pan", false, {}},                                           // not trimmed
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.texto) + (c.tienda ? " tienda" : " restaurante"));
+        const auto encontrados = ArticulosTecleados(t.app(), QString::fromUtf8(c.texto), c.tienda, false);
+        QStringList l;
+        for (const ArticuloBuscado &a : encontrados)
+            l << a.Codigo;
+        l.sort();
+        EXPECT_EQ(l, c.codigos);
+    }
+    // By name in a restaurant: the description alone.
+    QStringList l;
+    for (const ArticuloBuscado &a : ArticulosTecleados(t.app(), QStringLiteral("123"), false, true))
+        l << a.Codigo;
+    EXPECT_EQ(l, QStringList{QStringLiteral("B3")});
 }
 
 // "Con descripción" stands among the list's keys in both modes with its

@@ -471,6 +471,46 @@ TEST_P(RecorridoDia, TheCashMachineAndTheCardGatewayThenTheBlindClosing)
              EXPECT_FALSE(cobro.yes(QStringLiteral("Tarjetas")));
              apagaCajon();
          }},
+        {"una venta de la tecla de cobro que el cajón automático rechaza pasa al parking",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(unaLineaEnMesa());
+             enciendeCajon();
+             maquina->responde(u'V', QStringLiteral(".KO"));
+             const QStringList antes = documentos();
+             espera(QStringLiteral("FrmCobrar"), [this](QDialog &d) { pulsa(static_cast<FrmCobrar &>(d).CmdCobrar); });
+             esperaCajon();
+             espera(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Aparcando documento cancelado"));
+                 d.accept();
+             });
+             pulsa(ventas().CmdF12);
+             EXPECT_EQ(documentos(), antes);
+             EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
+             EXPECT_FALSE(mesaAbierta(mesa));
+             auto &c = app->state<DataEnvironment>().Connection1();
+             db::Recordset aparcado = c.execute(
+                 QStringLiteral("SELECT NMESA FROM Aparcados WHERE observaciones = 'Pago multiple'"));
+             ASSERT_EQ(aparcado.recordCount(), 1);
+             EXPECT_EQ(aparcado.text(QStringLiteral("NMESA")), mesa);
+             apagaCajon();
+             // The screen went on to the empty bar: the parked sale comes
+             // back there from the list and is paid in cash.
+             const QString barra = app->state<AjustesCaja>().MesaDefecto;
+             ASSERT_EQ(app->state<EstadoVenta>().MesaActual, barra);
+             EXPECT_EQ(ventas().Label4->text(), QStringLiteral("1"));
+             espera(QStringLiteral("FrmAparcados"), [](QDialog &d) {
+                 auto &lista = static_cast<FrmAparcados &>(d);
+                 ASSERT_GE(lista.Aparcados->rowCount(), 2);
+                 const int fila = lista.Aparcados->rowCount() - 1;
+                 const QRect celda = lista.Aparcados->visualItemRect(lista.Aparcados->item(fila, 2));
+                 QTest::mouseClick(lista.Aparcados->viewport(), Qt::LeftButton, {}, celda.center());
+             });
+             pulsa(ventas().Command5);
+             EXPECT_EQ(lineasGuardadas(barra).size(), 1);
+             pulsa(ventas().FpContado);
+             EXPECT_EQ(documentos().size(), antes.size() + 1);
+             EXPECT_TRUE(lineasGuardadas(barra).isEmpty());
+         }},
         {"una venta con tarjeta que la pasarela rechaza deja la mesa abierta",
          [&] {
              ASSERT_NO_FATAL_FAILURE(unaLineaEnMesa());

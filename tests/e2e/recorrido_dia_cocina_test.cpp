@@ -480,6 +480,38 @@ TEST_P(RecorridoDia, ADishThePrinterDidNotTakeGoesWithTheNextPayKey)
                            .integer(QStringLiteral("n")),
                        ventasAntes + 1);
          }},
+        {"en la mesa 12, el preticket manda antes las bravas a cocina y lo dice",
+         [&] {
+             const QString otra = QStringLiteral("12");
+             // The cash key's notice of the step before is seen first.
+             bool visto = !ventas().TimerMensajeCocina->isActive();
+             if (!visto)
+                 dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+                     visto = true;
+                     d.accept();
+                 });
+             EXPECT_TRUE(QTest::qWaitFor([&] { return visto; }, 5000));
+             const qint64 enCocina = QFileInfo(cocina).size();
+             const qsizetype tickets = ticketImpreso().size();
+             sirveMesa(otra, {QStringLiteral("0303")});
+             const QList<bool> antes = DameCocinaLineasMesa(*app, otra).values();
+             EXPECT_EQ(antes, QList<bool>{false});
+             llevar();
+             bool avisado = false;
+             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
+                           QStringLiteral("Productos en su lugar de Preparación"));
+                 avisado = true;
+                 d.accept();
+             });
+             pulsa(ventas().CmdF1);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
+             dialogos->verifyAllShown();
+             EXPECT_GT(QFileInfo(cocina).size(), enCocina);
+             EXPECT_GT(ticketImpreso().size(), tickets);
+             for (const bool enviada : DameCocinaLineasMesa(*app, otra))
+                 EXPECT_TRUE(enviada);
+         }},
     });
 }
 

@@ -583,6 +583,20 @@ TEST_P(RecorridoDia, LeavingATablesWebNoticesOnThePlanShowsThePlanAgain)
              dispositivos.LlaveDallas = llave;
              pantalla.PlaningGrafico = grafico;
          }},
+        {"la etiqueta de la mesa vuelve a la barra y la mesa 8, vacía, queda cerrada y libre",
+         [&] {
+             const QString otra = QStringLiteral("8");
+             ASSERT_EQ(app->state<EstadoVenta>().MesaActual, otra);
+             const auto fila = [&] {
+                 return base().query(QStringLiteral("SELECT MesaAbierta, OperadorBloqueo FROM DefMesas WHERE nMesa = ?"),
+                                     {otra});
+             };
+             ASSERT_TRUE(fila().yes(QStringLiteral("MesaAbierta")));
+             QTest::mouseClick(ventas().lblMesaActual, Qt::LeftButton);
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, app->state<AjustesCaja>().MesaDefecto);
+             EXPECT_FALSE(fila().yes(QStringLiteral("MesaAbierta")));
+             EXPECT_TRUE(fila().text(QStringLiteral("OperadorBloqueo")).isEmpty());
+         }},
     });
 }
 

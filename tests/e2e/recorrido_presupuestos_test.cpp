@@ -6,7 +6,8 @@
 // issues the demo budget as a delivery note on a chosen day; a budget
 // served is refused when served again; a set-menu budget for a
 // customer brings its chosen dishes and becomes a delivery note at the
-// day and time chosen.
+// day and time chosen; the budget station switched off in its search
+// brings the budget chosen there onto its own table.
 #include "access/frm_apagar.h"
 #include "access/frm_apertura_sesion.h"
 #include "access/frm_salir.h"
@@ -142,6 +143,25 @@ TEST_P(RecorridoPresupuestosEnMotores, TheDemoOffersTheLineDiscountAndTheBudgetK
         EXPECT_TRUE(opciones.Command17->isVisibleTo(&opciones));
         EXPECT_EQ(opciones.Command17->caption(), QStringLiteral("Presupuesto"));
         opciones.cmdCancelar->click();
+    });
+    QTest::mouseClick(v.CmdOpciones, Qt::LeftButton);
+    dialogos->verifyAllShown();
+
+    // On the automatic budget station the options key shows the screen with
+    // its grid blocked; the budget search opens by itself, and the screen
+    // ends with it.
+    QFile marca(app->folder().file(QStringLiteral("PresupuestosAuto.dat")));
+    ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
+    marca.close();
+    espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+        auto &opciones = static_cast<FrmOpciones &>(d);
+        EXPECT_FALSE(opciones.Command17->isEnabled());
+        EXPECT_FALSE(opciones.cmdCancelar->isEnabled());
+        espera(QStringLiteral("FrmBuscaPresupuesto"), [&](QDialog &busca) {
+            // The station is switched off again before its search ends.
+            marca.remove();
+            busca.reject();
+        });
     });
     QTest::mouseClick(v.CmdOpciones, Qt::LeftButton);
     dialogos->verifyAllShown();
@@ -496,6 +516,49 @@ TEST_P(RecorridoPresupuestosEnMotores, ASetMenuBudgetBringsItsDishesAndBecomesAD
     for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
         vistas << lineas.text(QStringLiteral("TipoArticulo")) + u'|' + QString::number(lineas.number(QStringLiteral("Numerico")));
     EXPECT_EQ(vistas, (QStringList{QStringLiteral("M|12.5"), QStringLiteral("P|0"), QStringLiteral("P|0"), QStringLiteral("P|0")}));
+}
+
+// The budget station switched off in its own search hands over one budget
+// as the options screen does: the lines picked of it go onto its own table,
+// which the sales screen opens.
+TEST_P(RecorridoPresupuestosEnMotores, TheBudgetStationSwitchedOffBringsTheChosenBudgetOntoItsTable)
+{
+    entra();
+    const QString marca = app->folder().file(QStringLiteral("PresupuestosAuto.dat"));
+    {
+        QFile f(marca);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    espera(QStringLiteral("FrmBuscaPresupuesto"), [&](QDialog &d) {
+        auto &busca = static_cast<FrmBuscaPresupuesto &>(d);
+        EXPECT_TRUE(busca.ArranqueAuto);
+        busca.SonicClickUltra2->click();  // the manager's card, typed below
+        EXPECT_FALSE(busca.ArranqueAuto);
+        EXPECT_FALSE(QFile::exists(marca));
+        busca.Command3->click();
+        busca.Check3->setChecked(false);
+        ASSERT_EQ(busca.listados().size(), 1);
+        busca.MshConsumos->setCurrentCell(0, 0);
+        busca.CmdTranspaso->click();
+    });
+    espera(QStringLiteral("FrmClave"), [](QDialog &k) {
+        static_cast<FrmClave &>(k).txtCantidad->setText(QStringLiteral("1001"));
+        k.accept();
+    });
+    espera(QStringLiteral("FrmTraspasoPedido"), [](QDialog &d) {
+        auto &picker = static_cast<FrmTraspasoPedido &>(d);
+        ASSERT_GT(picker.Traspaso->rowCount(), 0);
+        picker.MarcaLineaPresupuesto(0);  // the quantity, typed below
+        picker.Command1->click();
+    });
+    teclea(QStringLiteral("1"));
+    ventas().TmrPresupuesto_Timer();
+    dialogos->verifyAllShown();
+    const QString propia = MesaPresupuesto(1);
+    EXPECT_EQ(app->state<EstadoVenta>().MesaActual, propia);
+    const QStringList lineas = lineasGuardadas(propia);
+    ASSERT_EQ(lineas.size(), 1);
+    EXPECT_TRUE(lineas.front().endsWith(QStringLiteral("x1"))) << lineas.front().toStdString();
 }
 
 // A budget line typed on the grid's keyboard: a digit on the entry row's

@@ -4,6 +4,8 @@
 #include "orders/frm_avisos_online.h"
 #include "orders/conector_prueba.h"
 #include "orders/pedidos_online.h"
+#include "printing/frm_imprimir.h"
+#include "state/peticion_imprimir.h"
 #include "platform/db_error.h"
 #include "services/conector_pedidos_online.h"
 #include "state/ajustes_caja.h"
@@ -405,6 +407,43 @@ TEST_P(PedidosOnlineTest, TheInboxListsEachOrderOnceWithKeysByState)
     EXPECT_EQ(otra.ListaPedidosDefinitivos, QStringLiteral("7"));
     EXPECT_TRUE(otra.Resultado().Decidido);
     EXPECT_EQ(otra.Resultado().Definitivos, QStringLiteral("7"));
+}
+
+// Touching an order's row of the inbox shows its listing in the preview,
+// without the receipt option; the heading row shows nothing.
+TEST_P(PedidosOnlineTest, TouchingAnOrderRowShowsItsListingInThePreview)
+{
+    pedido(QStringLiteral("5"), QStringLiteral("NEW"));
+    lineas(5, 1, QStringLiteral("sin queso"));
+    FrmAvisosOnline inbox(t.app(), QStringLiteral("#5"));
+    ASSERT_EQ(inbox.Traspaso->rowCount(), 2);
+    QStringList listado;
+    bool conRecibo = true;
+    t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &d) {
+        listado = t->state<PeticionImprimir>().LineasListado;
+        conRecibo = static_cast<FrmImprimir &>(d).OptRecibo->isVisibleTo(&d);
+        d.reject();
+    });
+    emit inbox.Traspaso->cellClicked(1, 3);
+    t.dialogs().verifyAllShown();
+    const QStringList esperado{QString(),
+                               QStringLiteral("13:45:00"),
+                               QStringLiteral("Ana Ruiz"),
+                               inbox.Traspaso->item(1, 2)->text(),
+                               QStringLiteral("Envio"),
+                               inbox.Traspaso->item(1, 4)->text(),
+                               QString(),
+                               QStringLiteral("    1 Pizza                 6,25"),
+                               QStringLiteral("       sin queso"),
+                               QString(),
+                               QStringLiteral(" T O T A L 12,50"),
+                               QStringLiteral("Pagado")};
+    EXPECT_EQ(listado, esperado);
+    EXPECT_FALSE(conRecibo);
+    EXPECT_FALSE(t->state<PeticionImprimir>().OcultaOpcionRecibo);
+    // The heading row names no order: no preview.
+    emit inbox.Traspaso->cellClicked(0, 0);
+    t.dialogs().verifyAllShown();
 }
 
 // A cancellation the connector refuses, or whose reason is left, decides

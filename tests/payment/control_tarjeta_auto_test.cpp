@@ -23,6 +23,7 @@
 #include "support/servicios_prueba.h"
 #include "support/responde_mensaje.h"
 #include "support/till_test.h"
+#include "ui/frm_mensaje.h"
 #include "pasarela_falsa.h"
 
 #include <QDir>
@@ -90,6 +91,20 @@ protected:
     bool enResultados(const QString &n) { return QFile::exists(t.folder().file(QStringLiteral("tarjetas/result/") + n)); }
     bool archivado(const QString &n) { return QFile::exists(t.folder().file(QStringLiteral("seg_tarjetas/") + n)); }
     int filas(const char *sql) { return int(db().query(QLatin1String(sql)).recordCount()); }
+    // The notice of lines given back: shown at once and closing by itself
+    // after 5 seconds, with no "Aceptar" pressed; its text into *texto.
+    void esperaAvisoQueSeCierra(QString *texto = nullptr)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
+            auto &m = static_cast<FrmMensaje &>(d);
+            if (texto)
+                *texto = t->state<EstadoDialogos>().TextoMensaje;
+            EXPECT_TRUE(m.Timer3->isActive());
+            EXPECT_EQ(m.Timer3->interval(), 5000);
+            m.Timer3_Timer();
+            EXPECT_FALSE(m.isVisible());
+        });
+    }
 
     std::unique_ptr<Frm_ControlTarjetaAuto> monitor;
 };
@@ -218,12 +233,16 @@ TEST_P(ControlTarjetaAutoTest, ACancelledProvisionalDocumentGoesBackWholeToParki
         const QString nombre = resultado(QStringLiteral("XT4"), "KO");
         QStringList refrescadas;
         test::Ganchos<AccionesPantallaVentas>(t.app()).RefrescaVistaMesa = [&](App &, const QString &m) { refrescadas << m; };
+        QString aviso;
+        esperaAvisoQueSeCierra(&aviso);
         revisa();
 
+        // Told once, there and then: nothing is left for the deferred notice.
+        EXPECT_FALSE(monitor->Timer2->isActive());
+        EXPECT_EQ(t->state<EstadoFrmMensaje>().miTiempo, 0);
         EXPECT_FALSE(enResultados(nombre));
         EXPECT_EQ(filas("SELECT * FROM VentasSinZeta WHERE Documento = 'XT0000000000004'"), 0);
         EXPECT_EQ(filas("SELECT * FROM LineasVentasSinZeta WHERE Documento = 'XT0000000000004'"), 0);
-        const QString &aviso = t->state<EstadoDialogos>().TextoMensaje;
         const db::Recordset ap = db().query(QStringLiteral("SELECT * FROM Aparcados"));
         if (t->state<AjustesConexion>().EsSqlServer) {
             // On the server its table, free, takes the lines back.
@@ -277,6 +296,7 @@ TEST_P(ControlTarjetaAutoTest, ACancelledDocumentBackOnItsTableHasTodaysLinesAlr
     QString codigo = QStringLiteral("XT4");
     AnotaTarjetaTratada(t.app(), codigo);
     resultado(QStringLiteral("XT4"), "KO");
+    esperaAvisoQueSeCierra();
     revisa();
 
     if (!t->state<AjustesConexion>().EsSqlServer) {

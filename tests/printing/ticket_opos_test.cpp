@@ -7,6 +7,9 @@
 #include "state/documento_impreso.h"
 #include "printing/fichero_opos.h"
 #include "printing/cajon_dinero.h"
+#include "printing/impresoras_sistema.h"
+#include "services/qr_recibo.h"
+#include "state/parametros_documentos.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/estado_cajon.h"
 
@@ -24,6 +27,8 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QImage>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace tpv {
@@ -172,6 +177,64 @@ TEST_F(TicketOpos, ConCajonAutomaticoElReciboAbreElCajonSoloSinEfectivo)
         ASSERT_TRUE(ImprimeTicketOpos(t.app(), true, c.preticket, QStringLiteral("OPOS1")));
         EXPECT_EQ(aperturas, c.abre ? 1 : 0);
     }
+}
+
+// A ticket whose name is set empty is titled all the same: its number and
+// date still print.
+TEST_F(TicketOpos, UnTituloSinNombreLlevaElNumeroYLaFecha)
+{
+    t->state<ParametrosDocumentos>().TextoDocT.clear();
+    ASSERT_TRUE(ImprimeTicketOpos(t.app(), impresion.IvaIncluido, impresion.Preticket, QStringLiteral("OPOS1")));
+    const QByteArray job = trabajo();
+    EXPECT_TRUE(job.contains("1#1#completo# : A/12|05/03/24\r\n")) << job.constData();
+}
+
+// The receipt QR picture made for the document prints as a page of its own
+// on the printer of that name and the job ends there, without a picture
+// element or the cut; a picture that does not come leaves the job cut.
+TEST_F(TicketOpos, ElQrDelReciboSaleEnSuPaginaYElTrabajoQuedaSinCorte)
+{
+    t->state<EstadoQrRecibo>().EsperaQrMs = 3000;
+    ASSERT_TRUE(QDir().mkpath(t.folder().file(QStringLiteral("qr/qr"))));
+    const QString imagen = t.folder().file(QStringLiteral("qr/qr/qr.bmp"));
+    QTimer generador;
+    bool hazQr = true;
+    QObject::connect(&generador, &QTimer::timeout, [&] {
+        if (hazQr && t.folder().exists(QStringLiteral("qr/qr/doc.qr")) && !QFile::exists(imagen)) {
+            QImage qr(21, 21, QImage::Format_Mono);
+            qr.fill(0);
+            qr.save(imagen, "BMP");
+        }
+    });
+    generador.start(5);
+    const QString pdf = t.folder().file(QStringLiteral("qr.pdf"));
+    QString pedida;
+    auto &sistema = t->state<ImpresorasSistema>();
+    sistema.Instaladas = [] { return QStringList{QStringLiteral("OPOS1")}; };
+    sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+        pedida = nombre;
+        return salida.beginPdf(pdf, QStringLiteral("QR"));
+    };
+
+    ASSERT_TRUE(ImprimeTicketOpos(t.app(), impresion.IvaIncluido, impresion.Preticket, QStringLiteral("OPOS1")));
+    QByteArray job = trabajo();
+    EXPECT_EQ(pedida, QStringLiteral("OPOS1"));
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_FALSE(QFile::exists(imagen)) << "a printed picture is removed";
+    EXPECT_FALSE(job.contains("CORTE")) << job.constData();
+    EXPECT_FALSE(job.contains("qr.bmp")) << job.constData();
+    EXPECT_TRUE(job.endsWith("1#2#centrado#Vuelva pronto\r\n")) << job.constData();
+
+    // No picture in time: no page, and the job is cut.
+    hazQr = false;
+    pedida.clear();
+    t->state<EstadoQrRecibo>().EsperaQrMs = 50;
+    QDir(t->state<RutasOpos>().RutaOposTicket).removeRecursively();
+    QDir().mkpath(t->state<RutasOpos>().RutaOposTicket);
+    ASSERT_TRUE(ImprimeTicketOpos(t.app(), impresion.IvaIncluido, impresion.Preticket, QStringLiteral("OPOS1")));
+    job = trabajo();
+    EXPECT_TRUE(pedida.isEmpty());
+    EXPECT_TRUE(job.endsWith("99#1#centrado#CORTE\r\n")) << job.constData();
 }
 
 TEST_F(TicketOpos, UnaCarpetaDeTrabajosQueNoExisteFallaSinDejarMedioTrabajo)

@@ -392,6 +392,31 @@ TEST_P(DocumentoGuardadoSpoolTest, ATwoMethodSalePrintsBothMethodsAndItsBreakdow
     EXPECT_TRUE(job.contains("Ticket: A/9")) << job.constData();
 }
 
+// The lines being printed come in their stored order, each with its own
+// line number, whatever order they were written in.
+TEST_P(DocumentoGuardadoSpoolTest, StoredLinesComeInLineOrderWithTheirNumbers)
+{
+    App &a = p.app();
+    a.state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, GrupoIva{10, QStringLiteral("REDUCIDO")}};
+    const CabeceraVenta c = guardaTicket();
+    LineaVenta v;
+    v.Documento = c.Documento;
+    v.Cantidad = 1;
+    v.IvaArticulo = 10;
+    v.Caja = QStringLiteral("1");
+    for (const auto &[linea, descripcion] : {std::pair{5, "CAFE"}, std::pair{3, "AGUA"}}) {
+        v.Linea = linea;
+        v.Descripcion = QString::fromLatin1(descripcion);
+        GrabaLineaVentaSinZeta(a, v);
+    }
+    ASSERT_TRUE(PreparaDocumentoGuardado(a, c.Documento, true));
+    const auto &lineas = a.state<EstadoLineasImpresion>().LineasImprimir;
+    ASSERT_EQ(lineas.size(), 4);
+    const QStringList esperadas{QStringLiteral("1 BRAVAS"), QStringLiteral("3 AGUA"), QStringLiteral("5 CAFE")};
+    for (qsizetype i = 1; i < lineas.size(); ++i)
+        EXPECT_EQ(lineas.at(i).Nlinea + u' ' + lineas.at(i).Descripcion, esperadas.at(i - 1));
+}
+
 // Under certified invoicing the signed document ends with its TicketBAI
 // identifier; with the generator's QR picture, the raw job closes there
 // and the picture prints as a job of its own on the page printer.

@@ -346,6 +346,34 @@ TEST_P(BorraLineaTest, LastPrintedLineOfANumberedTable)
     EXPECT_FALSE(m.yes(QStringLiteral("Impreso")));
 }
 
+// The only line of a table goes, printed or not, unless the table holds an
+// order number other than "TA0" and the line was printed; a "TA0" table is
+// reset before its only line goes, whether that line was printed or not.
+TEST_P(BorraLineaTest, TheOnlyLineOfATA0TableResetsTheTablePrintedOrNot)
+{
+    derechos({PermisoGrupo{QStringLiteral("B_LINEA_I"), QStringLiteral("1"), true, false}});
+    const struct {
+        const char *norden;
+        bool impreso;
+        bool reinicia;
+    } casos[] = {{"TA0", false, true}, {"TA0", true, true}, {"A12", false, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.norden) + (c.impreso ? " printed" : " not printed"));
+        db().execute(QStringLiteral("DELETE FROM DefMesas"));
+        db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, Norden, MesaAbierta, Impreso, Modificado) "
+                                    "VALUES ('5', 'Mesa 5', ?, ?, ?, ?)"),
+                     {QString::fromLatin1(c.norden), true, true, true});
+        linea(c.impreso, false);
+        BorraLinea(t.app());
+        EXPECT_EQ(lineas(), 0);
+        Recordset m = db().query(QStringLiteral("SELECT * FROM DefMesas WHERE nMesa = '5'"));
+        EXPECT_EQ(m.text(QStringLiteral("Norden")), c.reinicia ? QStringLiteral("0") : QString::fromLatin1(c.norden));
+        EXPECT_EQ(m.yes(QStringLiteral("MesaAbierta")), !c.reinicia);
+        EXPECT_EQ(m.yes(QStringLiteral("Impreso")), !c.reinicia);
+        EXPECT_EQ(m.yes(QStringLiteral("Modificado")), !c.reinicia);
+    }
+}
+
 TEST_P(BorraLineaTest, DeletedUnitLineTakesItsUnitsOffTheKLine)
 {
     struct Caso {

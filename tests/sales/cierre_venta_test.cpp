@@ -186,6 +186,35 @@ protected:
         ASSERT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 3);
     }
 
+    // A sale that only the payment screen settles, and how it is undone.
+    struct CasoSoloPantalla {
+        const char *nombre;
+        std::function<void()> prepara;
+        std::function<void()> deshace;
+    };
+    // The open table already paid by QR, and its customer paying the
+    // equivalence surcharge (customer RE1 is stored here).
+    QList<CasoSoloPantalla> casosSoloPantalla()
+    {
+        db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+        c.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, RecargoEquivalencia) VALUES ('RE1', 'Rita Recargo', ?)"), {true});
+        auto &venta = t->state<EstadoVenta>();
+        return {
+            {"pagada por QR",
+             [this, &c] {
+                 c.execute(QStringLiteral("UPDATE DefMesas SET Norden = 'TA0000000000007', Impreso = ? WHERE nMesa = ?"), {true, mesa});
+                 c.execute(QStringLiteral("INSERT INTO Zapper (Z, Tratado, MerchantOrderId, TableName, PaidAmount) "
+                                          "VALUES (0, 0, 'TA0000000000007', 'Mesa', 3.5)"));
+             },
+             [this, &c] {
+                 c.execute(QStringLiteral("DELETE FROM Zapper"));
+                 c.execute(QStringLiteral("UPDATE DefMesas SET Norden = '0', Impreso = ? WHERE nMesa = ?"), {false, mesa});
+             }},
+            {"cliente con recargo", [&venta] { venta.PonClienteActual(QStringLiteral("RE1")); },
+             [&venta] { venta.PonClienteActual(QStringLiteral("0")); }},
+        };
+    }
+
     // The till paying cards through its terminal, answering at once.
     EstadoTarjeta &conTerminalTarjetas()
     {
@@ -714,6 +743,50 @@ TEST_P(CierreVentaScreen, QuickCashSendsTheNewKitchenLinesFirst)
     EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
 }
 
+// The automatic send before the bill, and before an order paid elsewhere
+// is closed, tells the waiter its dishes reached the kitchen, as the pay
+// keys' send does; with nothing new there is nothing to tell.
+TEST_P(CierreVentaScreen, TheSendBeforeTheBillOrAPaidOrderSaysTheDishesReachedTheKitchen)
+{
+    const QString cocina = cocinaEnLpt1();
+    ASSERT_FALSE(cocina.isEmpty());
+    t->state<ParametrosCocina>().CocinaAuto = t->state<ParametrosCocina>().CocinaAutoBarra = true;
+    struct Caso {
+        const char *nombre;
+        std::function<void()> pulsa;
+        bool enviado;  // the dish had gone to the kitchen before
+    };
+    const auto cuenta = [&] { screen->CmdF1->click(); };
+    const auto pedidoPagado = [&] { EXPECT_EQ(CobraPedidoOnline(t.app(), QStringLiteral("PON")), FinCierre::Cobrada); };
+    // The bill leaves its table open: the last case finds its dishes sent.
+    for (const Caso &c : {Caso{"an order paid elsewhere", pedidoPagado, false}, Caso{"the bill", cuenta, false},
+                          Caso{"the bill, nothing new", cuenta, true}}) {
+        SCOPED_TRACE(c.nombre);
+        {
+            QFile vacio(cocina);
+            ASSERT_TRUE(vacio.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        }
+        if (estalamesavacia(t.app()))
+            dosLineas();
+        t->state<EstadoVenta>().CambiaLinea(1, [&](LineaTicket &l) {
+            l.Lugarpreparacion = QStringLiteral("COCINA");
+            l.Cocina = c.enviado;
+        });
+        QStringList avisos;
+        t.dialogs().setStandingAnswer([&](QDialog &d) {
+            avisos << t->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+        c.pulsa();
+        EXPECT_EQ(QFileInfo(cocina).size() > 0, !c.enviado);
+        // The notice follows once the screen is back.
+        QTest::qWait(600);
+        EXPECT_EQ(avisos.contains(QStringLiteral("Productos en su lugar de Preparación")), !c.enviado)
+            << avisos.join(u'|').toStdString();
+        t.dialogs().setStandingAnswer({});
+    }
+}
+
 // The transfer key refuses the orders slot before the automatic kitchen
 // send: the slot's dishes stay unsent and nothing reaches the kitchen.
 TEST_P(CierreVentaScreen, TheTransferKeyRefusesTheOrdersSlotBeforeSendingToTheKitchen)
@@ -815,6 +888,27 @@ TEST_P(CierreVentaScreen, TheOneTouchKeysRefuseTheOrdersTableBeforeSendingToTheK
         EXPECT_EQ(QFileInfo(cocina).size(), 0);
         EXPECT_EQ(documentos().recordCount(), 0);
         EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+    }
+}
+
+// On the orders table the card key still hands what only the payment
+// screen settles (a table already paid by QR, a customer paying the
+// equivalence surcharge) to the pay key, before refusing the table.
+TEST_P(CierreVentaScreen, OnTheOrdersTableTheCardKeyHandsQrAndSurchargeToThePayKey)
+{
+    const QList<CasoSoloPantalla> casos = casosSoloPantalla();
+    dosLineas();
+    t->state<AjustesCaja>().PedidosMesa = t->state<EstadoVenta>().MesaActual;
+    t->state<ParametrosCocina>().ModoPedidos = true;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        caso.prepara();
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [](QDialog &d) { static_cast<FrmCobrar &>(d).cmdSalir->click(); });
+        screen->SonicCobroTarjetas->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_TRUE(documentos().isEmpty());
+        EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+        caso.deshace();
     }
 }
 
@@ -2740,6 +2834,56 @@ TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountLeavesTheDifferenceAsATip)
 // The automatic cash machine collects the quick cash sale before it is
 // stored; its collection is booked with the sale, a refusal leaves the
 // table as it was, and a sale that cannot be stored is paid back.
+// The pay key's sale whose collection the cash machine cancelled waits
+// whole in the parking, the table closed, unless the till keeps it open.
+TEST_P(CierreVentaScreen, ASaleNotCollectedByTheCashMachineAtThePayKeyIsParked)
+{
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    int pedidos = 0;
+    t->state<EnlaceCajonCobro>().CobraVentaCajon = [&](App &, const QString &, const QString &, QString &, QString &) {
+        ++pedidos;
+        return false;
+    };
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    for (const bool aParking : {false, true}) {
+        SCOPED_TRACE(aParking);
+        t->state<ParametrosFilasCreadas>().ParkingCajonKo = aParking;
+        c.execute(QStringLiteral("UPDATE DefMesas SET ObservaParking = 'terraza' WHERE nMesa = ?"), {mesa});
+        dosLineas();
+        const QString operador = t->state<EstadoVenta>().LineasTicket.constLast().Operador;
+        t.dialogs().expect(QStringLiteral("FrmCobrar"),
+                           [](QDialog &d) { static_cast<FrmCobrar &>(d).CmdCobrar->click(); });
+        if (aParking)
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Aparcando documento cancelado"));
+                d.accept();
+            });
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(pedidos, aParking ? 2 : 1);
+        EXPECT_EQ(documentos().recordCount(), 0);
+        const db::Recordset ap = c.query(QStringLiteral("SELECT * FROM Aparcados ORDER BY Codigo"));
+        if (!aParking) {
+            EXPECT_TRUE(ap.isEmpty());
+            EXPECT_TRUE(mesaAbierta());
+            EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+            VaciaMesa(t.app(), mesa);
+            QString m = mesa;
+            RecargaMesa(t.app(), m);
+            continue;
+        }
+        ASSERT_EQ(ap.recordCount(), 2);
+        EXPECT_EQ(ap.text(QStringLiteral("observaciones")), QStringLiteral("Pago multiple"));
+        EXPECT_EQ(ap.text(QStringLiteral("responsable")), operador);
+        EXPECT_EQ(ap.text(QStringLiteral("NMESA")), mesa);
+        EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
+        EXPECT_EQ(nordenMesa(), QStringLiteral("0"));
+        // The screen moved on to the default table with nothing of the sale left on it.
+        EXPECT_EQ(t->state<EstadoVenta>().MesaActual, t->state<AjustesCaja>().MesaDefecto);
+        EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 1);
+    }
+}
+
 TEST_P(CierreVentaScreen, TheCashMachineCollectsBeforeTheSaleIsStoredAndBooksItWithIt)
 {
     dosLineas();
@@ -3036,37 +3180,18 @@ TEST_P(CierreVentaScreen, TheCardKeysReceiptFollowsTheCashSalesSwitchWhenTheTerm
 // several event tickets; a plain sale it still stores at once.
 TEST_P(CierreVentaScreen, QuickCashHandsOverToThePaymentScreenWhatOnlyItSettles)
 {
-    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
-    c.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, RecargoEquivalencia) VALUES ('RE1', 'Rita Recargo', ?)"), {true});
     auto &venta = t->state<EstadoVenta>();
-    struct Caso {
-        const char *nombre;
-        std::function<void()> prepara;
-        std::function<void()> deshace;
-    };
-    const Caso casos[] = {
-        {"pagada por QR",
-         [&] {
-             c.execute(QStringLiteral("UPDATE DefMesas SET Norden = 'TA0000000000007', Impreso = ? WHERE nMesa = ?"), {true, mesa});
-             c.execute(QStringLiteral("INSERT INTO Zapper (Z, Tratado, MerchantOrderId, TableName, PaidAmount) "
-                                      "VALUES (0, 0, 'TA0000000000007', 'Mesa', 3.5)"));
-         },
-         [&] {
-             c.execute(QStringLiteral("DELETE FROM Zapper"));
-             c.execute(QStringLiteral("UPDATE DefMesas SET Norden = '0', Impreso = ? WHERE nMesa = ?"), {false, mesa});
-         }},
-        {"cliente con recargo", [&] { venta.PonClienteActual(QStringLiteral("RE1")); },
-         [&] { venta.PonClienteActual(QStringLiteral("0")); }},
-        {"varias entradas",
-         [&] {
-             t->state<AjustesImpresion>().ImprimeEntradas = true;
-             auto lineas = venta.LineasTicket;
-             for (qsizetype i = 1; i < lineas.size(); ++i)
-                 lineas[i].TipoArticulo = QStringLiteral("G");
-             venta.SustituyeLineas(lineas);
-         },
-         [&] { t->state<AjustesImpresion>().ImprimeEntradas = false; }},
-    };
+    using Caso = CasoSoloPantalla;
+    QList<Caso> casos = casosSoloPantalla();
+    casos.append({"varias entradas",
+                  [&] {
+                      t->state<AjustesImpresion>().ImprimeEntradas = true;
+                      auto lineas = venta.LineasTicket;
+                      for (qsizetype i = 1; i < lineas.size(); ++i)
+                          lineas[i].TipoArticulo = QStringLiteral("G");
+                      venta.SustituyeLineas(lineas);
+                  },
+                  [&] { t->state<AjustesImpresion>().ImprimeEntradas = false; }});
     dosLineas();
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -3995,6 +4120,40 @@ TEST_P(CobroClientesScreen, CreditAsksForTheCustomerAndStaysOwed)
     EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QStringLiteral("CRE"));
     EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("C1"));
     EXPECT_NEAR(rs.number(QStringLiteral("Devido")), total, 0.001);
+}
+
+// Credit with no customer on the screen: the pay key refuses it, its keys
+// stay hidden and the screen stays open; nothing is stored.
+TEST_P(CobroClientesScreen, CreditWithoutACustomerIsRefusedAndTheScreenStaysOpen)
+{
+    conexion().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('CRE', 'CREDITO', 'F', 3)"));
+    CargaFormasCobro(t.app());
+    dosLineas();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        const int fila = filaForma(cobrar, u"CRE");
+        ASSERT_GT(fila, 0);
+        // The customer picker the method opens is left without one, and
+        // the assignment is kept as it is (none).
+        t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &p) { static_cast<FrmClientes2 &>(p).cmdSalir->click(); });
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command2")));
+        cobrar.SeleccionaFila(fila);
+        ASSERT_TRUE(cobrar.LblClientes->text().isEmpty());
+        ASSERT_TRUE(cobrar.CmdCobrar->isVisibleTo(&cobrar));
+        QString aviso;
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+            aviso = t->state<EstadoDialogos>().TextoMensaje;
+            m.accept();
+        });
+        cobrar.CmdCobrar->click();
+        EXPECT_EQ(aviso, QStringLiteral("Es necesario el nombre del cliente\ren pagos a credito"));
+        EXPECT_FALSE(cobrar.Resultado());
+        EXPECT_FALSE(cobrar.CmdCobrar->isVisibleTo(&cobrar));
+        EXPECT_FALSE(cobrar.cmdSalir->isVisibleTo(&cobrar));
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(documentos().recordCount(), 0);
 }
 
 // A shop closes the sale as an ordered delivery note with its customer by

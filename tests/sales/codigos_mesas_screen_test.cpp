@@ -538,6 +538,61 @@ TEST_P(CodigosMesasScreen, TheBarTableShowsItsOwnFamilies)
     EXPECT_EQ(t->state<EstadoVenta>().MesaActual, QStringLiteral("1"));
 }
 
+// A table that cannot be opened is told and the switch goes on: the screen
+// shows that table's own lines, never the ones of the table it left, which
+// keeps them stored.
+TEST_P(CodigosMesasScreen, ATableThatCannotBeOpenedNeverShowsTheLinesOfTheTableLeft)
+{
+    abre();
+    teclea(QStringLiteral("0201"));
+    QTest::keyClick(screen->TxtCodigo, Qt::Key_Return);
+    ASSERT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 2);
+    QStringList avisos;
+    for (int i = 0; i < 3; ++i)
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            avisos << t->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+    cambiomesa(t.app(), QStringLiteral("77"));
+    t.dialogs().verifyAllShown();
+    // The opening is told and tried once more; then the load says why.
+    ASSERT_EQ(avisos.size(), 3);
+    EXPECT_TRUE(avisos.at(0).startsWith(QStringLiteral("Error al abrir mesas "))) << avisos.at(0).toStdString();
+    EXPECT_TRUE(avisos.at(1).startsWith(QStringLiteral("Error al abrir mesas "))) << avisos.at(1).toStdString();
+    EXPECT_EQ(avisos.at(2), QStringLiteral("No existe la mesa 77 o su lugar"));
+    EXPECT_EQ(t->state<EstadoVenta>().MesaActual, QStringLiteral("77"));
+    EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 1);
+    EXPECT_EQ(t->state<EstadoPantallaVentas>().LineaActual, 0);
+    EXPECT_EQ(lineas(QStringLiteral("1")), QStringList{QStringLiteral("0201x1")});
+}
+
+// The table label goes back to the counter table as any switch does: the
+// table left loses its lock holder (server) and is closed when it has no
+// lines; one with lines stays open.
+TEST_P(CodigosMesasScreen, TheTableLabelLeavesTheTableAsASwitchDoes)
+{
+    abre();
+    const bool servidor = EsServidorSql(t.app());
+    for (const bool conLineas : {false, true}) {
+        SCOPED_TRACE(conLineas ? "a table with lines" : "an empty table");
+        const QString dejada = conLineas ? QStringLiteral("6") : QStringLiteral("5");
+        cambiomesa(t.app(), dejada);
+        ASSERT_EQ(t->state<EstadoVenta>().MesaActual, dejada);
+        if (conLineas) {
+            teclea(QStringLiteral("0201"));
+            QTest::keyClick(screen->TxtCodigo, Qt::Key_Return);
+            ASSERT_EQ(lineas(dejada).size(), 1);
+        }
+        ASSERT_TRUE(mesa(dejada).yes(QStringLiteral("MesaAbierta")));
+        QTest::mouseClick(screen->lblMesaActual, Qt::LeftButton);
+        EXPECT_EQ(t->state<EstadoVenta>().MesaActual, t->state<AjustesCaja>().MesaDefecto);
+        EXPECT_EQ(mesa(dejada).yes(QStringLiteral("MesaAbierta")), conLineas);
+        if (servidor) {
+            EXPECT_EQ(mesa(dejada).text(QStringLiteral("OperadorBloqueo")), QString());
+        }
+    }
+}
+
 TEST_P(CodigosMesasScreen, InNetworkModeTheScreenLoadsTheTablesList)
 {
     for (const bool red : {false, true}) {
