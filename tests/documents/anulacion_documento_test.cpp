@@ -1524,6 +1524,7 @@ TEST_P(AnulacionDocumentoTest, ThePrintSwitchesAreStoredAndReturnTheirCode)
     t->state<EstadoFacturacionCertificada>().FacturacionCertificada = true;
     EXPECT_FALSE(CambiaImprimeTicket(t.app()).cierra);
     EXPECT_TRUE(a.ImprimeTicket);
+    EXPECT_FALSE(a.ImprimeTicketFijo);
     EXPECT_EQ(valor("IMPRIME_TICKET"), QStringLiteral("N"));
 }
 
