@@ -42,6 +42,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <optional>
@@ -86,6 +87,14 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
     conectaAjustes();
     conectaPantallas();
     conectaNoDisponibles(rejilla);
+    if (QFileInfo::exists(app.folder().file(QStringLiteral("PresupuestosAuto.dat")))) {
+        FrameCentrado->setEnabled(false);
+        Timer1 = new QTimer(this);
+        Timer1->setObjectName(QStringLiteral("Timer1"));
+        Timer1->setSingleShot(true);
+        connect(Timer1, &QTimer::timeout, this, &FrmOpciones::Command17_Click);
+        Timer1->start(200);
+    }
     // A click on the title shows the hidden program's floating button again.
     Label1->installEventFilter(this);
 }
@@ -217,6 +226,21 @@ QList<ui::TouchButton *> FrmOpciones::ofreceBotones(const OfertaOpciones &o)
         Command20->setEnabled(false);
     }
     return botones;
+}
+
+void FrmOpciones::Command17_Click()
+{
+    const PresupuestosElegidos elegidos = AbrePresupuestos(m_app, this);
+    if (elegidos.SalirAWindows)
+        terminaCon({true, QStringLiteral("SALIRAWINDOWS"), QString()});
+    else if (!elegidos.Presupuesto.isEmpty())
+        terminaCon({true, QStringLiteral("TRAERPRESUPUESTO"), elegidos.Presupuesto});
+    else if (!elegidos.Albaranes.isEmpty()) {
+        QString numeros;
+        for (const qint64 n : elegidos.Albaranes)
+            numeros += u'#' + QString::number(n);
+        terminaCon({true, QStringLiteral("TRAERPRESUPUESTO"), numeros});
+    }
 }
 
 void FrmOpciones::terminaCon(const FinAccionOpciones &f)
@@ -375,19 +399,7 @@ void FrmOpciones::conectaPantallas()
     connect(SonicClickUltra6, &QAbstractButton::clicked, this, [this] { EnviaMensajeWeb(m_app, this); });
     // The budgets: one brought into the sale, or several issued as
     // delivery notes, once the screen is closed.
-    connect(Command17, &QAbstractButton::clicked, this, [this] {
-        const PresupuestosElegidos elegidos = AbrePresupuestos(m_app, this);
-        if (elegidos.SalirAWindows)
-            terminaCon({true, QStringLiteral("SALIRAWINDOWS"), QString()});
-        else if (!elegidos.Presupuesto.isEmpty())
-            terminaCon({true, QStringLiteral("TRAERPRESUPUESTO"), elegidos.Presupuesto});
-        else if (!elegidos.Albaranes.isEmpty()) {
-            QString numeros;
-            for (const qint64 n : elegidos.Albaranes)
-                numeros += u'#' + QString::number(n);
-            terminaCon({true, QStringLiteral("TRAERPRESUPUESTO"), numeros});
-        }
-    });
+    connect(Command17, &QAbstractButton::clicked, this, &FrmOpciones::Command17_Click);
     // The public address forgotten and reported again at once.
     connect(SonicClickUltra5, &QAbstractButton::clicked, this, [this] {
         ReiniciaIpPublica(m_app, m_app.state<EstadoSecuenciaArranque>().IpPublica);

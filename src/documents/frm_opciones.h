@@ -79,8 +79,15 @@ public:
     QList<ui::TouchButton *> BotonesOpciones;
     int NumeroBotonesOpciones = 0;
 
+    // The automatic budget station's screen: its grid cannot be pressed,
+    // and 200 ms after it opens the budget key is pressed by itself.
+    QTimer *Timer1 = nullptr;
+
     void AgregaBotonOpciones(ui::TouchButton *boton, bool ofrecido);
     void ColocaBotonesOpciones();
+    // The budget key: the budget search, then one budget brought into the
+    // sale or several issued as delivery notes once the screen is closed.
+    void Command17_Click();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
