@@ -66,6 +66,8 @@ public:
     bool VerDocEmitidos = false;
 
     QFrame *FrameCentrado;
+    // The automatic budget station's one-shot start of the budget search.
+    QTimer *Timer1;
     QLabel *Label1;
     // Where the data lives: the server and database, or the file's folder.
     QLabel *Label3;
@@ -79,15 +81,13 @@ public:
     QList<ui::TouchButton *> BotonesOpciones;
     int NumeroBotonesOpciones = 0;
 
-    // The automatic budget station's screen: its grid cannot be pressed,
-    // and 200 ms after it opens the budget key is pressed by itself.
-    QTimer *Timer1 = nullptr;
-
     void AgregaBotonOpciones(ui::TouchButton *boton, bool ofrecido);
     void ColocaBotonesOpciones();
-    // The budget key: the budget search, then one budget brought into the
-    // sale or several issued as delivery notes once the screen is closed.
+    // "Presupuesto": the budget search; a budget chosen ends the screen.
     void Command17_Click();
+    // The automatic budget station's start: the budget search, then the
+    // screen ends.
+    void Timer1_Timer();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

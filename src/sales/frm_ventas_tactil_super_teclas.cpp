@@ -314,9 +314,12 @@ void FrmVentasTactilSuper::CmdOpciones_Click(AtajoOpciones atajo)
         // table, dated with the day asked once.
         if (!r.PresupuestosAlbaran.isEmpty())
             AlbaranesPresupuestos(r.PresupuestosAlbaran);
-        // The automatic budget station's way out, from its budget search.
-        if (r.Codigo == u"SALIRAWINDOWS")
-            Command1_Click();
+        // The automatic budget station's way out: the exit dialog over its
+        // budget search granted leaving to Windows.
+        if (r.Codigo == u"SALIRAWINDOWS") {
+            IntentaPaso(m_app, QStringLiteral("Autococina salida "), [&] { EnvioAutococinaPantalla(m_app, *this); });
+            SalidaConcedida();
+        }
         // The pay keys show the print switches as they are now.
         if (r.Codigo == u"CAMBIOTICKET" || r.Codigo == u"CAMBIOCONTADO") {
             textosYDibujos();
@@ -412,17 +415,23 @@ void FrmVentasTactilSuper::SalirAplicacion()
             return;
         }
         // The exit dialog has judged SALIR_WIN2 for leaving the program.
-        IntentaPaso(m_app, QStringLiteral("Camaras salida "), [&] { CierraCamarasSalida(m_app); });
-        DespedidaVisor(m_app);
-        EscribeLog(m_app, QStringLiteral("Descargamos"));
-        TmrReloj->stop();
-        tmrSalvapantallas->stop();
-        m_salidaConcedida = true;
-        close();
-        ServicioEnergia(m_app).quit();
+        SalidaConcedida();
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("Command1_Click ") + TextoErrorRegistro(e));
     }
+}
+
+void FrmVentasTactilSuper::SalidaConcedida()
+{
+    // Each step goes on whatever the one before met.
+    IntentaPaso(m_app, QStringLiteral("Camaras salida "), [&] { CierraCamarasSalida(m_app); });
+    IntentaPaso(m_app, QStringLiteral("Visor salida "), [&] { DespedidaVisor(m_app); });
+    EscribeLog(m_app, QStringLiteral("Descargamos"));
+    TmrReloj->stop();
+    tmrSalvapantallas->stop();
+    m_salidaConcedida = true;
+    close();
+    ServicioEnergia(m_app).quit();
 }
 
 void FrmVentasTactilSuper::closeEvent(QCloseEvent *event)
