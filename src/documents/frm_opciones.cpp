@@ -43,6 +43,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <optional>

@@ -260,26 +260,12 @@ void FrmVentasTactilSuper::TraePresupuestoElegido(const ResultadoOpciones &r)
 
 void FrmVentasTactilSuper::TmrPresupuesto_Timer()
 {
+    // One shot: the options screen of the automatic budget station opens its
+    // budget search by itself, and its closing arms the timer again while
+    // the station is on.
     TmrPresupuesto->stop();
-    if (!QFileInfo::exists(m_app.folder().file(QStringLiteral("PresupuestosAuto.dat"))))
-        return;
-    const PresupuestosElegidos elegidos = AbrePresupuestos(m_app, this);
-    if (!elegidos.Albaranes.isEmpty())
-        AlbaranesPresupuestos(elegidos.Albaranes);
-    // The station switched off in the search hands over one budget as the
-    // options screen does: its lines picked, onto its own table.
-    if (!elegidos.Presupuesto.isEmpty()) {
-        TraePresupuestoElegido(LineasPresupuestoElegido(m_app, this, elegidos.Presupuesto));
-        Cargagrid();
-        RefrescaControles();
-    }
-    if (elegidos.SalirAWindows) {
-        IntentaPaso(m_app, QStringLiteral("Autococina salida "), [&] { EnvioAutococinaPantalla(m_app, *this); });
-        SalidaConcedida();
-        return;
-    }
-    if (isVisible())
-        ArrancaTimerPresupuesto();
+    TmrPresupuesto->setInterval(0);
+    CmdOpciones_Click();
 }
 
 std::unique_ptr<FrmPlaning> FrmVentasTactilSuper::creaSelectorMesa()

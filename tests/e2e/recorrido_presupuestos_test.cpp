@@ -518,9 +518,10 @@ TEST_P(RecorridoPresupuestosEnMotores, ASetMenuBudgetBringsItsDishesAndBecomesAD
     EXPECT_EQ(vistas, (QStringList{QStringLiteral("M|12.5"), QStringLiteral("P|0"), QStringLiteral("P|0"), QStringLiteral("P|0")}));
 }
 
-// The budget station switched off in its own search hands over one budget
-// as the options screen does: the lines picked of it go onto its own table,
-// which the sales screen opens.
+// The budget station's tick opens the options screen, which opens the
+// budget search by itself; switched off there, the station hands over one
+// budget: the lines picked of it go onto its own table, which the sales
+// screen opens.
 TEST_P(RecorridoPresupuestosEnMotores, TheBudgetStationSwitchedOffBringsTheChosenBudgetOntoItsTable)
 {
     entra();
@@ -529,6 +530,12 @@ TEST_P(RecorridoPresupuestosEnMotores, TheBudgetStationSwitchedOffBringsTheChose
         QFile f(marca);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
+    // The station's options screen cannot be pressed: it opens the budget
+    // search by itself and closes with what the search handed back.
+    espera(QStringLiteral("frmopciones"), [](QDialog &d) {
+        EXPECT_FALSE(static_cast<FrmOpciones &>(d).FrameCentrado->isEnabled());
+        test::DialogScript::esperaCierre()(d);
+    });
     espera(QStringLiteral("FrmBuscaPresupuesto"), [&](QDialog &d) {
         auto &busca = static_cast<FrmBuscaPresupuesto &>(d);
         EXPECT_TRUE(busca.ArranqueAuto);
