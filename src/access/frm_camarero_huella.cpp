@@ -11,6 +11,7 @@
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/operadores.h"
+#include "core/puntero_raton.h"
 #include "platform/vb_format.h"
 #include "printing/definicion_ticket.h"
 #include "printing/visor_cliente.h"
@@ -206,6 +207,9 @@ FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent, bool conLector)
     // Opening: the whole screen.
     ui::LlenaPantalla(*this);
     PidiendoDesactivar = false;
+    // A busy pointer left by the screen that opened it gives way to the
+    // arrow: the operator is to touch the keypad now.
+    PonPunteroNormal();
     LblUltimaVenta->setText(m_app.state<EstadoCierreVenta>().LblUltimaVenta);
     const QString ahora = QTime::currentTime().toString(QStringLiteral("HH:mm"));
     if (TocaRecargarOperadores(m_app))

@@ -29,8 +29,9 @@ public:
     // The till runs as the automatic budget station.
     bool ArranqueAuto = false;
 
-    // Set by the opener: leaves the program from the automatic station; the
-    // printers to offer.
+    // Set by the opener: the automatic station's "Salir" (the exit dialog
+    // over this screen, which stays when that is left without a choice);
+    // the printers to offer.
     std::function<void()> SalirAWindows;
     QStringList Impresoras;
 

@@ -484,7 +484,7 @@ ResultadoGrabaReserva GrabaReserva(App &app, Reserva &r, bool aceptaColision, bo
                              "INSERT INTO Reservas (fecha, hora, Duracion, pax, mesa, DniCliente, nombre, Observaciones, "
                              "lugar, avisado, FechaContinuacion, Telefono, CodigoArticulo, DescripcionArticulo, "
                              "DuracionMin, FechaHoraReserva, Prepago, Presupuesto, status, reserva_cover, StatusPalvo, "
-                             "nReserva) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '0', 5, 0) "
+                             "nReserva) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', 5, 0) "
                              "RETURNING id"),
                          valores)
                      .integer(QStringLiteral("id"));
@@ -493,7 +493,7 @@ ResultadoGrabaReserva GrabaReserva(App &app, Reserva &r, bool aceptaColision, bo
                           "INSERT INTO Reservas (fecha, hora, Duracion, pax, mesa, DniCliente, nombre, Observaciones, "
                           "lugar, avisado, FechaContinuacion, Telefono, CodigoArticulo, DescripcionArticulo, "
                           "DuracionMin, FechaHoraReserva, Prepago, Presupuesto, status, reserva_cover, StatusPalvo, "
-                          "nReserva) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '0', 5, 0)"),
+                          "nReserva) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', 5, 0)"),
                       valores);
             // This session's own last insert: no other till's can come between.
             id = c.query(TPV_SQL_ESCRITORIO("SELECT last_insert_rowid() AS id")).integer(QStringLiteral("id"));

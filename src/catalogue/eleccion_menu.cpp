@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "state/linea_ticket.h"
 #include "core/base_principal.h"
+#include "core/consultas_articulos.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
 #include "platform/recordset.h"
@@ -47,9 +48,7 @@ bool MenuConSuplemento(App &app, const QString &codigoMenu)
 {
     if (app.state<ParametrosFilasCreadas>().MenuLineaPvp10 != u"S")
         return false;
-    const db::Recordset rs = SesionPrincipal(app).query(
-        TPV_SQL("SELECT StockMax FROM MaestroArticulos WHERE Codigo = ?"), {codigoMenu});
-    return !rs.isEmpty() && !rs.isNull(QStringLiteral("StockMax")) && rs.number(QStringLiteral("StockMax")) != 0;
+    return TieneStockMaximo(app, codigoMenu);
 }
 
 CartaMenu CargaCartaMenu(App &app, const QString &codigoMenu, bool conSuplemento)

@@ -196,10 +196,12 @@ FrmNuevoArticulo::FrmNuevoArticulo(App &app, QWidget *parent)
         connect(b, &QAbstractButton::clicked, this, [this, i] {
             if (TecladoEnFamilias) {
                 // The digit is the family list's text: a family whose name is
-                // that digit, if any.
+                // that digit, if any, is the one chosen, as a letter chooses.
                 const int indice = CMDFamilias->findText(QString::number(i));
-                if (indice >= 0)
+                if (indice >= 0) {
                     CMDFamilias->setCurrentIndex(indice);
+                    eligeFamilia(indice);
+                }
             } else {
                 escribe(QString::number(i));
             }

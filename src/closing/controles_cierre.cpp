@@ -63,7 +63,9 @@ PanelDetalleCierre::PanelDetalleCierre(QWidget *padre, const QRect &donde)
     setStyleSheet(QStringLiteral("QFrame#Frame1 { background: #E0E0E0; }"));
     List2 = new QListWidget(this);
     List2->setObjectName(QStringLiteral("List2"));
-    QFont fija(QStringLiteral("Courier"), 10, QFont::Bold);
+    QFont fija(QStringLiteral("Courier"));
+    fija.setPointSizeF(9.75);
+    fija.setBold(true);
     fija.setStyleHint(QFont::TypeWriter);
     List2->setFont(fija);
     Command3 = new ui::TouchButton(QStringLiteral("Cerrar"), this);

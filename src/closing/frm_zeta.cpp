@@ -724,6 +724,7 @@ void FrmZeta::Command1_Click()
             return;
         }
     }
+    bool cerrado = false;
     if (CajaElegidaZeta == kTodasCajas) {
         // Every till with sales closes in turn; the computer withdraws what
         // each should hold.
@@ -736,7 +737,7 @@ void FrmZeta::Command1_Click()
         peticion.ModoContarDinero = ModoContarDinero;
         peticion.Inicio = inicio;
         peticion.FechaPantalla = fechaEtiqueta(LblFecha->text());
-        CierraTodasCajasZ(m_app, peticion, [this](const CierreCajaZHecho &hecho) { TrasCierre(hecho); });
+        CierraTodasCajasZ(m_app, peticion, [&](const CierreCajaZHecho &hecho) { cerrado = TrasCierre(hecho) || cerrado; });
         if (test)
             Aviso(m_app, QStringLiteral("Cierre en test concluido"));
     } else {
@@ -767,13 +768,15 @@ void FrmZeta::Command1_Click()
         const CierreCajaZHecho hecho = CierraCajaZ(m_app, datos, {}, cajaTerminal);
         PonPunteroNormal();
         ProgressBar1->hide();
-        TrasCierre(hecho);
+        cerrado = TrasCierre(hecho);
     }
     if (!test) {
         FichaSalidaZeta();
         BorraClientesTemporalesZeta();
-        // The weekly exchange of loyalty points, once the day is closed.
-        IntentaPaso(m_app, QStringLiteral("CompruebaCambioPuntosEuros "), [&] { CompruebaCambioPuntosEuros(m_app); });
+        // The weekly exchange of loyalty points, once a closing is stored:
+        // a failed one leaves the week as it was.
+        if (cerrado)
+            IntentaPaso(m_app, QStringLiteral("CompruebaCambioPuntosEuros "), [&] { CompruebaCambioPuntosEuros(m_app); });
     }
     LimpiezaZeta(true);
     accept();

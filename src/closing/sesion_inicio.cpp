@@ -272,33 +272,52 @@ void CalculaestadoSesionSalir(App &app)
 void DineroInicioSesion(App &app)
 {
     const QString caja = cajaSesion(app);
-    try {
-        const QString dinero = kAjusteDinero.lee(app);
-        const QString recibo = kAjusteReciboCaja.lee(app);
-        const QString titulo = QStringLiteral("Dinero para iniciar la sesión en ") + DameDescripcionCaja(app, caja);
-        const QString modo = QStringLiteral("NONEGATIVOS");
-        Centimos importe = 0;
-        if (app.state<EstadoCajon>().ConCajonAuto) {
-            importe = ACentimos(ConsultaNivelesCajon(app, ClaveLargaCajon(app)));
-            if (importe <= 0) {
-                auto &mensaje = app.state<EstadoFrmMensaje>();
-                mensaje.EsImportante = true;
-                Aviso(app, QStringLiteral("El cajon no dispone de dinero para dar cambios"));
-                mensaje.EsImportante = false;
-            }
-        } else if (dinero == QLatin1String("SI")) {
+    // A step that fails is told and logged, and the next one runs: a till
+    // description that cannot be read still asks for the amount.
+    const auto paso = [&app](const std::function<void()> &f) {
+        try {
+            f();
+        } catch (const std::exception &e) {
+            Aviso(app, QStringLiteral("Error al inicio de sesiòn ") + TextoError(e));
+            EscribeLog(app, QStringLiteral("DineroInicioSesion ") + TextoErrorRegistro(e));
+        }
+    };
+    QString dinero = kAjusteDinero.defecto;
+    QString recibo = kAjusteReciboCaja.defecto;
+    paso([&] { dinero = kAjusteDinero.lee(app); });
+    paso([&] { recibo = kAjusteReciboCaja.lee(app); });
+    QString descripcion;
+    paso([&] { descripcion = DameDescripcionCaja(app, caja); });
+    const QString titulo = QStringLiteral("Dinero para iniciar la sesión en ") + descripcion;
+    const QString modo = QStringLiteral("NONEGATIVOS");
+    Centimos importe = 0;
+    bool cancelado = false;
+    if (app.state<EstadoCajon>().ConCajonAuto) {
+        paso([&] { importe = ACentimos(ConsultaNivelesCajon(app, ClaveLargaCajon(app))); });
+        if (importe <= 0) {
+            auto &mensaje = app.state<EstadoFrmMensaje>();
+            mensaje.EsImportante = true;
+            Aviso(app, QStringLiteral("El cajon no dispone de dinero para dar cambios"));
+            mensaje.EsImportante = false;
+        }
+    } else if (dinero == QLatin1String("SI")) {
+        paso([&] {
             BorraConteoCaja(app);
             const ResultadoCuadre cuenta = FrmCuadreCaja::pide(app, nullptr, TipoCuadre::Caja, 0, titulo);
-            if (cuenta.Cancelado)
-                return;
+            cancelado = cuenta.Cancelado;
             importe = cuenta.Importe;
-        } else {
+        });
+    } else {
+        paso([&] {
             const ResultadoCambiaCantidad tecleado = FrmCambiaCantidad::pide(app, nullptr, titulo, QStringLiteral("0"), modo);
-            if (tecleado.Cancelado)
-                return;
+            cancelado = tecleado.Cancelado;
             importe = ACentimos(tecleado.Valor);
-        }
-        if (importe > 0) {
+        });
+    }
+    if (cancelado)
+        return;
+    if (importe > 0) {
+        paso([&] {
             MovimientoCaja m;
             m.TMOVIMI = QStringLiteral("INICIACAJA");
             m.NCaja = caja;
@@ -308,13 +327,10 @@ void DineroInicioSesion(App &app)
             m.Hora = app.clock().time();
             m.Responsable = QStringLiteral("Inicio Caja ");
             GrabaMovimientoCaja(app, m);
-        }
-        if (recibo == QLatin1String("SI"))
-            Imprimerecibo(app, importe);
-    } catch (const std::exception &e) {
-        Aviso(app, QStringLiteral("Error al inicio de sesiòn ") + TextoError(e));
-        EscribeLog(app, QStringLiteral("DineroInicioSesion ") + TextoErrorRegistro(e));
+        });
     }
+    if (recibo == QLatin1String("SI"))
+        paso([&] { Imprimerecibo(app, importe); });
 }
 
 bool OperadorActivo(App &app, const QString &codigo)

@@ -32,7 +32,8 @@ void CalculaestadoSesionSalir(App &app);
 // or, with an automatic cash machine, the total the machine holds), records
 // it as an "INICIACAJA" movement when above 0 and prints the opening
 // receipt when ReciboCaja is "SI". A cancelled dialog records and prints
-// nothing. An error is shown ("Error al inicio de sesiòn ...") and logged.
+// nothing. A step that fails is shown ("Error al inicio de sesiòn ...") and
+// logged, and the next step runs.
 void DineroInicioSesion(App &app);
 
 // True when an operator of that code is active (Activo); false also when

@@ -202,7 +202,7 @@ Recordset DameArticulosFamilia(App &app, const QString &familia)
 {
     return consulta(app,
                     TPV_SQL("SELECT * FROM MaestroArticulos WHERE CodigoFamilia = ? AND Vendible <> 0 "
-                                   "AND (TipoArticulo IS NULL OR TipoArticulo <> 'C') "
+                                   "AND TipoArticulo <> 'C' "
                                    "ORDER BY Orden, DescripcionTactil, Descripcion"),
                     {familia});
 }
@@ -211,7 +211,7 @@ Recordset DameArticulosFamiliaPorDescripcion(App &app, const QString &familia)
 {
     return consulta(app,
                     TPV_SQL("SELECT * FROM MaestroArticulos WHERE CodigoFamilia = ? AND Vendible <> 0 "
-                                   "AND (TipoArticulo IS NULL OR TipoArticulo <> 'C') "
+                                   "AND TipoArticulo <> 'C' "
                                    "ORDER BY Orden, Descripcion"),
                     {familia});
 }

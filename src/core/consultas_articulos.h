@@ -44,7 +44,8 @@ void DameArticulosConLotes(App &app);
 // DameArticulosConLotes would from the table they were read from.
 void ArticulosConLotesDeLaCache(App &app);
 
-// Sellable articles of the family, type "C" left out, by panel order, touch text, description.
+// Sellable articles of the family with a type letter other than "C" (an
+// article without one is left out too), by panel order, touch text, description.
 db::Recordset DameArticulosFamilia(App &app, const QString &familia);
 // The same rows by panel order, then description.
 db::Recordset DameArticulosFamiliaPorDescripcion(App &app, const QString &familia);

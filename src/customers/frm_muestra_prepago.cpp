@@ -68,17 +68,19 @@ FrmMuestraPrepago::FrmMuestraPrepago(App &app, QWidget *parent)
 
 void FrmMuestraPrepago::CargaFacturasPrepago()
 {
+    // A failure is told; the invoices listed before it stay to be chosen.
+    m_facturas.clear();
     try {
-        m_facturas = tpv::CargaFacturasPrepago(m_app);
+        tpv::CargaFacturasPrepago(m_app, m_facturas);
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("CargaFacturasPrepago ") + TextoErrorRegistro(e));
         Aviso(m_app, TextoError(e));
-        m_facturas.clear();
     }
     QList<QStringList> filas;
     for (const FacturaPrepago &f : std::as_const(m_facturas))
         filas << QStringList{QString(), f.Cliente, f.Nombre, f.Fecha.toString(QStringLiteral("dd/MM/yyyy")), f.Documento,
-                             FormateaCentimos(f.Limite), FormateaCentimos(f.Consumido)};
+                             FormateaDosDecimalesSegunBase(m_app, f.Limite),
+                             FormateaDosDecimalesSegunBase(m_app, f.Consumido)};
     ui::LlenaRejilla(*MSHfacturas, filas);
 }
 

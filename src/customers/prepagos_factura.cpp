@@ -2,47 +2,43 @@
 
 #include "core/app.h"
 #include "core/base_principal.h"
+#include "core/descripciones_codigos.h"
 #include "core/formato.h"
 #include "platform/statement_registry.h"
 
 namespace tpv {
 
-namespace {
-
-QString nombreCliente(db::Connection &c, const QString &cliente)
-{
-    if (cliente.trimmed().isEmpty() || cliente.trimmed() == u"0")
-        return QStringLiteral("Cliente Varios");
-    const db::Recordset rs = c.query(TPV_SQL("SELECT Nombre FROM Clientes WHERE CodInterno = ?"), {cliente});
-    return rs.isEmpty() ? QStringLiteral("Cliente Borrado") : rs.text(QStringLiteral("Nombre"));
-}
-
-} // namespace
-
 QList<FacturaPrepago> CargaFacturasPrepago(App &app)
 {
-    db::Connection &c = SesionPrincipal(app);
     QList<FacturaPrepago> facturas;
-    const db::Recordset periodos[] = {
-        c.query(TPV_SQL("SELECT v.Cliente, v.Importe, v.Fecha, v.Documento FROM Ventas v "
-                        "JOIN LineasVentas l ON l.Documento = v.Documento WHERE l.CodigoArticulo = '0099' "
-                        "ORDER BY v.Fecha, v.Documento")),
-        c.query(TPV_SQL("SELECT v.Cliente, v.Importe, v.Fecha, v.Documento FROM VentasSinZeta v "
-                        "JOIN LineasVentasSinZeta l ON l.Documento = v.Documento WHERE l.CodigoArticulo = '0099' "
-                        "ORDER BY v.Fecha, v.Documento")),
-    };
-    for (db::Recordset rs : periodos)
+    CargaFacturasPrepago(app, facturas);
+    return facturas;
+}
+
+void CargaFacturasPrepago(App &app, QList<FacturaPrepago> &facturas)
+{
+    db::Connection &c = SesionPrincipal(app);
+    // Each period is read once the one before it is listed: a failure keeps
+    // the invoices listed so far.
+    const auto periodo = [&](const QString &sql) {
+        db::Recordset rs = c.query(sql);
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             FacturaPrepago f;
             f.Cliente = rs.text(QStringLiteral("Cliente"));
-            f.Nombre = nombreCliente(c, f.Cliente);
+            f.Nombre = DameNombreDniCliente(app, f.Cliente).Nombre;
             f.Fecha = rs.value(QStringLiteral("Fecha")).toDate();
             f.Documento = rs.text(QStringLiteral("Documento"));
             f.Limite = rs.isNull(QStringLiteral("Importe")) ? 0 : ACentimos(rs.number(QStringLiteral("Importe")));
             f.Consumido = DameConsumidoFactura(app, f.Documento);
             facturas << f;
         }
-    return facturas;
+    };
+    periodo(TPV_SQL("SELECT v.Cliente, v.Importe, v.Fecha, v.Documento FROM Ventas v "
+                    "JOIN LineasVentas l ON l.Documento = v.Documento WHERE l.CodigoArticulo = '0099' "
+                    "ORDER BY v.Fecha, v.Documento"));
+    periodo(TPV_SQL("SELECT v.Cliente, v.Importe, v.Fecha, v.Documento FROM VentasSinZeta v "
+                    "JOIN LineasVentasSinZeta l ON l.Documento = v.Documento WHERE l.CodigoArticulo = '0099' "
+                    "ORDER BY v.Fecha, v.Documento"));
 }
 
 Centimos DameConsumidoFactura(App &app, const QString &factura)

@@ -26,6 +26,9 @@ struct FacturaPrepago {
 // Every prepaid invoice, those of the closed periods first, each period by
 // date; an invoice with two prepayment lines is listed twice.
 QList<FacturaPrepago> CargaFacturasPrepago(App &app);
+// The same appended to `facturas` as each is read, so that on a failure the
+// invoices read before it stay there.
+void CargaFacturasPrepago(App &app, QList<FacturaPrepago> &facturas);
 
 // The amounts of the stored delivery notes (either period) charged to the
 // invoice; a link whose delivery note is not stored adds nothing.

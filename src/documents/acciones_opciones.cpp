@@ -122,7 +122,10 @@ FinAccionOpciones CambiaImprimeTicket(App &app)
     auto &a = app.state<AjustesImpresion>();
     FinAccionOpciones r = cambiaImpresion(app, a.ImprimeTicket, "IMPRIME_TICKET",
                                           QStringLiteral("Cambio Imprime cont/tarjeta "), "CAMBIOTICKET");
-    a.ImprimeTicketFijo = a.ImprimeTicket;
+    // Under certified invoicing the flag is only forced on for this sale:
+    // the standing choice it returns to at the close stays as it was.
+    if (r.cierra)
+        a.ImprimeTicketFijo = a.ImprimeTicket;
     return r;
 }
 

@@ -25,10 +25,16 @@
 
 namespace tpv {
 
+void RecargaImpresorasCocina(App &app)
+{
+    BorraPuertosRed(app);
+    CargaImpresorasRemotas(app);
+}
+
 void ReiniciaImpresoraOpos(App &app)
 {
     ArrancaProgramaQr(app);
-    IntentaPaso(app, QStringLiteral("Recarga impresoras "), [&] { CargaImpresorasRemotas(app); });
+    IntentaPaso(app, QStringLiteral("Recarga impresoras "), [&] { RecargaImpresorasCocina(app); });
     RecargaParametrosLocales(app);
 }
 

@@ -16,6 +16,11 @@ namespace tpv {
 // failed (logged).
 void ReiniciaImpresoraOpos(App &app);
 
+// The kitchen printers loaded again: the network mappings of the current
+// list removed (BorraPuertosRed), then the list read anew for the
+// connection mode in use. Throws db::DbError from the load.
+void RecargaImpresorasCocina(App &app);
+
 // "Reiniciar Dadiva": with online delivery orders on, the connector this
 // till started is stopped; after `esperaMs` the connector
 // "ConectorDadiva/Conectordadiva" of the program folder is started when

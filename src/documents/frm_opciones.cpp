@@ -40,8 +40,10 @@
 #include "core/servicios.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <optional>
@@ -88,6 +90,18 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
     conectaNoDisponibles(rejilla);
     // A click on the title shows the hidden program's floating button again.
     Label1->installEventFilter(this);
+
+    // The automatic budget station: no grid key can be pressed; the budget
+    // search opens by itself a moment after the screen.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(200);
+    connect(Timer1, &QTimer::timeout, this, &FrmOpciones::Timer1_Timer);
+    if (QFileInfo::exists(app.folder().file(QStringLiteral("PresupuestosAuto.dat")))) {
+        FrameCentrado->setEnabled(false);
+        Timer1->start();
+    }
 }
 
 void FrmOpciones::creaBotones()
@@ -375,19 +389,7 @@ void FrmOpciones::conectaPantallas()
     connect(SonicClickUltra6, &QAbstractButton::clicked, this, [this] { EnviaMensajeWeb(m_app, this); });
     // The budgets: one brought into the sale, or several issued as
     // delivery notes, once the screen is closed.
-    connect(Command17, &QAbstractButton::clicked, this, [this] {
-        const PresupuestosElegidos elegidos = AbrePresupuestos(m_app, this);
-        if (elegidos.SalirAWindows)
-            terminaCon({true, QStringLiteral("SALIRAWINDOWS"), QString()});
-        else if (!elegidos.Presupuesto.isEmpty())
-            terminaCon({true, QStringLiteral("TRAERPRESUPUESTO"), elegidos.Presupuesto});
-        else if (!elegidos.Albaranes.isEmpty()) {
-            QString numeros;
-            for (const qint64 n : elegidos.Albaranes)
-                numeros += u'#' + QString::number(n);
-            terminaCon({true, QStringLiteral("TRAERPRESUPUESTO"), numeros});
-        }
-    });
+    connect(Command17, &QAbstractButton::clicked, this, &FrmOpciones::Command17_Click);
     // The public address forgotten and reported again at once.
     connect(SonicClickUltra5, &QAbstractButton::clicked, this, [this] {
         ReiniciaIpPublica(m_app, m_app.state<EstadoSecuenciaArranque>().IpPublica);
@@ -416,6 +418,32 @@ void FrmOpciones::conectaNoDisponibles(const QList<ui::TouchButton *> &rejilla)
             continue;
         connect(b, &QAbstractButton::clicked, this, [this] { Aviso(m_app, QStringLiteral("Opción no disponible")); });
     }
+}
+
+void FrmOpciones::Command17_Click()
+{
+    const PresupuestosElegidos elegidos = AbrePresupuestos(m_app, this);
+    if (elegidos.SalirAWindows)
+        terminaCon({true, QStringLiteral("SALIRAWINDOWS"), QString()});
+    else if (!elegidos.Presupuesto.isEmpty())
+        terminaCon({true, QStringLiteral("TRAERPRESUPUESTO"), elegidos.Presupuesto});
+    else if (!elegidos.Albaranes.isEmpty()) {
+        QString numeros;
+        for (const qint64 n : elegidos.Albaranes)
+            numeros += u'#' + QString::number(n);
+        terminaCon({true, QStringLiteral("TRAERPRESUPUESTO"), numeros});
+    }
+}
+
+void FrmOpciones::Timer1_Timer()
+{
+    Timer1->stop();
+    FrameCentrado->setVisible(true);
+    Command17_Click();
+    // The grid stays blocked: the screen ends with the budget search,
+    // whatever was chosen there.
+    if (Accion == AccionOpciones::Salir)
+        cierra(AccionOpciones::Fin);
 }
 
 void FrmOpciones::AgregaBotonOpciones(ui::TouchButton *boton, bool ofrecido)

@@ -66,6 +66,8 @@ public:
     bool VerDocEmitidos = false;
 
     QFrame *FrameCentrado;
+    // The automatic budget station's one-shot start of the budget search.
+    QTimer *Timer1;
     QLabel *Label1;
     // Where the data lives: the server and database, or the file's folder.
     QLabel *Label3;
@@ -81,6 +83,11 @@ public:
 
     void AgregaBotonOpciones(ui::TouchButton *boton, bool ofrecido);
     void ColocaBotonesOpciones();
+    // "Presupuesto": the budget search; a budget chosen ends the screen.
+    void Command17_Click();
+    // The automatic budget station's start: the budget search, then the
+    // screen ends.
+    void Timer1_Timer();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

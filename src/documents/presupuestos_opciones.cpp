@@ -1,6 +1,8 @@
 #include "documents/presupuestos_opciones.h"
 
 #include "customers/frm_nuevo_cliente.h"
+#include "access/frm_apagar.h"
+#include "access/frm_salir.h"
 #include "access/login_camarero.h"
 
 #include "rights/clave_operacion.h"
@@ -24,6 +26,8 @@
 #include "printing/impresoras_sistema.h"
 #include "printing/listado_preparacion.h"
 #include "printing/presupuesto_impreso.h"
+#include "printing/visor_cliente.h"
+#include "core/registro_diario.h"
 #include "core/correo_disponible.h"
 #include "core/data_environment.h"
 #include "services/buzon_email.h"
@@ -233,6 +237,33 @@ public:
     }
 };
 
+// The automatic station's "Salir", over the budget search: the exit
+// dialog. Left without a choice, the search stays; the power-off goes to
+// the shutdown screen (the dialog judged SALIR_WIN2 and asked), and the
+// search stays behind it. True when leaving to Windows was granted (the
+// dialog judged the credential): the caller ends the program.
+bool SalidaDesdeBusqueda(App &app, QWidget *busca)
+{
+    std::optional<QString> salida;
+    {
+        FrmSalir salir(app, busca);
+        if (app.dialogs().show(salir) != QDialog::Accepted)
+            return false;
+        salida = salir.Resultado();
+    }
+    if (!salida)
+        return false;
+    if (*salida == QLatin1String("APAGAR")) {
+        IntentaPaso(app, QStringLiteral("Visor apagado "), [&] { DespedidaVisor(app); });
+        EscribeLog(app, QStringLiteral("apagado"));
+        FrmApagar apagar(app, busca);
+        apagar.NoCopia = false;
+        app.dialogs().show(apagar);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void RegistraAccionesPresupuestos(App &app)
@@ -248,7 +279,9 @@ PresupuestosElegidos AbrePresupuestos(App &app, QWidget *parent)
         FrmBuscaPresupuesto busca(app, parent);
         busca.ArranqueAuto = QFileInfo::exists(app.folder().file(QStringLiteral("PresupuestosAuto.dat")));
         busca.Impresoras = impresorasPresupuesto(app);
-        busca.SalirAWindows = [&elegidos, &busca] {
+        busca.SalirAWindows = [&app, &elegidos, &busca] {
+            if (!SalidaDesdeBusqueda(app, &busca))
+                return;
             elegidos.SalirAWindows = true;
             busca.reject();
         };

@@ -16,8 +16,8 @@ struct PresupuestosElegidos {
     QString Presupuesto;
     // Budgets to issue as delivery notes, in order.
     QList<qint64> Albaranes;
-    // The automatic station's "Salir": the program is to be left as the
-    // exit dialog leaves it.
+    // The automatic station's "Salir": the exit dialog over the search
+    // granted leaving to Windows; the program is to be ended.
     bool SalirAWindows = false;
 };
 

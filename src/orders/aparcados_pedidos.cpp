@@ -23,6 +23,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "core/mensajes.h"
+#include "core/puntero_raton.h"
 #include "core/servicios.h"
 
 #include <optional>
@@ -243,6 +244,9 @@ bool AparcarPedido(App &app)
 {
     auto &venta = app.state<EstadoVenta>();
     auto &acciones = Servicio<AccionesPantallaVentas>(app);
+    // The hourglass while the order is written; the notice of a failure
+    // and the refreshed screen show the arrow again.
+    PonPunteroEspera();
     acciones.ActivaModificacion(app, false);
     MuestraBotonTotal(app, false);
 
@@ -273,6 +277,7 @@ bool AparcarPedido(App &app)
             acciones.Colocacursor(app);
         });
     }
+    PonPunteroNormal();
     acciones.ContarAparcadosPedidos(app);
     acciones.ActivaModificacion(app, false);
     acciones.PonerFocoCodigo(app);

@@ -23,6 +23,8 @@ void cargagrupoplatos(App &app)
     });
     if (!r)
         EscribeLog(app, r.registro() + QStringLiteral("cargagrupoplatos"));
+    else if (tipos.size() < 2)
+        EscribeLog(app, QStringLiteral("No hay tipos de platos cargagrupoplatos"));
     if (!r || tipos.size() < 2)
         tipos = {TipoPlato{}, TipoPlato{QStringLiteral("000"), QStringLiteral("---"), blanco}};
     app.state<CursoActual>().ListaTiposPlatos = tipos;

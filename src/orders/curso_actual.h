@@ -13,9 +13,10 @@ class App;
 inline constexpr const char *kColorPlatoDesconocido = "8454143";
 
 // Loads the course types from TiposPlatos (code, name, colour; a course
-// without colour is white, "16777215"). When there are none, or they cannot
-// be read (logged as the error followed by "cargagrupoplatos"), the list
-// holds the one course "000" "---" on white.
+// without colour is white, "16777215"). When there are none (logged as "No
+// hay tipos de platos cargagrupoplatos"), or they cannot be read (logged as
+// the error followed by "cargagrupoplatos"), the list holds the one course
+// "000" "---" on white.
 void cargagrupoplatos(App &app);
 
 // Makes the course with that code the current course (GrupoPlatoActual,

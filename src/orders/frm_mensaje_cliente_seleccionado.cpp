@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTime>
@@ -145,9 +146,19 @@ FrmMensajeClienteSeleccionado::FrmMensajeClienteSeleccionado(App &app, QWidget *
     rejilla->addWidget(SonicClickUltra1, fila, 2);
     rejilla->addWidget(Label13, fila++, 3);
     rejilla->addWidget(Check3, fila++, 0, 1, 4);
-    rejilla->addWidget(Command3, fila, 0);
-    rejilla->addWidget(Command1, fila, 2);
-    rejilla->addWidget(Command2, fila, 3);
+    // The keys in two equal halves; without a cancel key "Aceptar" ends at
+    // the middle of the dialog.
+    auto *izquierda = new QHBoxLayout;
+    auto *derecha = new QHBoxLayout;
+    izquierda->addWidget(Command3);
+    izquierda->addStretch();
+    derecha->addStretch();
+    (d.TipoMensaje == 1 ? izquierda : derecha)->addWidget(Command1);
+    derecha->addWidget(Command2);
+    auto *teclas = new QHBoxLayout;
+    teclas->addLayout(izquierda, 1);
+    teclas->addLayout(derecha, 1);
+    rejilla->addLayout(teclas, fila, 0, 1, 4);
     for (ui::TouchButton *b : {Command1, Command2, Command3, SonicClickUltra1, Check1, Check2})
         b->setMinimumSize(120, 70);
 

@@ -358,11 +358,16 @@ PedidoOnlineAceptado AceptaPedidoOnline(App &app, const QString &id, OrigenPedid
         const QStringList partes = DameFechaHoraPedidoOnline(aceptado.fechaPedido).split(u'#');
         fecha = QDate::fromString(partes.at(0), QStringLiteral("dd/MM/yyyy"));
         hora = partes.at(1);
-        c.execute(TPV_SQL("UPDATE AparcadosPedidos SET loca = ?, casa = ?, Norden = ?, Fecha = ?, Hora = ?, "
-                          "Comentario = ? WHERE PedidoOnline = ?"),
+        c.execute(TPV_SQL("UPDATE AparcadosPedidos SET loca = ?, casa = ?, Norden = ?, Fecha = ?, Hora = ? "
+                          "WHERE PedidoOnline = ?"),
                   {tipo != u"COLLECTION" && tipo != u"DELIVERY" ? 1 : 0, tipo != u"COLLECTION" ? 1 : 0,
-                   deFuera ? QStringLiteral("A") : QStringLiteral("0"), fecha, hora,
-                   (comentario + textoTipo).left(255), numeroId});
+                   deFuera ? QStringLiteral("A") : QStringLiteral("0"), fecha, hora, numeroId});
+        // The kitchen gets each line with the note the connector gave it,
+        // before the order's comment takes the lines' place.
+        CargarPedidoOnline(app, id);
+        aceptado.lineasCargadas = true;
+        c.execute(TPV_SQL("UPDATE AparcadosPedidos SET Comentario = ? WHERE PedidoOnline = ?"),
+                  {(comentario + textoTipo).left(255), numeroId});
         if (pagado) {
             c.execute(TPV_SQL("UPDATE AparcadosPedidos SET Pagado = ? WHERE PedidoOnline = ?"), {true, numeroId});
             c.execute(TPV_SQL("UPDATE pedidoonline SET empresareparto = ?, estado = 'accepted' WHERE idexterno = ?"),
@@ -377,7 +382,8 @@ PedidoOnlineAceptado AceptaPedidoOnline(App &app, const QString &id, OrigenPedid
 
 void EnviaPedidoAceptadoCocina(App &app, const QString &id, const PedidoOnlineAceptado &pedido, bool anulacion)
 {
-    CargarPedidoOnline(app, id);
+    if (!pedido.lineasCargadas)
+        CargarPedidoOnline(app, id);
     QString fecha = pedido.fechaPedido;
     EnviaPedidoOnlineCocina(app, fecha, pedido.llevar, pedido.origen, QString::number(pedido.numero),
                             pedido.comentario, anulacion);

@@ -65,6 +65,8 @@ struct PedidoOnlineAceptado {
     // Why the order was not taken in (an unknown article, a quantity or
     // price the till would not take, a missing field); empty otherwise.
     QString rechazo;
+    // The lines for the kitchen were loaded while the order was taken in.
+    bool lineasCargadas = false;
 };
 
 // The first line of an order from outside (the online-order connector, the
@@ -95,8 +97,9 @@ QString MotivoRechazoPedidoOnline(App &app, qlonglong id);
 // failure throws and leaves everything as it was.
 PedidoOnlineAceptado AceptaPedidoOnline(App &app, const QString &id, OrigenPedidoOnline origen);
 
-// Loads the order's lines into LineasPedidoOnline and sends them to the
-// kitchen (or their cancellation); never throws.
+// Loads the order's lines into LineasPedidoOnline (unless the taking-in
+// loaded them already) and sends them to the kitchen (or their
+// cancellation); never throws.
 void EnviaPedidoAceptadoCocina(App &app, const QString &id, const PedidoOnlineAceptado &pedido, bool anulacion);
 
 // The inbox's accepted lists ("#"-lists): each order taken in and its

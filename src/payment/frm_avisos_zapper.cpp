@@ -8,13 +8,14 @@
 #include "core/servicios.h"
 #include "payment/avisos_zapper.h"
 #include "payment/visor_documentos.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
+#include "ui/rejilla.h"
 #include "ui/touch_button.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -52,17 +53,19 @@ FrmAvisosZapper::FrmAvisosZapper(App &app, QWidget *parent) : QDialog(parent), m
     Traspaso->verticalHeader()->hide();
     capa->addWidget(Traspaso, 1);
     auto *botones = new QHBoxLayout;
-    const auto boton = [&](const char *nombre, const QString &texto) {
+    namespace D = ui::FrmDibujosMesas;
+    const auto boton = [&](const char *nombre, const QString &texto, const QPixmap &dibujo) {
         auto *b = new ui::TouchButton(texto, this);
         b->setObjectName(QString::fromLatin1(nombre));
+        b->setPicture(dibujo);
         b->setMinimumSize(100, 60);
         botones->addWidget(b);
         return b;
     };
-    cmdArriba = boton("cmdArriba", QStringLiteral("▲"));
-    cmdabajo = boton("cmdabajo", QStringLiteral("▼"));
+    cmdArriba = boton("cmdArriba", QString(), D::ImageList48(24));
+    cmdabajo = boton("cmdabajo", QString(), D::ImageList48(25));
     botones->addStretch(1);
-    Command1 = boton("Command1", QStringLiteral("Salir"));
+    Command1 = boton("Command1", QStringLiteral("Salir"), D::ImageList128(1));
     capa->addLayout(botones);
 
     try {
@@ -89,10 +92,7 @@ FrmAvisosZapper::FrmAvisosZapper(App &app, QWidget *parent) : QDialog(parent), m
         Traspaso->setRowCount(0);
         Aviso(m_app, QStringLiteral("No se pueden leer los pagos QR: ") + TextoError(e));
     }
-    connect(cmdArriba, &QAbstractButton::clicked, this,
-            [this] { Traspaso->verticalScrollBar()->setValue(Traspaso->verticalScrollBar()->value() - 1); });
-    connect(cmdabajo, &QAbstractButton::clicked, this,
-            [this] { Traspaso->verticalScrollBar()->setValue(Traspaso->verticalScrollBar()->value() + 1); });
+    ui::ConectaDesplazamientoFilas(*Traspaso, *cmdArriba, *cmdabajo);
     connect(Traspaso, &QTableWidget::cellClicked, this, [this](int fila, int) {
         const QTableWidgetItem *item = Traspaso->item(fila, 7);
         if (item && !item->text().isEmpty())

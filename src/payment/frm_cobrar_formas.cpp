@@ -509,7 +509,7 @@ void FrmCobrar::TerminaCobro()
     if (cobro.DivisorCuenta > 1 && m_partes.size() > 1)
         r.Partes = m_partes;
     Inicializar = false;
-    Label10->clear();
+    Label11->clear();
     m_botonPulsado = false;
     QDialog::accept();
 }

@@ -337,6 +337,8 @@ FRm2CobrosZapper::FRm2CobrosZapper(App &app, QWidget *parent)
 {
     setObjectName(QStringLiteral("FRm2CobrosZapper"));
     m_puntosSoloPorTarjeta = true;
+    // The sign beside the change is the euro's, whatever the currency.
+    ui::EtiquetaEn(FrameCentrado, QStringLiteral("Label9"), QStringLiteral("€"), {275, 325, 35, 40}, 18);
     // The types not chosen are light yellow here.
     ponFondoTipoSinElegir(QColor(255, 255, 128));
 }

@@ -108,9 +108,24 @@ bool aplicaGrupo(QList<LineaTicket> &lineas, int linea, const Oferta &oferta, Fi
     return true;
 }
 
+// A tariff offer that takes a line (one the whole sale's tariff, the first
+// tariff offer of the list, left aside): the whole sale is re-priced at the
+// offer's tariff, with nothing put before the descriptions.
+bool aplicaTarifaDeLinea(App &app, QList<LineaTicket> &lineas, const Oferta &oferta)
+{
+    if (oferta.Descripcion.trimmed() == u"NO" || !(oferta.DTo > 0))
+        return false;
+    auto &venta = app.state<EstadoVenta>();
+    venta.SustituyeLineas(lineas);
+    QString prefijo;
+    AplicaTarifaLineas(app, fmt::formatNumber(oferta.DTo, QString()), prefijo, 99);
+    lineas = venta.LineasTicket;
+    return true;
+}
+
 // The offers of a list applied line by line (lines with an amount above 0
 // and no mark), the first offer that takes a line deciding.
-bool aplicaOfertasLineaALinea(QList<LineaTicket> &lineas, const QList<Oferta> &ofertas)
+bool aplicaOfertasLineaALinea(App &app, QList<LineaTicket> &lineas, const QList<Oferta> &ofertas)
 {
     bool aplicada = false;
     const int ultima = int(lineas.size()) - 1;
@@ -122,6 +137,10 @@ bool aplicaOfertasLineaALinea(QList<LineaTicket> &lineas, const QList<Oferta> &o
         if (e.NoEncontrada)
             continue;
         const Oferta &o = ofertas.at(e.IndiceOferta.toInt());
+        if (!e.PorFamilia && esTarifa(o)) {
+            aplicada = aplicaTarifaDeLinea(app, lineas, o) || aplicada;
+            continue;
+        }
         aplicada = (e.PorFamilia ? AplicaOfertaFamilia(lineas, i, o) : AplicaOfertaArticulo(lineas, i, o)) || aplicada;
     }
     return aplicada;
@@ -150,7 +169,12 @@ bool aplicaOfertas(App &app, const QList<Oferta> &ofertas, const QString &prefij
         lineas = venta.LineasTicket;
         aplicada = true;
     } else {
-        aplicada = aplicaOfertasLineaALinea(lineas, ofertas);
+        try {
+            aplicada = aplicaOfertasLineaALinea(app, lineas, ofertas);
+        } catch (...) {
+            venta.SustituyeLineas(copia);
+            throw;
+        }
     }
     venta.SustituyeLineas(aplicada ? lineas : copia);
     return aplicada;
@@ -204,7 +228,8 @@ OfertaEncontrada BuscaOfertaArticulo(const QList<Oferta> &ofertas, const QString
 
 bool AplicaOfertaArticulo(QList<LineaTicket> &lineas, int linea, const Oferta &oferta)
 {
-    // A tariff offer re-prices the whole sale before its lines are visited.
+    // A tariff offer re-prices the whole sale, not one group of lines: the
+    // line-by-line pass does that for it.
     if (esDescuentoGlobal(oferta) || esTarifa(oferta))
         return false;
     const bool todos = oferta.Articulo == u"XXX";

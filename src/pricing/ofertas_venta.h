@@ -41,8 +41,10 @@ OfertaEncontrada BuscaOfertaArticulo(const QList<Oferta> &ofertas, const QString
 // percentage offer (n and DTo) lowers the n-th unit by DTo percent. A
 // complete group is marked; fewer than n units change nothing. Offers whose
 // Descripcion is "NO" change nothing; "DTO GLOBAL" changes nothing on an
-// article and lowers the given line of a family. Amounts are rounded to two
-// decimals. Answers whether a line changed.
+// article and lowers the given line of a family; a tariff offer ("N PVP")
+// changes nothing here: when it takes a line in the line-by-line pass, that
+// pass re-prices the whole sale at its tariff (DTo above 0). Amounts are
+// rounded to two decimals. Answers whether a line changed.
 bool AplicaOfertaArticulo(QList<LineaTicket> &lineas, int linea, const Oferta &oferta);
 bool AplicaOfertaFamilia(QList<LineaTicket> &lineas, int linea, const Oferta &oferta);
 
@@ -79,7 +81,9 @@ bool pasabonocliente(App &app, const QString &cliente);
 bool ofertasclientesvarios(App &app);
 // The rule every pay path follows: with offers in use, the customer's offers
 // when the sale has one, else those for any customer. False when offers are
-// off.
+// off. The sale has a customer when ClienteActual names one, not when its
+// tax identifier (CodigoClienteVenta) is known: a customer recorded without
+// one still gets her own offers and vouchers.
 bool AplicaOfertasVenta(App &app);
 // The payment screen's own pass: as AplicaOfertasVenta, but without a
 // customer a tariff offer re-prices the lines with nothing put before their

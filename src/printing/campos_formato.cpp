@@ -100,6 +100,8 @@ void ImprimeCampo(App &app, SuperficiePagina &sup, const CampoFormato &campo, co
 void DibujaLinea(SuperficiePagina &sup, bool esLinea, double columna, double fila, double tamano, double alto,
                  const QString &color, const QString &relleno)
 {
+    // A layout's line or box saved without a colour draws black instead of
+    // breaking off the whole page; any other text that is not a number throws.
     const auto c = ColorFormato(color.isEmpty() ? QStringLiteral("0") : color);
     if (!c)
         throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden, QStringLiteral("No coinciden los tipos"));

@@ -142,8 +142,8 @@ FrmImprimir::FrmImprimir(App &app, QWidget *parent)
     } else if (p.DetalleOperador) {
         pasoImprimir([this, &p] { GeneraListadoPendiente(m_app, !p.DetalleTodo); });
         OptRecibo->hide();
-    } else if (p.OcultaOpcionRecibo) {
-        p.OcultaOpcionRecibo = false;
+    } else if (p.ListadoPreparado) {
+        p.ListadoPreparado = false;
         OptRecibo->hide();
     } else {
         pasoImprimir([this, &p] { p.Detallado = LeeAjuste(m_app, kSeccionValoresDefecto, kDetallesImprimir, QStringLiteral("NO")) == u"SI"; });
@@ -272,7 +272,7 @@ void MuestraListadoPreparado(App &app, const QStringList &lineas, QWidget *paren
 {
     auto &p = app.state<PeticionImprimir>();
     p.LineasListado = QStringList{QString()} + lineas;
-    p.OcultaOpcionRecibo = true;
+    p.ListadoPreparado = true;
     MuestraImprimir(app, parent);
 }
 

@@ -304,16 +304,18 @@ void DocumentoPuerto::titulo()
     if (esPreticket && o.preticketSinNumero && !clienteImpreso) {
         r.linea(AlineaIzquierda(u' ' + app.state<ParametrosDocumentos>().TextoPreticket, 27) + u' ' + fecha);
     } else {
-        QString nombre;
+        // A ticket, invoice or delivery note is titled even when its name
+        // is set empty: the number and date still print.
+        std::optional<QString> nombre;
         if (tipo == QLatin1String("A"))
             nombre = app.state<ParametrosDocumentos>().TextoDocA;
         else if (tipo == QLatin1String("T"))
             nombre = app.state<ParametrosDocumentos>().TextoDocT;
         else if (tipo == QLatin1String("F"))
             nombre = app.state<ParametrosDocumentos>().TextoDocF;
-        if (!nombre.isEmpty()) {
+        if (nombre) {
             const QString titulo = AlineaIzquierda(
-                u' ' + nombre + u':' + PrefijoSerieCertificada(app, d) + TextoNumero(fmt::parseNumber(d.numero).value_or(0)),
+                u' ' + *nombre + u':' + PrefijoSerieCertificada(app, d) + TextoNumero(fmt::parseNumber(d.numero).value_or(0)),
                 27);
             if (esPreticket)
                 r.linea({enModo(128, titulo), enModo(0, u' ' + fecha)});

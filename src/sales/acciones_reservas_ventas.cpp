@@ -164,8 +164,8 @@ public:
                 [&] {
                     if (cabecera)
                         cabeceraTicketSpool(app);
+                    // The lines' writer ends with the paper cut.
                     EscribeLineasSpool(app, todas);
-                    CortaPapelSpool(app);
                 },
                 AvisoImpresora::Aviso);
             ok = r.ok;

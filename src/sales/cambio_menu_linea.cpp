@@ -150,6 +150,8 @@ bool ModificaMenuLinea(App &app)
             BloqueaFilaMesa(app, d.Mesa);
             const DatosLineaAnulada datos{d.CamareroActualNombre, d.Cantidad, d.AuxDefinicionMesaActual,
                                           d.AuxLugarServicio};
+            // Each row names the operator by name, as every other row of
+            // the cancellation record does.
             for (const LineaTicket &q : quitados) {
                 FilaAnulacion fila = ComponeFilaAnulacion(app, datos, q.Descripcion, q.Lugarpreparacion, false, true,
                                                           QStringLiteral("0"), QStringLiteral("MENU"));

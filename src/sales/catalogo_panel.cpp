@@ -202,12 +202,8 @@ void DimensionaArticulos(App &app, CatalogoArticulosPanel &catalogo, const QStri
             },
             QStringLiteral("DimensionaArticulos"), true, QStringLiteral("Fallo en la ruta de la base de datos"));
         entradas.reserve(filas.recordCount() + 1);
-        for (filas.moveFirst(); !filas.eof(); filas.moveNext()) {
-            // An article without a type letter is not offered on the panel.
-            if (filas.isNull(QStringLiteral("TipoArticulo")))
-                continue;
+        for (filas.moveFirst(); !filas.eof(); filas.moveNext())
             entradas.append(LeeArticuloBoton(app, filas));
-        }
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("DimensionaArticulos") + TextoErrorRegistro(e));
     }

@@ -292,6 +292,9 @@ public:
     // the end-of-day window of Timer1. ApagandoCerrandoTodo: the camera
     // link told and closed before a restart.
     void SalirAplicacion();
+    // The program ended once leaving to Windows was granted: the camera
+    // link told and closed, the farewell on the display, "Descargamos".
+    void SalidaConcedida();
     void PasosApagado();
     void ApagaFinDeDia();
     void ApagandoCerrandoTodo();

@@ -259,23 +259,12 @@ void FrmVentasTactilSuper::TraePresupuestoElegido(const ResultadoOpciones &r)
 
 void FrmVentasTactilSuper::TmrPresupuesto_Timer()
 {
+    // One shot: the options screen of the automatic budget station opens its
+    // budget search by itself, and its closing arms the timer again while
+    // the station is on.
     TmrPresupuesto->stop();
-    if (!QFileInfo::exists(m_app.folder().file(QStringLiteral("PresupuestosAuto.dat"))))
-        return;
-    const PresupuestosElegidos elegidos = AbrePresupuestos(m_app, this);
-    if (!elegidos.Albaranes.isEmpty())
-        AlbaranesPresupuestos(elegidos.Albaranes);
-    // The station switched off in the search hands over one budget as the
-    // options screen does: its lines picked, onto its own table.
-    if (!elegidos.Presupuesto.isEmpty()) {
-        TraePresupuestoElegido(LineasPresupuestoElegido(m_app, this, elegidos.Presupuesto));
-        Cargagrid();
-        RefrescaControles();
-    }
-    if (elegidos.SalirAWindows)
-        Command1_Click();
-    if (isVisible())
-        ArrancaTimerPresupuesto();
+    TmrPresupuesto->setInterval(0);
+    CmdOpciones_Click();
 }
 
 std::unique_ptr<FrmPlaning> FrmVentasTactilSuper::creaSelectorMesa()
@@ -324,9 +313,12 @@ void FrmVentasTactilSuper::CmdOpciones_Click(AtajoOpciones atajo)
         // table, dated with the day asked once.
         if (!r.PresupuestosAlbaran.isEmpty())
             AlbaranesPresupuestos(r.PresupuestosAlbaran);
-        // The automatic budget station's way out, from its budget search.
-        if (r.Codigo == u"SALIRAWINDOWS")
-            Command1_Click();
+        // The automatic budget station's way out: the exit dialog over its
+        // budget search granted leaving to Windows.
+        if (r.Codigo == u"SALIRAWINDOWS") {
+            IntentaPaso(m_app, QStringLiteral("Autococina salida "), [&] { EnvioAutococinaPantalla(m_app, *this); });
+            SalidaConcedida();
+        }
         // The pay keys show the print switches as they are now.
         if (r.Codigo == u"CAMBIOTICKET" || r.Codigo == u"CAMBIOCONTADO") {
             textosYDibujos();
@@ -422,18 +414,24 @@ void FrmVentasTactilSuper::SalirAplicacion()
             return;
         }
         // The exit dialog has judged SALIR_WIN2 for leaving the program.
-        // No tick of the screen runs on the connections closed here.
-        TmrReloj->stop();
-        tmrSalvapantallas->stop();
-        IntentaPaso(m_app, QStringLiteral("Conexiones salida "), [&] { CierraConexionesSalida(m_app); });
-        DespedidaVisor(m_app);
-        EscribeLog(m_app, QStringLiteral("Descargamos"));
-        m_salidaConcedida = true;
-        close();
-        ServicioEnergia(m_app).quit();
+        SalidaConcedida();
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("Command1_Click ") + TextoErrorRegistro(e));
     }
+}
+
+void FrmVentasTactilSuper::SalidaConcedida()
+{
+    // No tick of the screen runs on the connections closed here; each step
+    // goes on whatever the one before met.
+    TmrReloj->stop();
+    tmrSalvapantallas->stop();
+    IntentaPaso(m_app, QStringLiteral("Conexiones salida "), [&] { CierraConexionesSalida(m_app); });
+    IntentaPaso(m_app, QStringLiteral("Visor salida "), [&] { DespedidaVisor(m_app); });
+    EscribeLog(m_app, QStringLiteral("Descargamos"));
+    m_salidaConcedida = true;
+    close();
+    ServicioEnergia(m_app).quit();
 }
 
 void FrmVentasTactilSuper::closeEvent(QCloseEvent *event)

@@ -14,7 +14,7 @@ struct PeticionImprimir {
     QStringList LineasListado{QString()};
     // LineasListado is filled and is shown as it is, without the receipt
     // option key; cleared when used.
-    bool OcultaOpcionRecibo = false;
+    bool ListadoPreparado = false;
     // The caller's order list is in LineasListado; cleared when used.
     bool EnvioGridPedidos = false;
     // Build the listing from the document lines the caller put in

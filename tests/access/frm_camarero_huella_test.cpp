@@ -5,6 +5,7 @@
 #include "access/frm_camarero_huella.h"
 
 #include "core/operadores.h"
+#include "core/puntero_raton.h"
 #include "fiscal/encriptado.h"
 #include "permisos_fixture.h"
 #include "printing/definicion_ticket.h"
@@ -27,6 +28,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
@@ -126,7 +128,11 @@ TEST_P(FrmCamareroHuellaTest, CardCodesAndFingersIdentify)
 // taking the focus, selects its text so the next key replaces it.
 TEST_P(FrmCamareroHuellaTest, TheScreenFillsTheDisplayAndTheCodeBoxIsMasked)
 {
+    // Opened from a screen that left the busy pointer, it shows the arrow.
+    PonPunteroEspera();
+    PonPunteroEspera();
     FrmCamareroHuella f(app());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     const QRect area = f.screen()->availableGeometry();
     EXPECT_EQ(f.size(), area.size());
     f.show();

@@ -462,6 +462,27 @@ TEST_P(SesionCajaTest, TheOpeningCashIsRecordedAboveZeroAndItsReceiptPrinted)
     EXPECT_EQ(inicios(), 1);
 }
 
+// A step that fails is told and the next one runs: with the tills table
+// unreadable the amount is still asked and recorded.
+TEST_P(SesionCajaTest, AnUnreadableTillDescriptionStillAsksForTheOpeningCash)
+{
+    db().execute(QStringLiteral("ALTER TABLE Cajas RENAME TO CajasFuera"));
+    QStringList avisos;
+    mensaje(avisos);
+    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
+        auto &f = static_cast<FrmCambiaCantidad &>(d);
+        EXPECT_EQ(f.Titulo(), QStringLiteral("Dinero para iniciar la sesión en "));
+        f.txtCantidad->setText(QStringLiteral("25,50"));
+        d.accept();
+    });
+    DineroInicioSesion(t.app());
+    db().execute(QStringLiteral("ALTER TABLE CajasFuera RENAME TO Cajas"));
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].startsWith(QStringLiteral("Error al inicio de sesiòn "))) << avisos[0].toStdString();
+    EXPECT_EQ(inicios(), 1);
+}
+
 TEST_P(SesionCajaTest, ACashMachineWithNothingRecordsAndPrintsNothing)
 {
     ajuste(QStringLiteral("ReciboCaja"), QStringLiteral("SI"));
@@ -550,6 +571,33 @@ TEST_P(ReciboInicioCajaTest, APrintJobPrinterGetsTheReceiptAsAJobFile)
 }
 
 // The till-start receipt after a closing on each kind of receipt printer.
+// A weekday with an accent: the raw receipt carries the printer's own byte,
+// the drawn page the letter; a port name in small letters is no port and,
+// matching no installed printer, leaves the current one.
+TEST_P(ReciboInicioCajaTest, TheTillStartDateKeepsItsAccentOnEachPath)
+{
+    t->clock().set(QDateTime(QDate(2024, 3, 9), QTime(8, 5)));  // a Saturday
+    ImprimeInicioCaja(t.app(), Centimos(1850), QStringLiteral("1"), QString());
+    EXPECT_TRUE(impreso().contains("s\xA0" "bado 09 marzo 2024\r\n a las 08:05\r\n")) << impreso().toHex().toStdString();
+
+    QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    const QString pdf = t.folder().file(QStringLiteral("inicio_com1.pdf"));
+    auto &sistema = t->state<ImpresorasSistema>();
+    sistema.ImpresoraActual = QStringLiteral("ACTUAL");
+    sistema.EstaInstalada = [](const QString &n) { return n.compare(u"com1", Qt::CaseInsensitive) == 0; };
+    QString usada;
+    sistema.Comienza = [&](platform::PageOutput &salida, const QString &impresora) {
+        usada = impresora;
+        return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+    };
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("com1");
+    ImprimeInicioCaja(t.app(), Centimos(1850), QStringLiteral("1"), QString());
+    EXPECT_TRUE(impreso().isEmpty());
+    EXPECT_EQ(usada, QStringLiteral("ACTUAL"));
+    EXPECT_TRUE(test::TextoPdf(pdf).contains(QStringLiteral("sábado 09 marzo 2024 a las 08:05")))
+        << test::TextoPdf(pdf).toStdString();
+}
+
 TEST_P(ReciboInicioCajaTest, TheTillStartAfterAClosingByPrinter)
 {
     const QByteArray raya(32, '_');

@@ -9,6 +9,7 @@
 
 #include "core/mensajes.h"
 #include "platform/connection.h"
+#include "state/parametros_moneda.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/frm_dibujos_mesas.h"
@@ -306,6 +307,48 @@ TEST_P(EntradasMercanciaScreen, TheSearchOnTheEntryLineScrollsItsLineToTheTop)
     const QScrollBar *barra = e.MshEntrada->verticalScrollBar();
     EXPECT_GT(barra->maximum(), 0);
     EXPECT_EQ(barra->value(), barra->maximum());
+}
+
+// The separator keys type into the quantity, price and discount cells
+// only: the receipt's follows the decimal-comma setting, the order's is
+// always a comma, and a separator alone recalculates nothing.
+TEST_P(EntradasMercanciaScreen, TheSeparatorKeysFollowTheScreenAndTheSetting)
+{
+    const struct {
+        bool pedido;
+        bool comaDecimal;
+        const char *esperado;
+    } casos[] = {{false, true, "1,"}, {false, false, "1."}, {true, true, "1,"}, {true, false, "1,"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.pedido ? "pedido " : "entrada ") + (c.comaDecimal ? "coma" : "punto"));
+        t->state<ParametrosMoneda>().ComaDecimal = c.comaDecimal;
+        FrmEntradasMercancia e(t.app(), nullptr, c.pedido);
+        e.show();
+        e.CampoTeclado = 3;
+        e.TxtDocumento->setText(QStringLiteral("S1"));
+        for (ui::TouchButton *b : {e.FpComa, e.fpPunto})
+            b->click();
+        EXPECT_EQ(e.TxtDocumento->text(), QStringLiteral("S1"));  // the header takes no separator
+        e.FpEnter->click();
+        ASSERT_TRUE(e.MshEntrada->isVisible());
+        lineaEnEntrada(e, "A", "21");
+        e.CampoTeclado = 4;
+        teclea(e, Col::ColPrecio, "2");
+        teclea(e, Col::ColCantidad, "1");
+        const QString bruto = e.MshEntrada->item(1, Col::ColPvp)->text();
+        for (ui::TouchButton *b : {e.FpComa, e.fpPunto}) {
+            e.MshEntrada->item(1, Col::ColCantidad)->setText(QStringLiteral("1"));
+            b->click();
+            EXPECT_EQ(e.MshEntrada->item(1, Col::ColCantidad)->text(), QString::fromLatin1(c.esperado));
+        }
+        e.MshEntrada->item(1, Col::ColCantidad)->setText(QStringLiteral("3"));
+        e.FpComa->click();
+        EXPECT_EQ(e.MshEntrada->item(1, Col::ColPvp)->text(), bruto);  // "3," is not worked out
+        e.MshEntrada->setCurrentCell(1, Col::ColDescripcion);
+        e.FpComa->click();
+        EXPECT_EQ(e.MshEntrada->item(1, Col::ColDescripcion)->text(), QStringLiteral("A"));
+        e.reject();
+    }
 }
 
 TEST_P(EntradasMercanciaScreen, TheOrderScreenProposesTheNextNumberAndWithoutSuppliersCloses)

@@ -445,11 +445,11 @@ TEST_P(FrmReservaScreen, TheSearchHandsOverTheStoredReservationAndTerminationKee
             EXPECT_TRUE(detalle.SonicClickUltra2->isVisibleTo(&detalle));
             EXPECT_FALSE(detalle.SonicClickUltra1->isVisibleTo(&detalle));
             // In the program's words, line by line: the outside key's part
-            // also for the till's own reservation (stored key "0"), the
+            // also for the till's own reservation (stored key empty), the
             // labels padded to one width.
             const QString numero = QString::number(conPrepago.nReserva);
             const QStringList esperadas = {
-                QStringLiteral("Reserva n     ") + numero + QStringLiteral(" Reserva CoverManager 0"),
+                QStringLiteral("Reserva n     ") + numero + QStringLiteral(" Reserva CoverManager "),
                 QStringLiteral("Desde         ") + conPrepago.Inicio().toString(QStringLiteral("dd/MM/yyyy HH:mm")),
                 QStringLiteral("Hasta         ") + conPrepago.Fin().toString(QStringLiteral("dd/MM/yyyy HH:mm")),
                 QStringLiteral("Nombre        O'Brien"),

@@ -475,9 +475,18 @@ TEST_P(ReservasTest, TheOutsideServicesRowsAreCompletedFromTheirOwnStart)
     conector(74, "12", QTime(13, 0), 60, "0");       // never completed
     conector(75, "12", QTime(13, 0), 60, nullptr);   // nor without a key
     conector(76, "12", QTime(13, 0), 60, "");        // the program's own: completed too
+    // One the editor saved without a place is the program's own as well.
+    Reserva propia = nueva("14", QTime(20, 0), 60, QDate(2024, 5, 12));
+    propia.Lugar.clear();
+    const qint64 sinLugar = guarda(propia, true);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT reserva_cover FROM Reservas WHERE nReserva = ?"), {sinLugar})
+                  .text(QStringLiteral("reserva_cover")),
+              QString());
     // Every completed row counts (the sales screen's clock blinks for it),
     // the one whose table has no place too.
-    EXPECT_EQ(CompletaReservasExternas(t.app()), 5);
+    EXPECT_EQ(CompletaReservasExternas(t.app()), 6);
+    EXPECT_EQ(LeeReserva(t.app(), sinLugar)->Lugar, QStringLiteral("SAL"));
+    EXPECT_FALSE(LeeReserva(t.app(), sinLugar)->EsExterna());
     const Reserva a = *LeeReserva(t.app(), 70);
     EXPECT_EQ(a.Lugar, QStringLiteral("SAL"));
     EXPECT_EQ(a.FechaContinuacion, QDateTime(QDate(2000, 1, 1), QTime(0, 0)));

@@ -287,6 +287,30 @@ TEST_P(FrmNuevoArticuloScreen, AFamilyByLetterProposesItsFirstFreeCode)
     });
 }
 
+// A digit typed while the family list has the focus picks the family of
+// that name, and the save takes that family; a digit no family bears
+// changes nothing and writes into no field.
+TEST_P(FrmNuevoArticuloScreen, ADigitInTheFamilyListChoosesTheFamilyItNames)
+{
+    db().execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion, DTactil, Vendible) VALUES ('30', '3', '3', ?)"),
+                 {true});
+    FrmNuevoArticulo f(t.app());
+    abre(f, [&](FrmNuevoArticulo &s) {
+        foco(s.txtNombre[3]);
+        foco(s.CMDFamilias);
+        s.CMDFamilias->hidePopup();
+        ASSERT_TRUE(s.TecladoEnFamilias);
+        s.FbTeclado[s.FbTeclado.size() - 3]->click();  // "B"
+        ASSERT_EQ(s.FamiliaElegida, QStringLiteral("12"));
+        s.FpNumeros[3]->click();
+        EXPECT_EQ(s.CMDFamilias->currentText(), QStringLiteral("3"));
+        EXPECT_EQ(s.FamiliaElegida, QStringLiteral("30"));
+        s.FpNumeros[7]->click();
+        EXPECT_EQ(s.FamiliaElegida, QStringLiteral("30"));
+        EXPECT_TRUE(s.txtNombre[3]->text().isEmpty());
+    });
+}
+
 TEST_P(FrmNuevoArticuloScreen, AnExistingCodeLoadsTheArticleAndTheSaveUpdatesIt)
 {
     db().execute(QStringLiteral("UPDATE MaestroArticulos SET LugarPreparacion = 'COCINA#BARRA', PVP2 = 1.5 WHERE Codigo = '1200'"));

@@ -21,6 +21,8 @@
 #include "printing/fichero_opos.h"
 #include "printing/superficie_pagina.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/frm_dibujos_mesas.h"
+#include "core/totales_documento.h"
 #include "startup/dispositivos_inicio.h"
 #include "startup/secuencia_arranque.h"
 #include "state/ajustes_conexion.h"
@@ -971,6 +973,93 @@ TEST_P(ZetaCiegaTest, TheCountedCashCanStayInTheTillForTheNextClosing)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE NCaja = '1' AND Z = 0 AND TMOVIMI = 'INICIACAJA' "
                                     "AND Importe = 100")),
               1);
+}
+
+// The count is split on the screen: what is withdrawn and what stays can
+// each reach the whole count and never pass it; a refused amount leaves the
+// cells as they were. The difference against the expected cash shows only
+// where the till shows it, and "Todas Cajas" leaves the split to the
+// computer. The way of counting changes its caption and picture per press.
+TEST_P(ZetaCiegaTest, TheCountIsSplitWithinItselfAndComparedWithTheExpectedCash)
+{
+    periodo();
+    t->state<ParametrosCierre>().ZCiegaRetiraDinero = false;
+    t->state<AjustesPantallaVentas>().MostrarCajaZCiega = true;
+    FrmZetaCiega z(t.app());
+    z.show();
+    EXPECT_EQ(z.OptRecibo->caption(), QStringLiteral("Escribir"));
+    EXPECT_EQ(z.OptRecibo->picture().toImage(), ui::FrmDibujosMesas::ImageList128(19).toImage());
+    z.OptRecibo_Click();
+    EXPECT_EQ(z.OptRecibo->caption(), QStringLiteral("Contar"));
+    EXPECT_EQ(z.OptRecibo->picture().toImage(), ui::FrmDibujosMesas::ImageList128(12).toImage());
+    z.OptRecibo_Click();
+    EXPECT_EQ(z.OptRecibo->caption(), QStringLiteral("Escribir"));
+    EXPECT_EQ(z.OptRecibo->picture().toImage(), ui::FrmDibujosMesas::ImageList128(9).toImage());
+
+    const Centimos teorico = CalculaTotalesCajaCiega(t.app(), QStringLiteral("1")).EfectivoTeorico();
+    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
+        static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("100"));
+        d.accept();
+    });
+    z.Cuenta_Click();
+    EXPECT_EQ(z.Label3->text(), QStringLiteral("Descuadre en caja ") + FormateaCentimos(10000 - teorico));
+
+    const QString retirarDeMas = QStringLiteral("El total a retirar no puede ser mayor que el dinero en caja");
+    const QString dejarDeMas = QStringLiteral("El dinero a dejar en caja no puede ser mayor que el dinero en caja");
+    const struct {
+        bool retira;      // the withdraw grid, else the grid of the cash left
+        int billetes50;   // the count handed back: 50 notes ...
+        int centimos;     // ... and one-cent coins
+        const char *aviso;  // the refusal, or none
+        const char *retirado, *dejado;
+        Centimos dineroADejar;
+    } casos[] = {
+        {true, 2, 0, nullptr, "100,00", "0,00", 0},
+        {false, 2, 1, "dejar", "100,00", "0,00", 0},
+        {false, 2, 0, nullptr, "0,00", "100,00", 10000},
+        {true, 2, 1, "retirar", "0,00", "100,00", 0},
+        {false, 0, 3000, nullptr, "70,00", "30,00", 3000},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.retira ? "retira " : "deja ") + std::to_string(c.billetes50) + "x50 + "
+                     + std::to_string(c.centimos) + "x0,01");
+        t.dialogs().expect(c.retira ? QStringLiteral("FrmCuadreCajaRetirado") : QStringLiteral("FrmCuadreDejaCaja"),
+                           [&](QDialog &d) {
+                               auto &cuadre = static_cast<FrmCuadreCaja &>(d);
+                               cuadre.command4_Click();
+                               cuadre.PonCantidad(3, QString::number(c.billetes50));
+                               cuadre.PonCantidad(14, QString::number(c.centimos));
+                               cuadre.Command1_Click();
+                           });
+        QString aviso;
+        if (c.aviso)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                aviso = t->state<EstadoDialogos>().TextoMensaje;
+                d.accept();
+            });
+        if (c.retira)
+            z.Total_Click();
+        else
+            z.MshTotalCaja_Click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(aviso, !c.aviso ? QString() : QString::fromLatin1(c.aviso) == u"retirar" ? retirarDeMas : dejarDeMas);
+        EXPECT_EQ(FrmZetaCiega::Celda(z.Total), QString::fromLatin1(c.retirado));
+        EXPECT_EQ(FrmZetaCiega::Celda(z.MshTotalCaja), QString::fromLatin1(c.dejado));
+        EXPECT_EQ(z.DineroADejar, c.dineroADejar);
+    }
+
+    // With every till chosen the cash left is not asked.
+    z.Cajas->setCurrentIndex(int(z.List1.indexOf(QStringLiteral("T"))));
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        aviso = t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    z.MshTotalCaja_Click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(aviso,
+              QStringLiteral("Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
+    EXPECT_EQ(z.DineroADejar, 0);
 }
 
 // A till whose balance cannot be read stops the blind all-tills balance:

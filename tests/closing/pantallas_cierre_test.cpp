@@ -799,6 +799,8 @@ TEST_P(CierresScreen, TheZScreenClosesTheTillAndShowsTheReport)
     });
     QString aviso;
     mensaje(&aviso);
+    // A stored closing runs the weekly exchange of loyalty points when due.
+    GuardaAjuste(t.app(), "ValoresDefecto", QStringLiteral("FechaCambioPuntosEuros"), QStringLiteral("01/02/2024"));
     // The closing's stages show on its bar, under the busy pointer.
     QList<int> etapas;
     QList<bool> visible, ocupado;
@@ -821,6 +823,8 @@ TEST_P(CierresScreen, TheZScreenClosesTheTillAndShowsTheReport)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas WHERE Z = 1")), 6);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE TMOVIMI = 'ZETA_MOV' AND Importe = 80")), 1);
+    EXPECT_EQ(LeeAjuste(t.app(), "ValoresDefecto", QStringLiteral("FechaCambioPuntosEuros")),
+              t->clock().today().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 // The Z that leaves the period empty starts the order numbers again and
@@ -913,7 +917,12 @@ TEST_P(CierresScreen, AFailedZTellsWhatToDoNext)
         return avisos;
     };
     t->state<EstadoFrmAperturaSesion>().ESTOYENZETA = true;
+    // The weekly exchange of loyalty points is due, but waits for a
+    // closing that is stored.
+    const QString semana = QStringLiteral("01/02/2024");
+    GuardaAjuste(t.app(), "ValoresDefecto", QStringLiteral("FechaCambioPuntosEuros"), semana);
     const QStringList escandallo = cierra();
+    EXPECT_EQ(LeeAjuste(t.app(), "ValoresDefecto", QStringLiteral("FechaCambioPuntosEuros")), semana);
     EXPECT_FALSE(t->state<EstadoFrmAperturaSesion>().ESTOYENZETA);
     ASSERT_EQ(escandallo.size(), 1) << escandallo.join(u'|').toStdString();
     // The first stock pass runs at the closing's first stage.
@@ -948,6 +957,7 @@ TEST_P(CierresScreen, AFailedZTellsWhatToDoNext)
     EXPECT_EQ(eventos[6], QStringLiteral("Descuadre  : -1,50"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 6);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 0);
+    EXPECT_EQ(LeeAjuste(t.app(), "ValoresDefecto", QStringLiteral("FechaCambioPuntosEuros")), semana);
 }
 
 // The database provider's own failure in the middle of a closing asks for a
@@ -1220,6 +1230,10 @@ TEST_P(CierresScreen, TheBalanceOpensItsDetailList)
     z.TotalVentas_Click(2);
     ASSERT_TRUE(z.Frame1->isVisible());
     EXPECT_EQ(z.List2->item(0)->text(), QStringLiteral("          TPV1"));
+    // Its columns line up in the fixed-pitch bold 9.75-point Courier.
+    EXPECT_EQ(z.List2->font().family(), QStringLiteral("Courier"));
+    EXPECT_TRUE(z.List2->font().bold());
+    EXPECT_DOUBLE_EQ(z.List2->font().pointSizeF(), 9.75);
     // Every method is listed: that one with no sales and its tip, which
     // the total line counts.
     QStringList detalle;

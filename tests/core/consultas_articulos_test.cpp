@@ -141,6 +141,10 @@ TEST_P(ConsultasArticulosTest, PanelListsHoldSellableArticlesInPanelOrder)
                                 "IVAarticulo, TipoArticulo, Vendible, CodigoBarras) "
                                 "VALUES ('0505', '05', 'Baja', 'BAJA', 10, 'N', ?, '84999')"),
                  {false});
+    // Sellable, but without a type letter: not a panel article either.
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, "
+                                "IVAarticulo, Vendible, Orden) VALUES ('0506', '05', 'Sin tipo', 'SINTIPO', 10, ?, 0)"),
+                 {true});
 
     EXPECT_EQ(codigos(tpv::DameArticulosFamilia(t.app(), QStringLiteral("05"))),
               QStringList({"0503", "0502", "0501"}));

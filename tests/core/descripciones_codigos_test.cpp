@@ -4,6 +4,7 @@
 
 #include "core/descripcion_caja.h"
 #include "core/descripcion_calificador.h"
+#include "core/descripcion_familia.h"
 
 #include "core/data_environment.h"
 #include "state/catalogo_cobros.h"
@@ -28,6 +29,9 @@ TEST_P(DescripcionesCodigosTest, EachLookUpAnswersItsTextOrItsFixedText)
 
     EXPECT_EQ(DameDescripcionArticulo(app, QStringLiteral("0001")), QStringLiteral("CAFE"));
     EXPECT_EQ(DameDescripcionArticulo(app, QStringLiteral("9999")), QStringLiteral("Articulo Borrado"));
+    EXPECT_EQ(DameDescripcionTactilArticulo(app, QStringLiteral("9999")), QStringLiteral(" "));
+    EXPECT_EQ(DameDescripcionFamilia(app, QStringLiteral("01")), QStringLiteral("BEBIDAS"));
+    EXPECT_EQ(DameDescripcionFamilia(app, QStringLiteral("99")), QStringLiteral("Familia No Codificada"));
     EXPECT_EQ(DameDescripcionTactilFamilia(app, QStringLiteral("01")), QStringLiteral("Bebidas"));
     EXPECT_EQ(DameDescripcionTactilFamilia(app, QStringLiteral("02")), QStringLiteral("Familia No Codificada"));
     EXPECT_EQ(DameDescripcionTactilFamilia(app, QStringLiteral("99")), QStringLiteral("Familia No Codificada"));
@@ -38,6 +42,8 @@ TEST_P(DescripcionesCodigosTest, EachLookUpAnswersItsTextOrItsFixedText)
     EXPECT_EQ(DameDescripcionCaja(app, QStringLiteral("01")), QString());
     EXPECT_EQ(DameDescripcionCalificador(app, 0), QString());
     EXPECT_EQ(DameDescripcionCalificador(app, 42), QStringLiteral(" ..."));
+    db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('42', 'SIN HIELO')"));
+    EXPECT_EQ(DameDescripcionCalificador(app, 42), QStringLiteral("SIN HIELO"));
 
     const DatosNombre cliente = DameNombreDniCliente(app, QStringLiteral("7"));
     EXPECT_EQ(cliente.Dato, QStringLiteral("B123"));

@@ -3,7 +3,9 @@
 // ticked handed back.
 #include "customers/frm_muestra_prepago.h"
 #include "customers/prepagos_factura.h"
+#include "state/ajustes_conexion.h"
 #include "state/parametros_moneda.h"
+#include "support/comma_locale.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/frm_dibujos_mesas.h"
@@ -120,6 +122,50 @@ TEST_P(PrepagosFacturaTest, TheTickedInvoiceIsHandedBackAndNoneTickedCancels)
     otro.Command3->click();
     t.dialogs().verifyAllShown();
     EXPECT_FALSE(otro.Resultado());
+}
+
+// The limit and the consumed amount in the two-decimal form of the
+// installation: thousands marked on a desktop file, not on a server.
+TEST_P(PrepagosFacturaTest, AmountsTakeTheInstallationsTwoDecimalForm)
+{
+    test::CommaDecimalLocale coma;
+    TPV_REQUIRE_COMMA_LOCALE(coma);
+    db().execute(QStringLiteral("UPDATE Ventas SET Importe = 1234.5 WHERE Documento = 'FA0000000000010'"));
+    const struct {
+        bool servidor;
+        const char *limite;
+    } casos[] = {{false, "1.234,50"}, {true, "1234,50"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.servidor);
+        t->state<AjustesConexion>().EsSqlServer = c.servidor;
+        FrmMuestraPrepago picker(t.app());
+        ASSERT_EQ(picker.MSHfacturas->rowCount(), 3);
+        EXPECT_EQ(picker.MSHfacturas->item(0, 5)->text(), QString::fromUtf8(c.limite));
+        EXPECT_EQ(picker.MSHfacturas->item(0, 6)->text(), QStringLiteral("150,50"));
+    }
+}
+
+// The open period cannot be read: the failure is told and the closed
+// period's invoice, already listed, can still be chosen.
+TEST_P(PrepagosFacturaTest, AFailureKeepsTheInvoicesListedBeforeIt)
+{
+    db().execute(QStringLiteral("ALTER TABLE LineasVentasSinZeta RENAME TO LineasVentasSinZetaFuera"));
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        aviso = t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    FrmMuestraPrepago picker(t.app());
+    t.dialogs().verifyAllShown();
+    EXPECT_FALSE(aviso.isEmpty());
+    ASSERT_EQ(picker.MSHfacturas->rowCount(), 1);
+    EXPECT_EQ(picker.MSHfacturas->item(0, 4)->text(), QStringLiteral("FA0000000000010"));
+    picker.MarcaFila(0);
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &d) { d.accept(); });
+    picker.Command1->click();
+    ASSERT_TRUE(picker.Resultado());
+    EXPECT_EQ(picker.Resultado()->Documento, QStringLiteral("FA0000000000010"));
+    db().execute(QStringLiteral("ALTER TABLE LineasVentasSinZetaFuera RENAME TO LineasVentasSinZeta"));
 }
 
 TPV_ENGINE_TEST_SUITE(PrepagosFacturaTest);

@@ -1302,6 +1302,49 @@ TEST_P(AnulacionDocumentoTest, EachOpeningShowsTheCaptionsAndKeysAsTheyNowStand)
     t.dialogs().verifyAllShown();
 }
 
+// The automatic budget station: the grid cannot be pressed, the budget
+// search opens by itself a moment after the screen, and the screen ends
+// with it even when nothing was chosen (no code, the customer kept).
+TEST_P(AnulacionDocumentoTest, TheBudgetStationOpensTheBudgetSearchAndEndsWithIt)
+{
+    const QString marca = t->folder().file(QStringLiteral("PresupuestosAuto.dat"));
+    {
+        QFile f(marca);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    t->state<EstadoVenta>().PonClienteActual(QStringLiteral("7"));
+    bool buscado = false;
+    t.dialogs().expect(QStringLiteral("frmopciones"), [&](QDialog &d) {
+        auto &o = static_cast<FrmOpciones &>(d);
+        EXPECT_FALSE(o.FrameCentrado->isEnabled());
+        EXPECT_FALSE(o.cmdCancelar->isEnabled());
+        ASSERT_TRUE(o.Timer1->isActive());
+        EXPECT_EQ(o.Timer1->interval(), 200);
+        t.dialogs().expect(QStringLiteral("FrmBuscaPresupuesto"), [&](QDialog &b) {
+            buscado = true;
+            b.reject();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!o.Timer1->isActive() && buscado, 2000);
+        EXPECT_EQ(o.result(), int(QDialog::Accepted));
+    });
+    const ResultadoOpciones r = MuestraOpciones(t.app(), nullptr, QString());
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(buscado);
+    EXPECT_EQ(r.Codigo, QString());
+    EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("7"));
+    QFile::remove(marca);
+
+    // Without the station's mark the grid is live and nothing opens alone.
+    t.dialogs().expect(QStringLiteral("frmopciones"), [](QDialog &d) {
+        auto &o = static_cast<FrmOpciones &>(d);
+        EXPECT_TRUE(o.FrameCentrado->isEnabled());
+        EXPECT_FALSE(o.Timer1->isActive());
+        o.cmdCancelar->click();
+    });
+    MuestraOpciones(t.app(), nullptr, QString());
+    t.dialogs().verifyAllShown();
+}
+
 // The system keys: "Reiniciar IP" without an address service says so, and
 // "Soporte" asks first; the screen stays after both.
 TEST_P(AnulacionDocumentoTest, TheSystemKeysTellAndTheScreenStays)
@@ -1481,6 +1524,7 @@ TEST_P(AnulacionDocumentoTest, ThePrintSwitchesAreStoredAndReturnTheirCode)
     t->state<EstadoFacturacionCertificada>().FacturacionCertificada = true;
     EXPECT_FALSE(CambiaImprimeTicket(t.app()).cierra);
     EXPECT_TRUE(a.ImprimeTicket);
+    EXPECT_FALSE(a.ImprimeTicketFijo);
     EXPECT_EQ(valor("IMPRIME_TICKET"), QStringLiteral("N"));
 }
 

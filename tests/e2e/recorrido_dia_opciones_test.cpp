@@ -612,7 +612,7 @@ TEST_P(RecorridoDia, TabletsReservationsAndASplitBill)
              ASSERT_GE(listado.size(), 2);
              EXPECT_EQ(listado.at(1).trimmed(), QStringLiteral("Listado Ventas por familias"));
              EXPECT_EQ(pagina, QStringLiteral("Página 1 de 1"));
-             EXPECT_FALSE(app->state<PeticionImprimir>().OcultaOpcionRecibo);
+             EXPECT_FALSE(app->state<PeticionImprimir>().ListadoPreparado);
          }},
         {"en la mesa 6, una cuenta dividida en dos: la primera parte impresa como una línea con su descriptor",
          [&] {

@@ -8,6 +8,9 @@
 // customer brings its chosen dishes and becomes a delivery note at the
 // day and time chosen; the budget station switched off in its search
 // brings the budget chosen there onto its own table.
+#include "access/frm_apagar.h"
+#include "access/frm_apertura_sesion.h"
+#include "access/frm_salir.h"
 #include "access/login_camarero.h"
 #include "startup/acceso_inicio.h"
 #include "startup/dialogo_acceso.h"
@@ -46,6 +49,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSpinBox>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -139,6 +143,25 @@ TEST_P(RecorridoPresupuestosEnMotores, TheDemoOffersTheLineDiscountAndTheBudgetK
         EXPECT_TRUE(opciones.Command17->isVisibleTo(&opciones));
         EXPECT_EQ(opciones.Command17->caption(), QStringLiteral("Presupuesto"));
         opciones.cmdCancelar->click();
+    });
+    QTest::mouseClick(v.CmdOpciones, Qt::LeftButton);
+    dialogos->verifyAllShown();
+
+    // On the automatic budget station the options key shows the screen with
+    // its grid blocked; the budget search opens by itself, and the screen
+    // ends with it.
+    QFile marca(app->folder().file(QStringLiteral("PresupuestosAuto.dat")));
+    ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
+    marca.close();
+    espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+        auto &opciones = static_cast<FrmOpciones &>(d);
+        EXPECT_FALSE(opciones.Command17->isEnabled());
+        EXPECT_FALSE(opciones.cmdCancelar->isEnabled());
+        espera(QStringLiteral("FrmBuscaPresupuesto"), [&](QDialog &busca) {
+            // The station is switched off again before its search ends.
+            marca.remove();
+            busca.reject();
+        });
     });
     QTest::mouseClick(v.CmdOpciones, Qt::LeftButton);
     dialogos->verifyAllShown();
@@ -495,9 +518,10 @@ TEST_P(RecorridoPresupuestosEnMotores, ASetMenuBudgetBringsItsDishesAndBecomesAD
     EXPECT_EQ(vistas, (QStringList{QStringLiteral("M|12.5"), QStringLiteral("P|0"), QStringLiteral("P|0"), QStringLiteral("P|0")}));
 }
 
-// The budget station switched off in its own search hands over one budget
-// as the options screen does: the lines picked of it go onto its own table,
-// which the sales screen opens.
+// The budget station's tick opens the options screen, which opens the
+// budget search by itself; switched off there, the station hands over one
+// budget: the lines picked of it go onto its own table, which the sales
+// screen opens.
 TEST_P(RecorridoPresupuestosEnMotores, TheBudgetStationSwitchedOffBringsTheChosenBudgetOntoItsTable)
 {
     entra();
@@ -506,6 +530,12 @@ TEST_P(RecorridoPresupuestosEnMotores, TheBudgetStationSwitchedOffBringsTheChose
         QFile f(marca);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
+    // The station's options screen cannot be pressed: it opens the budget
+    // search by itself and closes with what the search handed back.
+    espera(QStringLiteral("frmopciones"), [](QDialog &d) {
+        EXPECT_FALSE(static_cast<FrmOpciones &>(d).FrameCentrado->isEnabled());
+        test::DialogScript::esperaCierre()(d);
+    });
     espera(QStringLiteral("FrmBuscaPresupuesto"), [&](QDialog &d) {
         auto &busca = static_cast<FrmBuscaPresupuesto &>(d);
         EXPECT_TRUE(busca.ArranqueAuto);
@@ -600,6 +630,57 @@ TEST_P(RecorridoPresupuestosEnMotores, ABudgetLineIsTypedOnTheGridsKeyboard)
     EXPECT_EQ(guardado->lineas[0].cantidad, 3);
     EXPECT_EQ(guardado->total, 3 * guardado->lineas[0].Punitario);
     EXPECT_GT(guardado->total, 0);
+}
+
+// The automatic budget station's "Salir" opens the exit dialog over the
+// search: left with "Cancelar" the search stays; the power-off shows the
+// shutdown screen with its backup and, refused there, the search stays;
+// leaving to Windows with a credential of the right ends the program
+// without a second dialog.
+TEST_P(RecorridoPresupuestosEnMotores, TheAutomaticStationsSalirAsksTheExitDialogOverTheSearch)
+{
+    entra();
+    QFile marca(app->folder().file(QStringLiteral("PresupuestosAuto.dat")));
+    ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
+    marca.close();
+    const auto credencial = [this](QDialog &d) {
+        EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
+                  QStringLiteral("Introduzca las credenciales validas para salir a Windows"));
+        auto &sesion = static_cast<FrmAperturaSesion &>(d);
+        sesion.txtCantidad->setText(QStringLiteral("1"));
+        sesion.AceptarAperturaSesion();
+    };
+    espera(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).Command17->click(); });
+    espera(QStringLiteral("FrmBuscaPresupuesto"), [&](QDialog &d) {
+        auto &busca = static_cast<FrmBuscaPresupuesto &>(d);
+        ASSERT_TRUE(busca.ArranqueAuto);
+        for (int vez = 0; vez < 2; ++vez) {
+            busca.cmdSalir->click();
+            EXPECT_TRUE(busca.isVisible()) << "the search closed after exit " << vez;
+            EXPECT_TRUE(energia.isEmpty());
+        }
+        busca.cmdSalir->click();
+    });
+    espera(QStringLiteral("FrmSalir"), [](QDialog &d) { static_cast<FrmSalir &>(d).Command3->click(); });
+    espera(QStringLiteral("FrmSalir"), [](QDialog &d) { static_cast<FrmSalir &>(d).Command1->click(); });
+    espera(QStringLiteral("FrmAperturaSesion"), credencial);
+    dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Esta seguro de apagar el equipo?"));
+        d.accept();
+    });
+    dialogos->expect(QStringLiteral("FrmApagar"), [](QDialog &d) {
+        EXPECT_FALSE(static_cast<FrmApagar &>(d).NoCopia);
+        d.reject();
+    });
+    espera(QStringLiteral("FrmSalir"), [](QDialog &d) { static_cast<FrmSalir &>(d).SonicClickUltra1->click(); });
+    esperaMensaje(QStringLiteral("¿Esta seguro de salir a windows?"));
+    espera(QStringLiteral("FrmAperturaSesion"), credencial);
+    QPointer<FrmVentasTactilSuper> pantalla(&ventas());
+    QTest::mouseClick(ventas().CmdOpciones, Qt::LeftButton);
+    dialogos->verifyAllShown();
+    EXPECT_EQ(energia, QStringList{QStringLiteral("salir")});
+    EXPECT_TRUE(!pantalla || !pantalla->isVisible());
+    marca.remove();
 }
 
 TPV_ENGINE_TEST_SUITE(RecorridoPresupuestosEnMotores);

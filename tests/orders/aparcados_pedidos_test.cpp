@@ -10,10 +10,17 @@
 #include "state/interruptores_inicio.h"
 #include "platform/dialog_service.h"
 #include "state/ajustes_conexion.h"
+#include "core/puntero_raton.h"
+#include "state/acciones_pantalla_ventas.h"
 #include "support/lineas_prueba.h"
+#include "support/responde_mensaje.h"
+#include "support/servicios_prueba.h"
 #include "support/sesion_cortada.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+
+#include <QDialog>
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +239,46 @@ TEST_P(AparcadosPedidosTest, AFailureLeavesTheTableWholeAndNothingParked)
         EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("999")).recordCount(), guardadas);
         EXPECT_EQ(mesa().integer(QStringLiteral("NPedido")), 41);
         EXPECT_TRUE(mesa().yes(QStringLiteral("MesaAbierta")));
+    }
+}
+
+// The sales screen's park of the order it shows: the hourglass while the
+// order is written, the arrow again for the notice and the refreshed count.
+TEST_P(AparcadosPedidosTest, TheScreensParkShowsTheHourglassOnlyWhileItWrites)
+{
+    const auto conEspera = [] { return QGuiApplication::overrideCursor() != nullptr; };
+    for (const bool falla : {false, true}) {
+        SCOPED_TRACE(falla ? "failing" : "parking");
+        db().execute(QStringLiteral("DELETE FROM AparcadosPedidos"));
+        VaciaMesa(t.app(), QStringLiteral("999"));
+        pedido.lineas = {LineaTicket{}};
+        linea(QStringLiteral("A1"), 1, 2, false);
+        if (falla)
+            pedido.lineas.last().CodigoFamilia = QString(11, u'9');
+        auto &venta = t.app().state<EstadoVenta>();
+        venta.PonMesaActual(QStringLiteral("999"));
+        venta.CargaLineas(pedido.lineas);
+        QList<bool> esperaAlModificar;
+        bool esperaAlContar = true;
+        bool esperaAlAviso = true;
+        auto &ganchos = test::Ganchos<AccionesPantallaVentas>(t.app());
+        ganchos.ActivaModificacion = [&](App &, bool) { esperaAlModificar << conEspera(); };
+        ganchos.ContarAparcadosPedidos = [&](App &) { esperaAlContar = conEspera(); };
+        if (falla)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                esperaAlAviso = conEspera();
+                d.accept();
+            });
+
+        EXPECT_EQ(AparcarPedido(t.app()), !falla);
+
+        EXPECT_EQ(esperaAlModificar, (QList<bool>{true, false}));
+        EXPECT_FALSE(esperaAlContar);
+        EXPECT_FALSE(falla && esperaAlAviso);
+        EXPECT_FALSE(conEspera());
+        EXPECT_EQ(filas().recordCount(), falla ? 0 : 1);
+        t.dialogs().verifyAllShown();
+        PonPunteroNormal();
     }
 }
 

@@ -26,6 +26,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -331,6 +332,23 @@ TEST_P(ClienteSeleccionadoTest, EditedFieldsAreStoredAndAnEmptiedOneKeepsItsValu
     EXPECT_EQ(t->state<EstadoClienteVenta>().DireccionCliente, QStringLiteral("Calle Nueva 2'); DROP TABLE Clientes; --"));
     EXPECT_DOUBLE_EQ(t->state<EstadoVenta>().DescuentoActual, 7.5);
     EXPECT_EQ(t->state<EstadoPedidoCliente>().ObservacionesCliente, QStringLiteral("Llamar antes"));
+}
+
+TEST_P(ClienteSeleccionadoTest, AsAPlainNoticeItHasNoCancelKeyAndAceptarEndsAtTheMiddle)
+{
+    for (const int tipo : {1, 2}) {
+        t->state<EstadoDialogos>().TipoMensaje = tipo;
+        FrmMensajeClienteSeleccionado dlg(t.app());
+        dlg.resize(800, 600);
+        dlg.layout()->setGeometry(dlg.rect());
+        EXPECT_EQ(dlg.Command2->isHidden(), tipo == 1) << tipo;
+        if (tipo == 1)
+            EXPECT_LE(dlg.Command1->geometry().right(), dlg.width() / 2) << tipo;
+        else
+            EXPECT_GE(dlg.Command1->geometry().left(), dlg.width() / 2) << tipo;
+        // The next caller asks a question again.
+        EXPECT_EQ(t->state<EstadoDialogos>().TipoMensaje, 2);
+    }
 }
 
 TEST_P(ClienteSeleccionadoTest, CancellingAfterEditingOrABadDiscountWritesNothing)

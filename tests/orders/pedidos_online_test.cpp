@@ -440,7 +440,7 @@ TEST_P(PedidosOnlineTest, TouchingAnOrderRowShowsItsListingInThePreview)
                                QStringLiteral("Pagado")};
     EXPECT_EQ(listado, esperado);
     EXPECT_FALSE(conRecibo);
-    EXPECT_FALSE(t->state<PeticionImprimir>().OcultaOpcionRecibo);
+    EXPECT_FALSE(t->state<PeticionImprimir>().ListadoPreparado);
     // The heading row names no order: no preview.
     emit inbox.Traspaso->cellClicked(0, 0);
     t.dialogs().verifyAllShown();

@@ -177,6 +177,28 @@ TEST_P(SincroPedidosTest, AnAcceptedOrderIsTakenInByTypeAndPaymentAndSentToItsKi
     EXPECT_EQ(db().query(QStringLiteral("SELECT * FROM Clientes")).recordCount(), 4);
 }
 
+// The kitchen reads each line's own note, as the connector wrote it; the
+// order's comment then takes the lines' place in the table.
+TEST_P(SincroPedidosTest, TheKitchenGetsTheLinesNotesBeforeTheOrdersCommentReplacesThem)
+{
+    pedido(QStringLiteral("15"), QStringLiteral("preparation"), QStringLiteral("Mesa"));
+    linea(15, 1, QStringLiteral("1"), 5);
+    linea(15, 2, QStringLiteral("2"), 2.5);
+    db().execute(QStringLiteral("UPDATE AparcadosPedidos SET Comentario = 'poco hecho' WHERE Nlinea = 1"));
+
+    EXPECT_EQ(SincronizaPedidosOnline(t.app()), QStringLiteral("#15"));
+
+    const auto &l = t->state<EstadoDespachoCocina>().LineasPedidoOnline;
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l.at(1).Observaciones, QStringLiteral("poco hecho"));
+    EXPECT_EQ(l.at(2).Observaciones, QString());
+    EXPECT_EQ(l.at(1).FechaHora, QStringLiteral("05/03/2024-13:45"));
+    EXPECT_FALSE(l.at(1).Nlinea.isEmpty());
+    for (db::Recordset rs = lineas(15); !rs.eof(); rs.moveNext())
+        EXPECT_EQ(rs.text(QStringLiteral("Comentario")), QStringLiteral("sin cebollaPedido Mesa"));
+    EXPECT_EQ(tickets.size(), 2);
+}
+
 // An order the till would not take from its own keys (an article the
 // catalogue lacks, a quantity or a price below zero, a line without
 // article) is refused before it is shown: nothing of it is stored, the

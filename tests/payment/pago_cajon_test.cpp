@@ -1087,6 +1087,52 @@ TEST_P(CajonTest, BalancingPaysOutTheSurplusInWholeCents)
     EXPECT_TRUE(movimientos().isEmpty()) << "balancing books no movement";
 }
 
+// The balancings that send no money: books and machine agree, the
+// operator says no, the surplus is above the change the machine can pay,
+// or the till has no machine on (its levels count as 0, nothing is asked
+// of it). Nothing is logged as put in or taken out, and no movement booked.
+TEST_P(CajonTest, BalancingThatMovesNoMoneyAsksOrTellsOnly)
+{
+    db().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion) VALUES ('CON', 'CONTADO')"));
+    db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, FormaPago, Importe, Caja, Tipo) "
+                                "VALUES ('TA1', 'CON', 20, '1', 'T')"));
+    const struct Caso {
+        const char *nombre;
+        bool conCajon;
+        const char *niveles;   // the machine's levels (and change) in cents
+        double salida;         // a cash-out booked before, shrinking the books
+        const char *texto;     // the one question or notice shown
+        bool si;
+        int comandos;          // commands the machine is sent
+    } casos[] = {
+        {"agree", true, "2000", 0, "Las cajas estan ajustadas.", true, 1},
+        {"shortfall, no", true, "0", 0, "Para cuadrar las cajas , tiene que introducir en el cajon automatico 20 €", false, 1},
+        {"surplus above the change", true, "2500", 35,
+         "Para cuadrar las cajas , tiene que sacar del cajon automatico 40 €", true, 2},
+        {"no machine", false, nullptr, 0, "Para cuadrar las cajas , tiene que introducir en el cajon automatico 20 €", false,
+         0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        db().execute(QStringLiteral("DELETE FROM MovCaja"));
+        if (c.salida > 0)
+            db().execute(QStringLiteral("INSERT INTO MovCaja (Z, TMOVIMI, NCaja, Importe, ENTRADA, Responsable) "
+                                        "VALUES (0, 'SAL', '1', ?, ?, 'x')"),
+                         {c.salida, false});
+        t->state<EstadoCajon>().ConCajonAuto = c.conCajon;
+        t->clock().set(t->clock().now().addSecs(2));
+        const qsizetype antes = maquina->contenidos.size();
+        if (c.niveles)
+            maquina->responde(u'I', QStringLiteral(".OK"), c.niveles);
+        mensaje(QString::fromUtf8(c.texto), c.si);
+        EXPECT_TRUE(EliminaDescuadreCajon(t.app()));
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(maquina->contenidos.size() - antes, c.comandos);
+        EXPECT_FALSE(t.dayLog().contains(QStringLiteral("Cuadre cajon automatico")));
+        EXPECT_EQ(movimientos().size(), c.salida > 0 ? 1 : 0) << "balancing books no movement";
+    }
+}
+
 // ------------------------------------------------------- control tables
 
 TEST_P(CajonTest, ControlTablesAnswerForPaddedAndShortCodes)

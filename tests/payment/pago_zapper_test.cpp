@@ -16,6 +16,8 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "support/golden.h"
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/touch_button.h"
 #include "support/till_test.h"
 #include "support/lineas_prueba.h"
 
@@ -327,6 +329,36 @@ TEST_P(PagoZapperTest, TheNoticesTellWhenThePaymentsCannotBeRead)
     FrmAvisosZapper avisos(t.app());
     ASSERT_EQ(avisos.Traspaso->rowCount(), 1);
     EXPECT_EQ(avisos.Traspaso->item(0, 6)->text(), QStringLiteral("20,00"));
+}
+
+// The keys of the notices carry the shared arrows and exit pictures; the
+// arrows move the first row in sight one row, and stop at either end.
+TEST_P(PagoZapperTest, TheNoticeArrowsScrollARowAndStopAtTheEnds)
+{
+    for (int i = 0; i < 30; ++i)
+        db().execute(QStringLiteral("INSERT INTO Zapper (Z, Tratado, MerchantOrderId, TableName, PaymentDate, "
+                                    "InvoicedAmount, PaidAmount) VALUES (0, 1, ?, 'Mesa 3', '05/03/2024 10:15:22', 5, 5)"),
+                     {QStringLiteral("TA%1").arg(i + 1, 13, 10, QLatin1Char('0'))});
+    FrmAvisosZapper avisos(t.app());
+    namespace D = ui::FrmDibujosMesas;
+    EXPECT_EQ(avisos.cmdArriba->picture().toImage(), D::ImageList48(24).toImage());
+    EXPECT_EQ(avisos.cmdabajo->picture().toImage(), D::ImageList48(25).toImage());
+    EXPECT_EQ(avisos.Command1->picture().toImage(), D::ImageList128(1).toImage());
+    ASSERT_EQ(avisos.Traspaso->rowCount(), 30);
+    avisos.show();
+    const auto arriba = [&] { return avisos.Traspaso->rowAt(0); };
+    avisos.cmdArriba->click();  // already at the top
+    EXPECT_EQ(arriba(), 0);
+    avisos.cmdabajo->click();
+    avisos.cmdabajo->click();
+    EXPECT_EQ(arriba(), 2);
+    avisos.cmdArriba->click();
+    EXPECT_EQ(arriba(), 1);
+    for (int i = 0; i < 40; ++i)
+        avisos.cmdabajo->click();
+    EXPECT_GT(arriba(), 1);
+    EXPECT_LT(arriba(), 30);
+    avisos.reject();
 }
 
 TEST_P(PagoZapperTest, ParkedTicketsAndOrdersCloseOnTheirOwnTable)

@@ -79,9 +79,9 @@ TEST(FrmImprimirTest, PagesOfTwentyFiveEntriesDrawnAsTheyPrint)
         test::TestApp t;
         auto &p = t->state<PeticionImprimir>();
         p.LineasListado = numeradasImprimir(c.entradas);
-        p.OcultaOpcionRecibo = true;
+        p.ListadoPreparado = true;
         FrmImprimir f(t.app());
-        EXPECT_FALSE(p.OcultaOpcionRecibo);
+        EXPECT_FALSE(p.ListadoPreparado);
         EXPECT_FALSE(visibleImprimir(f.OptRecibo));
         EXPECT_EQ(f.TotalPaginas, c.paginas) << c.entradas;
         EXPECT_EQ(f.Hoja.size(), c.paginas);
@@ -95,7 +95,7 @@ TEST(FrmImprimirTest, PagesOfTwentyFiveEntriesDrawnAsTheyPrint)
     }
     test::TestApp t;
     t->state<PeticionImprimir>().LineasListado = numeradasImprimir(26);
-    t->state<PeticionImprimir>().OcultaOpcionRecibo = true;
+    t->state<PeticionImprimir>().ListadoPreparado = true;
     FrmImprimir f(t.app());
     f.Command1->click();
     EXPECT_TRUE(visibleImprimir(f.Hoja.at(1)));

@@ -64,6 +64,26 @@ TEST_F(NotaPedido, EachRouteHasItsTitleAndOnlyTheRawRoutesThePreparationTime)
     }
 }
 
+// The raw routes convert the date line only (a weekday with an accent), the
+// job file the date and the customer's name too.
+TEST_F(NotaPedido, AccentsAreConvertedOnTheDateOfTheRawRoutesAndInTheNameOfTheJobFile)
+{
+    t->clock().set(QDateTime(QDate(2024, 3, 9), QTime(10, 0)));  // a Saturday
+    t->state<EstadoClienteVenta>().NombreClienteVenta = QStringLiteral("NUÑO");
+    const QString fecha = ConvierteAcentos(QStringLiteral("sábado 09 marzo 2024"));
+    ASSERT_NE(fecha, QStringLiteral("sábado 09 marzo 2024"));
+
+    const QStringList puerto = LineasNotaPedidoPuerto(t.app(), QStringLiteral("17"));
+    EXPECT_EQ(puerto.value(3), fecha);
+    EXPECT_EQ(puerto.value(6), QStringLiteral("Nombre : NUÑO"));
+    const QStringList spool = LineasNotaPedidoSpool(t.app(), QStringLiteral("17"));
+    EXPECT_EQ(spool.value(4), fecha + QStringLiteral(" 10:00"));
+    EXPECT_EQ(spool.value(6), QStringLiteral("Nombre : NUÑO"));
+    const QList<ElementoOpos> job = ElementosNotaPedido(t.app(), QStringLiteral("17"));
+    EXPECT_EQ(job.value(3).Texto, fecha);
+    EXPECT_EQ(job.value(6).Texto, QStringLiteral("Nombre : ") + ConvierteAcentos(QStringLiteral("NUÑO")));
+}
+
 // A job printer's name is tested before the port prefix: a name that starts
 // like a port but names a job printer gets the job file, not a port.
 TEST_F(NotaPedido, AJobPrinterNamedLikeAPortGetsTheJobFile)

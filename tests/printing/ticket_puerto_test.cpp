@@ -280,6 +280,16 @@ INSTANTIATE_TEST_SUITE_P(Formas, CajonTicketPuerto,
                                            CasoCajonPuerto{"XXX", "TAR", "CRE", false, false},
                                            CasoCajonPuerto{"XXX", "CON", "TAR", true, false}));
 
+// A ticket whose name is set empty is still titled by its number and date.
+TEST_F(TicketPuerto, UnTicketSinNombreSigueTitulandoseConSuNumero)
+{
+    carga("ticket_puerto");
+    t->state<ParametrosDocumentos>().TextoDocT.clear();
+    ASSERT_TRUE(imprimirticket(t.app(), false, false));
+    const QByteArray recibo = impreso();
+    EXPECT_TRUE(recibo.contains("\r\n :123                       05/03/24\r\n")) << recibo.toStdString();
+}
+
 TEST_F(TicketPuerto, UnPuertoQueNoEsUnPuertoSeAvisaYNoDejaFichero)
 {
     carga("ticket_puerto");

@@ -4122,6 +4122,40 @@ TEST_P(CobroClientesScreen, CreditAsksForTheCustomerAndStaysOwed)
     EXPECT_NEAR(rs.number(QStringLiteral("Devido")), total, 0.001);
 }
 
+// Credit with no customer on the screen: the pay key refuses it, its keys
+// stay hidden and the screen stays open; nothing is stored.
+TEST_P(CobroClientesScreen, CreditWithoutACustomerIsRefusedAndTheScreenStaysOpen)
+{
+    conexion().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('CRE', 'CREDITO', 'F', 3)"));
+    CargaFormasCobro(t.app());
+    dosLineas();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        const int fila = filaForma(cobrar, u"CRE");
+        ASSERT_GT(fila, 0);
+        // The customer picker the method opens is left without one, and
+        // the assignment is kept as it is (none).
+        t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &p) { static_cast<FrmClientes2 &>(p).cmdSalir->click(); });
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command2")));
+        cobrar.SeleccionaFila(fila);
+        ASSERT_TRUE(cobrar.LblClientes->text().isEmpty());
+        ASSERT_TRUE(cobrar.CmdCobrar->isVisibleTo(&cobrar));
+        QString aviso;
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+            aviso = t->state<EstadoDialogos>().TextoMensaje;
+            m.accept();
+        });
+        cobrar.CmdCobrar->click();
+        EXPECT_EQ(aviso, QStringLiteral("Es necesario el nombre del cliente\ren pagos a credito"));
+        EXPECT_FALSE(cobrar.Resultado());
+        EXPECT_FALSE(cobrar.CmdCobrar->isVisibleTo(&cobrar));
+        EXPECT_FALSE(cobrar.cmdSalir->isVisibleTo(&cobrar));
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(documentos().recordCount(), 0);
+}
+
 // A shop closes the sale as an ordered delivery note with its customer by
 // the "Pedido" key: asked first, refused without a customer.
 TEST_P(CobroClientesScreen, TheOrderKeyClosesAShopSaleAsADeliveryNoteOfItsCustomer)

@@ -79,16 +79,27 @@ TEST_P(EtiquetaPesoTest, ALabelOfNoKnownArticleFindsNothing)
 
 TEST_P(EtiquetaPesoTest, ABadValueIsToldAndTheTextLookedUpAsACode)
 {
+    // 123 has a price: its value is a weight; 125 has none: a price.
     alta(QStringLiteral("9"), 1, 0, QStringLiteral("24001230A2505"));
-    QString texto;
-    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
-        texto = t->state<tpv::EstadoDialogos>().TextoMensaje;
-        d.accept();
-    });
-    const tpv::DatosArticulo a = lee(QStringLiteral("24001230A2505"));
-    EXPECT_EQ(texto, QStringLiteral("La etiqueta no tiene un peso correcto"));
-    EXPECT_EQ(a.Codigo, QStringLiteral("9"));
-    EXPECT_EQ(cantidad(), QStringLiteral("7"));
+    alta(QStringLiteral("8"), 1, 0, QStringLiteral("24001250A2505"));
+    const struct {
+        const char *etiqueta, *aviso, *codigo;
+    } casos[] = {
+        {"24001230A2505", "La etiqueta no tiene un peso correcto", "9"},
+        {"24001250A2505", "La etiqueta no tiene  un precio correcto", "8"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.etiqueta);
+        QString texto;
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+            texto = t->state<tpv::EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+        const tpv::DatosArticulo a = lee(QString::fromLatin1(c.etiqueta));
+        EXPECT_EQ(texto, QString::fromLatin1(c.aviso));
+        EXPECT_EQ(a.Codigo, QString::fromLatin1(c.codigo));
+        EXPECT_EQ(cantidad(), QStringLiteral("7"));
+    }
 }
 
 TEST_P(EtiquetaPesoTest, CodesAndBarcodesWithoutLabel)

@@ -57,9 +57,12 @@ TEST_P(PlatosScreen, CourseTypesLoadInCodeOrderAndFallBackToOneBlankCourse)
     cargagrupoplatos(t.app());
     EXPECT_EQ(lista(), (QStringList{QStringLiteral("0|Entrantes|16777215"), QStringLiteral("1|Primeros|8454143"),
                                     QStringLiteral("2|Segundos|8454016"), QStringLiteral("3|Postres|16744703")}));
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("cargagrupoplatos")));
+    // An empty list is a failed load: the day log says so.
     c.execute(QStringLiteral("DELETE FROM TiposPlatos"));
     cargagrupoplatos(t.app());
     EXPECT_EQ(lista(), QStringList{QStringLiteral("000|---|16777215")});
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No hay tipos de platos cargagrupoplatos"))) << t.dayLog().toStdString();
 }
 
 TEST_P(PlatosScreen, TheCourseKeyGivesNewLinesTheCourseUntilItsAssignmentIsCancelled)

@@ -363,6 +363,27 @@ TEST_P(PreticketTest, LaHoraDeAperturaDeLaMesa)
     EXPECT_EQ(t->state<DocumentoImpreso>().HoraDocumento, QStringLiteral("23:05"));
 }
 
+// The sale's discount is taken off the bill's total and printed with it;
+// the open table keeps its percentage.
+TEST_P(PreticketTest, ElDescuentoDeLaVentaSaleEnLaCuenta)
+{
+    anadeLinea("0201", "CAFE", 20);
+    anadeLinea("0303", "TOSTADA", 30);
+    CargarMesa(t.app(), QStringLiteral("5"));
+    t->state<EstadoVenta>().PonDescuentoActual(10);
+
+    CmdF1_Click(t.app());
+    const auto &doc = t->state<DocumentoImpreso>();
+    EXPECT_EQ(doc.ImporteDescontado, 500);
+    EXPECT_EQ(doc.ImporteDescuentoDocumento, 500);
+    EXPECT_DOUBLE_EQ(doc.DescuentoDocumento, 10);
+    EXPECT_EQ(doc.ImporteDocumento, 4500);
+    const QByteArray recibo = impreso();
+    EXPECT_TRUE(recibo.contains("Dto ")) << recibo.toStdString();
+    EXPECT_TRUE(recibo.contains("45,00")) << recibo.toStdString();
+    EXPECT_DOUBLE_EQ(t->state<EstadoVenta>().DescuentoActual, 10);
+}
+
 TPV_ENGINE_TEST_SUITE(PreticketTest);
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "core/venta_abierta.h"
 #include "state/horarios_tarifa.h"
 #include "pricing/tarifas.h"
+#include "pricing/ofertas_venta.h"
+#include "state/ofertas_cargadas.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -335,6 +337,53 @@ TEST_P(TarifasBaseTest, FailedLookUpLeavesEveryLineAsItWas)
     ASSERT_EQ(lineas().size(), antes.size());
     EXPECT_EQ(lineas()[1].Punitario, 1);
     EXPECT_EQ(lineas()[1].Procesado, QString());
+}
+
+// A tariff offer that is not the sale's first takes the whole sale at its
+// tariff when the line-by-line pass finds it for a line, with nothing put
+// before the descriptions; the first one re-prices before the lines are
+// visited, its descriptions after "Promo.".
+TEST_P(TarifasBaseTest, ATariffOfferFoundForALineRepricesTheWholeSale)
+{
+    auto tarifa = [](const char *norden, const char *articulo, double dto, const char *descripcion = "Tarifa") {
+        tpv::Oferta o;
+        o.Norden = QString::fromLatin1(norden);
+        o.Descripcion = QString::fromLatin1(descripcion);
+        o.Articulo = QString::fromLatin1(articulo);
+        o.Tipo = QStringLiteral("N PVP");
+        o.DTo = dto;
+        o.Dias = QStringLiteral("LMXJVSD");
+        o.DiasFijos = QStringLiteral("NO");
+        o.HoraInicio = QStringLiteral("NO");
+        return o;
+    };
+    const struct {
+        const char *caso;
+        QList<tpv::Oferta> ofertas;
+        QStringList descripciones;
+        QList<double> precios;
+    } casos[] = {
+        {"second tariff offer, for every article", {tpv::Oferta{}, tarifa("1", "OTRO", 0), tarifa("2", "XXX", 2)},
+         {"D CAFE", "D CAFE"}, {1.5, 1.5}},
+        {"second tariff offer marked NO", {tpv::Oferta{}, tarifa("1", "OTRO", 0), tarifa("2", "XXX", 2, "NO")},
+         {"D CAFE"}, {2.4}},
+        {"first tariff offer", {tpv::Oferta{}, tarifa("1", "XXX", 2)}, {"Promo.D CAFE", "Promo.D CAFE"}, {1.5, 1.5}},
+    };
+    t->state<ParametrosPantallaVentas>().UsarOfertas = true;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        t->state<tpv::OfertasCargadas>().OfertasCopia = c.ofertas;
+        ponLineas({linea("CAFE", 2, 1.2)});
+        tpv::AplicaOfertasVenta(t.app());
+        QStringList descripciones;
+        QList<double> precios;
+        for (qsizetype i = 1; i < lineas().size(); ++i) {
+            descripciones << lineas()[i].Descripcion;
+            precios << lineas()[i].Precio;
+        }
+        EXPECT_EQ(descripciones, c.descripciones);
+        EXPECT_EQ(precios, c.precios);
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(TarifasBaseTest);

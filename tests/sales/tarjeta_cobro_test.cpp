@@ -209,6 +209,9 @@ TEST_P(TarjetaCobroScreen, AnEntryIsValidatedOnceByItsNumberOrItsBarcodeAndPutBa
         EXPECT_TRUE(validada());
         EXPECT_EQ(cobrar.CmdPuntos->caption(), QStringLiteral("N entradas 1"));
         cobrar.CmdCobrar->click();
+        // The accepted payment leaves the entries counter empty.
+        ASSERT_TRUE(cobrar.Resultado().has_value());
+        EXPECT_EQ(cobrar.Label11->text(), QString());
     });
     screen->CmdF12->click();
     t.dialogs().verifyAllShown();

@@ -631,6 +631,10 @@ TEST_P(PagosQrScreen, ReceivedQrPaymentsPayPartOfTheSaleAndAreHandledOnceItIsSto
             EXPECT_EQ(ACentimos(qr.LblCobradoA->caption()), total - 500);
             EXPECT_EQ(qr.sesion().Forma1().Codigo, QStringLiteral("CON"));
             EXPECT_TRUE(qr.Label6->text().endsWith(QStringLiteral(" ZAPPER")));
+            // The change has its own sign beside it.
+            const QLabel *signo = qr.FrameCentrado->findChild<QLabel *>(QStringLiteral("Label9"));
+            ASSERT_NE(signo, nullptr);
+            EXPECT_EQ(signo->text(), QStringLiteral("€"));
             EXPECT_EQ(qrSinTratar(orden), 2);
             qr.CmdCobrar->click();
         });

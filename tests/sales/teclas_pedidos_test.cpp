@@ -44,6 +44,7 @@
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
+#include "ui/touch_edit.h"
 
 #include <QLabel>
 #include <QTableWidget>

@@ -50,7 +50,7 @@ TEST_P(TicketReservaPagina, APagePrinterGetsTheTicketDrawn)
     }
 }
 
-// On a raw ticket printer the text, then the feed lines, then the cut;
+// On a raw ticket printer the text, then the feed lines, then one cut;
 // the search's copy (no header) and the editor's alike.
 TEST_P(TicketReservaPagina, ARawTicketPrinterCutsAfterTheFeedLines)
 {
@@ -68,6 +68,8 @@ TEST_P(TicketReservaPagina, ARawTicketPrinterCutsAfterTheFeedLines)
         const QByteArray bytes = f.readAll();
         EXPECT_TRUE(bytes.contains("Reserva n 7\r\n\r\n\r\n\x1bi")) << bytes.toHex(' ').toStdString();
         EXPECT_TRUE(bytes.endsWith("\x1bi\r\n")) << bytes.toHex(' ').toStdString();
+        // One cut: a second one would waste a strip of paper under it.
+        EXPECT_EQ(bytes.count("\x1bi"), 1) << bytes.toHex(' ').toStdString();
     }
 }
 
