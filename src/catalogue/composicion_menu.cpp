@@ -35,11 +35,18 @@ QList<TipoPlato> CargaTiposPlatos(App &app)
     return out;
 }
 
-QList<PlatoComposicion> CargaComponentesMenu(App &app, const QString &menu)
+QList<PlatoComposicion> CargaComponentesMenu(App &app, const QString &menu, bool soloPorCurso)
 {
     QList<PlatoComposicion> out;
     for (db::Recordset rs = SesionPrincipal(app).query(
-             TPV_SQL("SELECT TiposPlatos.Color, TiposPlatos.Descripcion AS DescripcionCurso, LineasMenus.CodigoArticulo, "
+             soloPorCurso
+                 ? TPV_SQL("SELECT TiposPlatos.Color, TiposPlatos.Descripcion AS DescripcionCurso, LineasMenus.CodigoArticulo, "
+                           "MaestroArticulos.CodigoFamilia, MaestroArticulos.Descripcion AS DescripcionArticulo, "
+                           "MaestroArticulos.Vendible, TiposPlatos.Codigo AS CodigoCurso "
+                           "FROM LineasMenus INNER JOIN MaestroArticulos ON LineasMenus.CodigoArticulo = MaestroArticulos.Codigo "
+                           "INNER JOIN TiposPlatos ON LineasMenus.Orden = TiposPlatos.Codigo "
+                           "WHERE LineasMenus.CodigoMenu = ? ORDER BY TiposPlatos.Codigo, LineasMenus.Id")
+                 : TPV_SQL("SELECT TiposPlatos.Color, TiposPlatos.Descripcion AS DescripcionCurso, LineasMenus.CodigoArticulo, "
                      "MaestroArticulos.CodigoFamilia, MaestroArticulos.Descripcion AS DescripcionArticulo, "
                      "MaestroArticulos.Vendible, TiposPlatos.Codigo AS CodigoCurso "
                      "FROM LineasMenus INNER JOIN MaestroArticulos ON LineasMenus.CodigoArticulo = MaestroArticulos.Codigo "

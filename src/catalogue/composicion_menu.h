@@ -37,9 +37,10 @@ struct PlatoComposicion {
     bool Oculto = false;
 };
 
-// The dishes of the menu by course code, then the article's own order; a
-// dish whose article or course no longer exists is left out.
-QList<PlatoComposicion> CargaComponentesMenu(App &app, const QString &menu);
+// The dishes of the menu by course code, then the article's own order (or,
+// with `soloPorCurso`, by course code alone, in the order they were stored);
+// a dish whose article or course no longer exists is left out.
+QList<PlatoComposicion> CargaComponentesMenu(App &app, const QString &menu, bool soloPorCurso = false);
 
 // The article is out of sale: not sellable (or unknown), or it cannot be read.
 bool EstaOculto(App &app, const QString &codigo);

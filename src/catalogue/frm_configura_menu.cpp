@@ -249,6 +249,55 @@ void FrmConfiguraMenu::CargaComponentesMenu()
         EscribeLog(m_app, QStringLiteral("FrmConfiguraMenu ") + e.message());
         Aviso(m_app, QStringLiteral("No se pueden leer los platos del menú: ") + TextoError(e));
     }
+    ponRejilla(platos);
+}
+
+void FrmConfiguraMenu::CargaComponentesMenuPorCurso()
+{
+    QList<PlatoComposicion> platos;
+    try {
+        platos = tpv::CargaComponentesMenu(m_app, CodigoMenuActual, true);
+    } catch (const db::DbError &e) {
+        EscribeLog(m_app, QStringLiteral("FrmConfiguraMenu ") + e.message());
+        Aviso(m_app, QStringLiteral("No se pueden leer los platos del menú: ") + TextoError(e));
+    }
+    ponRejilla(platos);
+    for (int f = 0; f < platos.size(); ++f)
+        for (int c = 0; c < NumeroColumnasComposicion; ++c)
+            if (QTableWidgetItem *i = MSHComponentes->item(f, c))
+                i->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void FrmConfiguraMenu::ConfirmaGrabarCambios()
+{
+    if (CambiosRealizados
+        && PreguntaSistema(m_app, QStringLiteral("Confirma grabar cambios"),
+                           QStringLiteral("Se han realizado cambios en el menu seleccionado\r¿Desea guardar los cambios?"),
+                           this, QMessageBox::No)) {
+        if (grabaMenu(platosRejilla()))
+            CambiosRealizados = false;
+        return;
+    }
+    accept();
+}
+
+void FrmConfiguraMenu::DuplicarMenus()
+{
+    const QString elegido = LslMenus->currentItem() ? LslMenus->currentItem()->text() : QString();
+    if (!PreguntaSistema(m_app, QStringLiteral("Duplicar Menus"),
+                         QStringLiteral("¿Desea copiar en ") + elegido + QStringLiteral(" la configuraciòn de otro menu?"),
+                         this)) {
+        CopiaMenus = false;
+        return;
+    }
+    CodigoMenuCopia = CodigoMenuActual;
+    CajaSistema(m_app, QMessageBox::Information, QStringLiteral("Copia de menus"),
+                QStringLiteral("Seleccione el codigo del menu a copiar"), this);
+    CopiaMenus = true;
+}
+
+void FrmConfiguraMenu::ponRejilla(const QList<PlatoComposicion> &platos)
+{
     MSHComponentes->clearContents();
     MSHComponentes->setRowCount(int(platos.size()) + 1);
     for (int i = 0; i < platos.size(); ++i)

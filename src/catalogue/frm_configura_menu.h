@@ -57,6 +57,20 @@ public:
     void SalirLinea();
     void BorraLinea();
     void CambiaVisibilidadLinea();
+
+    // Held by the screen though no key starts them.
+    // The dish grid of the current menu by course code alone, its cells
+    // aligned left and centred in height.
+    void CargaComponentesMenuPorCurso();
+    // Leaving with changes asks "Confirma grabar cambios": yes saves the
+    // composition and stays, no closes; without changes it closes at once.
+    void ConfirmaGrabarCambios();
+    // "Duplicar Menus": yes keeps the chosen menu as the copy target and asks
+    // for the menu to copy from; no clears the copy.
+    void DuplicarMenus();
+    bool CambiosRealizados = false;
+    bool CopiaMenus = false;
+    QString CodigoMenuCopia;
     // Fills Cmbimpresoras and selects the printer last chosen on this
     // machine (IMPRESORA_MENU, matched without regard to case), else the
     // first. Every selection is remembered there.
@@ -68,6 +82,7 @@ protected:
 private:
     QList<PlatoComposicion> platosRejilla() const;
     void ponFila(int fila, const PlatoComposicion &p);
+    void ponRejilla(const QList<PlatoComposicion> &platos);
     bool grabaMenu(const QList<PlatoComposicion> &platos);
 
     App &m_app;

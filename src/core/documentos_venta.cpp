@@ -223,6 +223,16 @@ void GrabaLineasVentaSinZeta(App &app, const QList<LineaVenta> &lineas)
     }
 }
 
+FilasVentaFallidas FilasQueFallan(const QString &sql)
+{
+    const QString texto = sql.simplified();
+    if (texto.startsWith(QStringLiteral("INSERT INTO VentasSinZeta "), Qt::CaseInsensitive))
+        return FilasVentaFallidas::Cabecera;
+    if (texto.startsWith(QStringLiteral("INSERT INTO LineasVentasSinZeta "), Qt::CaseInsensitive))
+        return FilasVentaFallidas::Lineas;
+    return FilasVentaFallidas::Otras;
+}
+
 void GrabaLineaVentaZeta(App &app, const LineaVenta &l)
 {
     entorno(app).run(QStringLiteral("AgregaLineasVenta"),

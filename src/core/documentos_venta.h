@@ -132,6 +132,11 @@ void GrabaLineaVentaSinZeta(App &app, const LineaVenta &l);
 // writes each, in few statements (one up to 50 lines), so a sale holds its
 // series' counter for fewer round trips.
 void GrabaLineasVentaSinZeta(App &app, const QList<LineaVenta> &lineas);
+// Which rows of an open-period sales document a failed statement was
+// writing, told by the statement's text: its header (VentasSinZeta), its
+// lines (LineasVentasSinZeta) or neither.
+enum class FilasVentaFallidas { Otras, Cabecera, Lineas };
+FilasVentaFallidas FilasQueFallan(const QString &sql);
 // One row in LineasVentas.
 void GrabaLineaVentaZeta(App &app, const LineaVenta &l);
 // One row in Cobros.

@@ -29,6 +29,8 @@
 #include "ui/touch_style.h"
 #include "ui/ventana_dialogo.h"
 #include "core/servicios.h"
+#include "core/documentos_venta.h"
+#include "platform/db_error.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -420,13 +422,29 @@ void FrmControlClientes::FacturaVariosClientes()
                 cobraConTarjeta(f);
                 imprime(f);
             } catch (const std::exception &e) {
-                CajaSistema(m_app, QMessageBox::Critical, QStringLiteral("Error grave"),
-                            QStringLiteral("No se pudo guardar correctamente la factura") + u'\r' + TextoError(e), this);
+                cajaFalloFactura(e);
             }
         }
     }
     Option1[0]->setChecked(true);
     CargaDocumentosCliente();
+}
+
+void FrmControlClientes::cajaFalloFactura(const std::exception &e)
+{
+    const auto *error = dynamic_cast<const db::DbError *>(&e);
+    switch (error ? FilasQueFallan(error->sql()) : FilasVentaFallidas::Otras) {
+    case FilasVentaFallidas::Cabecera:
+        CajaSistema(m_app, QMessageBox::Critical, QStringLiteral("Error en Guardar Datos Comanda"), TextoError(e), this);
+        return;
+    case FilasVentaFallidas::Lineas:
+        CajaSistema(m_app, QMessageBox::Critical, QStringLiteral("Error Comanda lineas."), TextoError(e), this);
+        return;
+    case FilasVentaFallidas::Otras:
+        break;
+    }
+    CajaSistema(m_app, QMessageBox::Critical, QStringLiteral("Error grave"),
+                QStringLiteral("No se pudo guardar correctamente la factura") + u'\r' + TextoError(e), this);
 }
 
 void FrmControlClientes::cobraEnCajon(const FacturaDeAlbaranes &f)
@@ -735,8 +753,7 @@ void FrmControlClientes::Grabar()
     try {
         f = FacturaAlbaranes(m_app, ClienteCodigo, docs, FormaPagoFactura, Gasoleo, ModoLineas());
     } catch (const std::exception &e) {
-        CajaSistema(m_app, QMessageBox::Critical, QStringLiteral("Error grave"),
-                    QStringLiteral("No se pudo guardar correctamente la factura") + u'\r' + TextoError(e), this);
+        cajaFalloFactura(e);
         CargaDocumentosCliente();
         return;
     }

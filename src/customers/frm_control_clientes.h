@@ -135,6 +135,9 @@ private:
     void imprime(const FacturaDeAlbaranes &f);
     // A stored invoice in cash goes to the automatic cash machine, when on.
     void cobraEnCajon(const FacturaDeAlbaranes &f);
+    // The critical box of an invoice that could not be stored: the one of
+    // its header or of its lines when their write failed, else "Error grave".
+    void cajaFalloFactura(const std::exception &e);
     void cobraConTarjeta(const FacturaDeAlbaranes &f);
     QStringList marcados(bool soloPorCobrar) const;
     // The litres of the marked notes and their discount, shown on Command6.

@@ -157,7 +157,9 @@ QString generaDAtosFicheroQrTBAI(App &app, const QString &documento)
         EscribeLog(app, QStringLiteral("Generar datos Fichero qr tbai ") + texto);
         return QString();
     };
-    if (!QDir().mkpath(vigilada))
+    for (const QString &carpeta : {app.folder().file(QStringLiteral("qr")), tbai.path(), vigilada})
+        CreaCarpetaSiNoExiste(carpeta);
+    if (!QFileInfo(vigilada).isDir())
         return falla(QStringLiteral("No se puede crear ") + vigilada);
     if (QFileInfo::exists(imagen) && !QFile::remove(imagen))
         return falla(QStringLiteral("No se puede borrar ") + imagen);

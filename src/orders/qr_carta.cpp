@@ -194,8 +194,9 @@ bool Dispon(const QString &ruta)
 bool CodificaQrEnFichero(App &app, const QString &texto, const QString &destino)
 {
     const QImage imagen = ImagenQr(texto);
-    const bool hecho = !imagen.isNull() && QDir().mkpath(QFileInfo(destino).absolutePath())
-                       && imagen.save(destino, "BMP");
+    const QString carpeta = QFileInfo(destino).absolutePath();
+    CreaCarpetaSiNoExiste(carpeta);
+    const bool hecho = !imagen.isNull() && QFileInfo(carpeta).isDir() && imagen.save(destino, "BMP");
     if (!hecho)
         EscribeLog(app, QStringLiteral("Error al codificar ") + textoParaRegistro(texto) + QStringLiteral(" en ") + destino);
     return hecho;
@@ -228,8 +229,8 @@ int GeneraFicherosQr(App &app, const AjustesCartaWeb &ajustes)
 {
     const QString base = CarpetaGeneraQr(app);
     QDir(base).removeRecursively();
-    QDir().mkpath(base + QStringLiteral("/WIFI"));
-    QDir().mkpath(base + QStringLiteral("/Mesas"));
+    for (const QString &carpeta : {base, base + QStringLiteral("/WIFI"), base + QStringLiteral("/Mesas")})
+        CreaCarpetaSiNoExiste(carpeta);
     int hechos = 0;
     if (CodificaQrEnFichero(app, TextoQrWifi(ajustes.Wifi), base + QStringLiteral("/WIFI/Wifi.bmp")))
         ++hechos;
@@ -239,7 +240,9 @@ int GeneraFicherosQr(App &app, const AjustesCartaWeb &ajustes)
     for (lugares.moveFirst(); !lugares.eof(); lugares.moveNext()) {
         const QString nombre = lugares.text(QStringLiteral("Nombre"));
         const QString carpeta = base + QStringLiteral("/Mesas/") + nombre;
-        if (!NombreUnNivel(nombre) || !QDir().mkpath(carpeta)) {
+        if (NombreUnNivel(nombre))
+            CreaCarpetaSiNoExiste(carpeta);
+        if (!NombreUnNivel(nombre) || !QFileInfo(carpeta).isDir()) {
             EscribeLog(app, QStringLiteral("No se puede crear ") + carpeta);
             continue;
         }

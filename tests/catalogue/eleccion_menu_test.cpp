@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -677,6 +678,87 @@ TEST_P(CartaMenuTest, TheCompositionScreenAddsMovesAndDeletesDishes)
     t.dialogs().verifyAllShown();
     EXPECT_EQ(f.MSHComponentes->rowCount(), 6);
     EXPECT_EQ(f.MSHComponentes->item(0, 1)->text(), QStringLiteral("Menú Ensalada"));
+}
+
+// The three procedures the screen holds without a key: the load by course
+// alone, the question on leaving with changes and the menu-copy question.
+TEST_P(CartaMenuTest, TheCompositionScreenKeepsItsLoadByCourseLeaveQuestionAndCopy)
+{
+    FrmConfiguraMenu f(t.app());
+    const auto articulos = [&] {
+        QStringList out;
+        for (int r = 0; r < f.MSHComponentes->rowCount() - 1; ++r)
+            out << f.MSHComponentes->item(r, 3)->text();
+        return out;
+    };
+    EXPECT_EQ(articulos(), (QStringList{QStringLiteral("ENSALADA"), QStringLiteral("SOPA"), QStringLiteral("POLLO"),
+                                        QStringLiteral("TARTA"), QStringLiteral("SOPA")}));
+    // By course alone, each course keeps the order its dishes were stored in.
+    f.CargaComponentesMenuPorCurso();
+    EXPECT_EQ(articulos(), (QStringList{QStringLiteral("SOPA"), QStringLiteral("ENSALADA"), QStringLiteral("POLLO"),
+                                        QStringLiteral("TARTA"), QStringLiteral("SOPA")}));
+    EXPECT_EQ(f.MSHComponentes->rowCount(), 6);
+    EXPECT_EQ(f.MSHComponentes->item(0, 1)->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    EXPECT_TRUE(f.MSHComponentes->item(3, 1)->font().strikeOut());
+
+    // "Duplicar Menus": no clears the copy; yes keeps the chosen menu as its
+    // target and asks for the menu to copy from.
+    struct Caja { QString titulo, texto; QMessageBox::Icon icono; };
+    QList<Caja> cajas;
+    const auto responde = [&](QMessageBox::StandardButton b) {
+        return [&cajas, b](QDialog &d) {
+            auto &c = static_cast<QMessageBox &>(d);
+            cajas << Caja{c.windowTitle(), c.text(), c.icon()};
+            if (c.defaultButton() && c.defaultButton() == c.button(QMessageBox::No))
+                cajas.last().texto += QStringLiteral(" [No]");
+            c.button(b) ? c.button(b)->click() : d.accept();
+        };
+    };
+    f.CopiaMenus = true;
+    t.dialogs().expect(QStringLiteral("QMessageBox"), responde(QMessageBox::No));
+    f.DuplicarMenus();
+    EXPECT_FALSE(f.CopiaMenus);
+    t.dialogs().expect(QStringLiteral("QMessageBox"), responde(QMessageBox::Yes));
+    t.dialogs().expect(QStringLiteral("QMessageBox"), responde(QMessageBox::Ok));
+    f.DuplicarMenus();
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(f.CopiaMenus);
+    EXPECT_EQ(f.CodigoMenuCopia, QStringLiteral("MENU"));
+    ASSERT_EQ(cajas.size(), 3);
+    EXPECT_EQ(cajas.at(0).titulo, QStringLiteral("Duplicar Menus"));
+    EXPECT_TRUE(cajas.at(0).texto.startsWith(QStringLiteral("¿Desea copiar en Menú del día () la configuraciòn de otro menu?")));
+    EXPECT_EQ(cajas.at(2).titulo, QStringLiteral("Copia de menus"));
+    EXPECT_EQ(cajas.at(2).texto, QStringLiteral("Seleccione el codigo del menu a copiar"));
+    EXPECT_EQ(cajas.at(2).icono, QMessageBox::Information);
+
+    // Leaving: without changes the screen closes at once; with them it
+    // asks, "No" preselected; yes saves the grid and stays open.
+    cajas.clear();
+    f.show();
+    f.ConfirmaGrabarCambios();
+    EXPECT_EQ(f.result(), int(QDialog::Accepted));
+    EXPECT_TRUE(cajas.isEmpty());
+    f.setResult(0);
+    f.CambiosRealizados = true;
+    f.MSHComponentes->removeRow(4);  // the dish of the unknown-index course
+    t.dialogs().expect(QStringLiteral("QMessageBox"), responde(QMessageBox::Yes));
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &d) { d.accept(); });
+    f.ConfirmaGrabarCambios();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(f.result(), 0);
+    EXPECT_FALSE(f.CambiosRealizados);
+    ASSERT_EQ(cajas.size(), 1);
+    EXPECT_EQ(cajas.at(0).titulo, QStringLiteral("Confirma grabar cambios"));
+    EXPECT_EQ(cajas.at(0).texto,
+              QStringLiteral("Se han realizado cambios en el menu seleccionado\r¿Desea guardar los cambios? [No]"));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM LineasMenus WHERE CodigoMenu = 'MENU'"))
+                  .number(QStringLiteral("n")),
+              4);
+    f.CambiosRealizados = true;
+    t.dialogs().expect(QStringLiteral("QMessageBox"), responde(QMessageBox::No));
+    f.ConfirmaGrabarCambios();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(f.result(), int(QDialog::Accepted));
 }
 
 TEST_P(CartaMenuTest, TheSellableDishesByCourseWithTheMenuText)

@@ -999,6 +999,57 @@ TEST_P(CuentasClientesTest, AnInvoiceThatFailsIsToldInTheCriticalBox)
     }
 }
 
+// A failed write of the invoice's header or of its lines is told in the
+// critical box of that write, with the server's text; nothing is stored.
+TEST_P(CuentasClientesTest, AFailedHeaderOrLinesWriteIsToldInItsOwnBox)
+{
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 10, {{10, 0}});
+    const struct {
+        const char *tabla;
+        const char *condicion;
+        const char *titulo;
+    } casos[] = {{"VentasSinZeta", "NEW.Tipo = 'F'", "Error en Guardar Datos Comanda"},
+                 {"LineasVentasSinZeta", "NEW.Documento LIKE 'F%'", "Error Comanda lineas."}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.tabla);
+        const QString tabla = QString::fromLatin1(caso.tabla), condicion = QString::fromLatin1(caso.condicion);
+        if (isServer()) {
+            db().execute(QStringLiteral("CREATE FUNCTION rompe() RETURNS trigger LANGUAGE plpgsql AS "
+                                        "'BEGIN IF %1 THEN RAISE EXCEPTION ''escritura rota''; END IF; RETURN NEW; END'")
+                             .arg(QString(condicion).replace(u'\'', QStringLiteral("''"))));
+            db().execute(QStringLiteral("CREATE TRIGGER rompe BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION rompe()")
+                             .arg(tabla.toLower()));
+        } else {
+            db().execute(QStringLiteral("CREATE TRIGGER rompe BEFORE INSERT ON %1 WHEN %2 "
+                                        "BEGIN SELECT RAISE(ABORT, 'escritura rota'); END")
+                             .arg(tabla, condicion));
+        }
+        FrmControlClientes cuentas(t.app());
+        cuentas.Label2->setDate(QDate(2024, 1, 1));
+        cuentas.EligeCliente(0);
+        cuentas.MarcaAlbaran(0);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+        t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
+            auto &caja = static_cast<QMessageBox &>(d);
+            EXPECT_EQ(caja.windowTitle(), QString::fromUtf8(caso.titulo));
+            EXPECT_EQ(caja.icon(), QMessageBox::Critical);
+            EXPECT_TRUE(caja.text().contains(QStringLiteral("escritura rota"))) << caja.text().toStdString();
+            d.accept();
+        });
+        cuentas.Command2->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM VentasSinZeta WHERE Tipo = 'F'")), 0);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM LineasVentasSinZeta WHERE Documento LIKE 'F%'")), 0);
+        EXPECT_EQ(pendientes(t.app()), QStringList{QStringLiteral("AA11")});
+        if (isServer()) {
+            db().execute(QStringLiteral("DROP TRIGGER rompe ON %1").arg(tabla.toLower()));
+            db().execute(QStringLiteral("DROP FUNCTION rompe()"));
+        } else {
+            db().execute(QStringLiteral("DROP TRIGGER rompe"));
+        }
+    }
+}
+
 // "Visualiza" lists the lines of the invoice the marked notes would make and
 // their total; with a paid one among them the invoice turns to credit and
 // says what is owed.

@@ -877,6 +877,13 @@ TEST_P(CadenaTest, TheQrOfASignedDocumentIsMadeByTheTill)
         EXPECT_EQ(fc.TicketBaiQr, QString());
         EXPECT_FALSE(t.folder().exists(QStringLiteral("qr/tbai/qr/doc.qr")));
     }
+
+    // A watched folder that cannot be made (its name taken by a file) is
+    // logged and gives no picture.
+    QDir(t.folder().file(QStringLiteral("qr/tbai/qr"))).removeRecursively();
+    ASSERT_TRUE(t.folder().write(QStringLiteral("qr/tbai/qr"), "fichero"));
+    EXPECT_EQ(generaDAtosFicheroQrTBAI(t.app(), QStringLiteral("TA1")), QString());
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No se puede crear"))) << t.dayLog().toStdString();
 }
 
 TPV_ENGINE_TEST_SUITE(CadenaTest);
