@@ -119,6 +119,23 @@ void ModeloVerDocumentos::carga(QList<FilaDocumentoSinCierre> lineas)
     endResetModel();
 }
 
+QString ModeloVerDocumentos::textoConNombres(int fila, int columna, QHash<QString, QString> &nombres) const
+{
+    using F = FrmVerDocumentos;
+    if ((columna != F::ColOperador && columna != F::ColMesa) || fila < 0 || size_t(fila) >= m_filas.size())
+        return texto(fila, columna);
+    const Fila &r = m_filas[size_t(fila)];
+    if (r.linea < 0 || r.total)
+        return texto(fila, columna);
+    const FilaDocumentoSinCierre &l = m_lineas.at(r.linea);
+    const QString clave = (columna == F::ColOperador ? QStringLiteral("O") : QStringLiteral("M"))
+                          + (columna == F::ColOperador ? l.OperLinea : l.Mesa);
+    auto it = nombres.constFind(clave);
+    if (it == nombres.cend())
+        it = nombres.insert(clave, texto(fila, columna));
+    return *it;
+}
+
 QString ModeloVerDocumentos::texto(int fila, int columna) const
 {
     if (fila < 0 || size_t(fila) >= m_filas.size() || columna < 0 || columna >= FrmVerDocumentos::NumColumnas)
@@ -249,12 +266,17 @@ void RejillaVerDocumentos::uneCeldasIguales()
     clearSpans();
     using F = FrmVerDocumentos;
     const int filas = m_modelo->rowCount();
+    QHash<QString, QString> nombres;
+    QList<QString> documentos(filas);
+    for (int f = 1; f < filas; ++f)
+        documentos[f] = m_modelo->texto(f, F::ColDocumento);
     for (const int col : {F::ColDocumento, F::ColFecha, F::ColHora, F::ColOperador, F::ColMesa}) {
         int inicio = 1;
+        QString anterior = filas > 1 ? m_modelo->textoConNombres(1, col, nombres) : QString();
         for (int f = 2; f <= filas; ++f) {
-            const QString texto = f < filas ? m_modelo->texto(f, col) : QString();
-            const bool sigue = f < filas && !texto.isEmpty() && texto == m_modelo->texto(f - 1, col)
-                               && m_modelo->texto(f, F::ColDocumento) == m_modelo->texto(f - 1, F::ColDocumento);
+            const QString texto = f < filas ? m_modelo->textoConNombres(f, col, nombres) : QString();
+            const bool sigue = f < filas && !texto.isEmpty() && texto == anterior && documentos[f] == documentos[f - 1];
+            anterior = texto;
             if (sigue)
                 continue;
             if (f - inicio > 1)

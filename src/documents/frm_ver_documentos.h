@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QTableView>
@@ -28,6 +29,10 @@ public:
     void vacia();
 
     QString texto(int fila, int columna) const;
+    // texto() of a line row's operator or table, each name looked up once
+    // in `nombres` for the rows that follow (a month's grid has thousands
+    // of rows and a handful of names).
+    QString textoConNombres(int fila, int columna, QHash<QString, QString> &nombres) const;
     // The mark of a line row and whether it was changed here.
     void ponMarca(int fila, const QString &marca, bool cambiada);
 
