@@ -22,6 +22,7 @@
 #include "ui/touch_button.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -403,6 +404,57 @@ TEST_P(PanelArticulosScreen, DefaultFamilyOpensOnlyWhenForSale)
     EXPECT_EQ(articulosVisibles(p.articulos), (QStringList{"F1001", "F1002"}));
     EXPECT_EQ(p.familias.FpbFamilias->text(), "Refrescos y zumos 18");
     EXPECT_EQ(p.familias.FpbFamilias->font().pointSize(), 12) << "18 characters";
+}
+
+// The options menu's all-families view: every family listed for any till,
+// flat, by touch caption then description; a picture only where its file is
+// there; no back entry, no print-group cut, and the way back untouched.
+TEST_P(PanelArticulosScreen, AllFamiliesOfEveryTillFlatByCaption)
+{
+    QTemporaryDir carpeta;
+    const QString foto = carpeta.filePath(QStringLiteral("fam.png"));
+    QImage(8, 8, QImage::Format_RGB32).save(foto);
+    const auto fam = [&](const char *codigo, const char *descripcion, const char *tactil, const QString &dibujo) {
+        db().execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion, DTactil, Dibujo, Color, "
+                                    "ColorTexto, Padre) VALUES (?, ?, ?, ?, '255', '65280', 'A')"),
+                     {QString::fromLatin1(codigo), QString::fromLatin1(descripcion), QString::fromLatin1(tactil),
+                      dibujo});
+    };
+    fam("F1", "Bbb", "Beta", QStringLiteral("SINFOTO"));
+    fam("F2", "Aaa", "Beta", carpeta.filePath(QStringLiteral("no_esta.png")));
+    fam("F3", "Zzz", "Alfa#3", foto);
+    fam("F9", "Suelta", "Aaaa", QString());
+    db().execute(QStringLiteral("INSERT INTO familiacaja (ncaja, Codigo, norden) VALUES (1, 'F1', 1), (2, 'F2', 1), "
+                                "(2, 'F3', 2)"));
+    Paneles p;
+    p.t.connectMain(connectionString());
+    p.t->state<tpv::ParametrosDocumentos>().ImprimirGrupo = true;
+    p.familias.RefrescaFamilias(false);
+    p.pulsa("A");
+    const auto &historial = p.t->state<EstadoPaneles>().HistorialFamilias;
+    ASSERT_EQ(historial.valores(), (QStringList{"XX", "A"}));
+
+    p.familias.MuestraTodasFamilias();
+    QStringList codigos;
+    for (int i = 0; i < 30; ++i)
+        if (!p.familias.entrada(i).Descripcion.isEmpty())
+            codigos << p.familias.entrada(i).Codigo;
+    EXPECT_EQ(codigos, (QStringList{"F3", "F2", "F1"})) << "F9 is in no till; no back entry";
+    const auto &f3 = p.familias.entrada(0);
+    EXPECT_EQ(f3.DTactil, "Alfa#3") << "no print-group cut";
+    EXPECT_EQ(f3.Dibujo, foto);
+    EXPECT_EQ(f3.Color, 255);
+    EXPECT_EQ(f3.ColorTexto, 65280);
+    EXPECT_TRUE(f3.Padre.isEmpty());
+    EXPECT_EQ(p.familias.entrada(1).Dibujo, "SINFOTO") << "its file is not there";
+    EXPECT_EQ(p.familias.entrada(2).Dibujo, "SINFOTO");
+    EXPECT_EQ(p.familias.lbltexto[0]->text(), "Alfa#3");
+    EXPECT_FALSE(p.familias.lbltexto[0]->isHidden());
+    EXPECT_EQ(p.familias.BtFamilia[1]->caption(), "Beta");
+    EXPECT_EQ(familiasVisibles(p.familias).size(), 3);
+    EXPECT_EQ(p.familias.TotalPaginasFamilias, 1);
+    EXPECT_TRUE(p.familias.IMAGE2->isHidden());
+    EXPECT_EQ(historial.valores(), (QStringList{"XX", "A"})) << "the way back is untouched";
 }
 
 // The captions lie on the buttons: a touch on one, through the window as a
