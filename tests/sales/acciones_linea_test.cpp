@@ -8,6 +8,8 @@
 #include "state/despacho_cocina.h"
 #include "state/estado_curso_actual.h"
 
+#include "access/frm_apertura_sesion.h"
+#include "rights/claves_operadores.h"
 #include "rights/frm_clave.h"
 #include "rights/operadores_huella.h"
 #include "core/articulos.h"
@@ -20,10 +22,12 @@
 #include "state/estado_frm_modificar_linea.h"
 #include "kitchen/impresoras_cocina.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_restricciones.h"
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "support/eventos_camaras_prueba.h"
 #include "support/imprime_qstring.h"
 #include "mesa_con_linea.h"
 #include "support/lineas_prueba.h"
@@ -432,6 +436,63 @@ TEST_P(AccionesLineaTest, DiscountEntriesThatChangeNothing)
     AplicaDescuentoLinea(t.app());
     t.dialogs().verifyAllShown();
     EXPECT_EQ(guardada(n), QStringLiteral(".DTO.100% Cafe|2|0|0"));
+}
+
+// The discount behind the extra password: a wrong one leaves the dialog
+// open and writes nothing; the right one goes on to the keypad, and the
+// CCTV link is told the percentage and the line. A printed line asks for
+// its right first and takes the "new discount" prompt; a line only sent to
+// its preparation place is not asked.
+TEST_P(AccionesLineaTest, DiscountBehindTheExtraPasswordAndThePrintedLineRight)
+{
+    t->state<AjustesRestricciones>().ClaveNuevoPrecio = true;
+    t->state<EstadoClavesOperadores>().ListaClaves = {{}, {QStringLiteral("DESCUENTO"), QStringLiteral("55,66")}};
+    test::ConCamarasEnCola(t.app());
+    const auto clave = [this](const char *tecleado) {
+        t.dialogs().expect(QStringLiteral("FrmAperturaSesion"), [this, tecleado](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                      QStringLiteral("Introduzca la clave para poder aplicar descuento"));
+            auto &s = static_cast<FrmAperturaSesion &>(d);
+            EXPECT_TRUE(s.OcultaSalir);
+            s.txtCantidad->setText(QString::fromLatin1(tecleado));
+            s.AceptarAperturaSesion();
+        });
+    };
+    const QString n = linea(QStringLiteral("Cafe"), 2, 1.5);
+    clave("12");
+    EXPECT_EQ(AplicaDescuentoLinea(t.app()), FinAccionLinea::Queda);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(guardada(n), QStringLiteral("Cafe|2|1.5|3"));
+    EXPECT_TRUE(test::TomaEventosCamaras(t.app()).isEmpty());
+
+    clave("66");
+    teclea(QStringLiteral("12,5"), QString(), "Introduzca el descuento");
+    EXPECT_EQ(AplicaDescuentoLinea(t.app()), FinAccionLinea::Cierra);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(DameLineaMesa(t.app(), QStringLiteral("5"), n).text(QStringLiteral("Descripcion")),
+              QStringLiteral(".DTO.12,5% Cafe"));
+    EXPECT_EQ(test::TomaEventosCamaras(t.app()), (QStringList{"*** DESCUENTO 12,5%", "Cafe"}));
+
+    t->state<AjustesRestricciones>().ClaveNuevoPrecio = false;
+    const QString impresa = linea(QStringLiteral("Te"), 1, 2, true);
+    derechos({PermisoGrupo{QStringLiteral("B_LINEA_I"), QStringLiteral("1234"), true, true}});
+    responde("FrmClave", false, "Permisos modificar/borrar linea impresa");
+    responde("FrmMensaje", true, "Esta linea esta impresa, no se puede modificar");
+    EXPECT_EQ(AplicaDescuentoLinea(t.app()), FinAccionLinea::Queda) << "no percentage asked, the dialog stays";
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(guardada(impresa), QStringLiteral("Te|1|2|2"));
+    derechos({});
+    teclea(QStringLiteral("50"), QString(), "Introduzca el nuevo descuento");
+    EXPECT_EQ(AplicaDescuentoLinea(t.app()), FinAccionLinea::Cierra);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(guardada(impresa), QStringLiteral(".DTO.50% Te|1|1|1"));
+
+    const QString enviada = linea(QStringLiteral("Sopa"), 1, 4, false, true);
+    derechos({PermisoGrupo{QStringLiteral("B_LINEA_C"), QStringLiteral("1234"), true, true}});
+    teclea(QStringLiteral("25"), QString(), "Introduzca el descuento");
+    EXPECT_EQ(AplicaDescuentoLinea(t.app()), FinAccionLinea::Cierra);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(guardada(enviada), QStringLiteral(".DTO.25% Sopa|1|3|3"));
 }
 
 TEST_P(AccionesLineaTest, InvitationTogglesTheLineAndItsRightIsChecked)
