@@ -24,6 +24,8 @@
 #include "support/lineas_prueba.h"
 #include "support/test_app.h"
 #include "ui/dialog_confirmacion.h"
+#include "ui/frm_mensaje.h"
+#include "ui/touch_button.h"
 #include "support/test_database.h"
 #include "services/pedidos_csv.h"
 #include "state/ajustes_caja.h"
@@ -842,6 +844,27 @@ TEST_P(EnvioCocinaTest, OrderNumbersComeFromTheSharedCounter)
     EXPECT_EQ(DamePedidoMesa(t.app(), QStringLiteral("5")), QStringLiteral("1"));
     EXPECT_EQ(DamePedidoMesa(t.app(), QStringLiteral("6")), QStringLiteral("2"));
     EXPECT_EQ(AsignaNumeroPedido(t.app()), QStringLiteral("3"));
+}
+
+// A number that cannot be taken is told as a notice and written to the
+// day log; the result is empty and the table is left without a number.
+TEST_P(EnvioCocinaTest, AnOrderNumberThatCannotBeTakenIsToldAndLeavesTheTableWithout)
+{
+    db().execute(QStringLiteral("DROP TABLE ContadorDocumentos"));
+    QString mostrado;
+    for (int i = 0; i < 2; ++i)
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            EXPECT_TRUE(static_cast<FrmMensaje &>(d).Command2->isHidden()) << "a notice, no cancel key";
+            mostrado = t->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+    EXPECT_EQ(AsignaNumeroPedido(t.app()), QString());
+    EXPECT_TRUE(mostrado.startsWith(QStringLiteral("Error al asignar nº de pedido \r"))) << mostrado.toStdString();
+    EXPECT_GT(mostrado.size(), QStringLiteral("Error al asignar nº de pedido \r").size()) << "the error follows";
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error al asignar nº de pedido ")));
+    EXPECT_FALSE(AseguraNumeroPedido(t.app(), QStringLiteral("5")));
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(DamePedidoMesa(t.app(), QStringLiteral("5")).toInt(), 0);
 }
 
 TEST_P(EnvioCocinaTest, KitchenScreenRowFoldsTheFastFoodExtras)
