@@ -57,7 +57,9 @@ bool FrmCajonOpos::drw1Kick()
 bool FrmCajonOpos::AbreCajon()
 {
     const bool ok = drw1Kick();
-    if (m_app.state<AjustesDispositivos>().CajonControl) {
+    // Counted open at once, before the drawer reports; a drawer that was not
+    // handed the order stays shut and must not cover the sale.
+    if (ok && m_app.state<AjustesDispositivos>().CajonControl) {
         Label4->show();
         ComoEstaElCajon = 2;
     }

@@ -28,8 +28,8 @@ public:
     // 2 open.
     int ComoEstaElCajon = 0;
 
-    // Opens drawer 1; with CajonControl on the drawer counts as open at once.
-    // True when the order was handed over.
+    // Opens drawer 1; with CajonControl on, a drawer handed the order counts
+    // as open at once. True when the order was handed over.
     bool AbreCajon();
 
 public slots:

@@ -86,7 +86,9 @@ bool ArrancaProgramaServidor(App &app, const QString &carpeta, const QString &pr
         EscribeLog(app, QStringLiteral("No existe ") + ruta);
         return false;
     }
-    if (EstaProcesoEnMarcha(app, programa)) {
+    // A copy running on this machine, whoever started it, is left alone
+    // unless the program is restarted.
+    if (EstaEnEjecucion(app, programa)) {
         if (!reinicia)
             return false;
         TerminaProceso(app, programa);

@@ -17,7 +17,8 @@ bool ExisteConectorRecever(App &app);
 //   cannot run, the notice "No se puede arrancar <path>".
 // - Otherwise a missing program is only logged ("No existe <path>"). With
 //   `reinicia` a running copy this till started is stopped and the program
-//   started again; without it a running copy is left alone.
+//   started again; without it a copy running on the machine (this till's
+//   or not) is left alone and nothing is started.
 // The program runs in its own folder with an argument list, no shell: the
 // web servers get "-p" and their folder, the web-menu server, the print and
 // tablets server and the receipt connector the database server and name.

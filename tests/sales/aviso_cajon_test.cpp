@@ -181,6 +181,25 @@ TEST_P(ControlCajonScreen, TheDrawerOnThePrintJobPrinterWorksThroughItsTriggerFi
     }
 }
 
+// A drawer on an OPOS device of its own has no driver here: asked to open, it
+// stays shut, and the sale is not covered as if it were open.
+TEST_P(ControlCajonScreen, ADrawerThatCouldNotOpenIsNotCountedOpen)
+{
+    t->state<AjustesDispositivos>().CajonControl = true;
+    t->state<AjustesDispositivos>().PuertoCajon = QStringLiteral("OPOS");
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    screen = openSalesScreen();
+    ASSERT_NE(CajonOpos(t.app()), nullptr);
+
+    EXPECT_FALSE(AbreCajonDinero(t.app()));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Fallo abrir cajon")));
+    CajonOpos(t.app())->Timer1_Timer();
+    TmrEstadoCajon_Timer(t.app(), *screen);
+    EXPECT_NE(screen->Label9->text(), QStringLiteral("A"));
+    EXPECT_FALSE(screen->FpCerrarCajon->isVisible());
+    EXPECT_FALSE(CajonOpos(t.app())->Label4->isVisible());
+}
+
 TEST_P(ControlCajonScreen, OnlyAPrivilegedUserSwitchesTheControlOff)
 {
     abre(true);

@@ -185,6 +185,17 @@ TEST_P(CargoHabitacionScreen, TheSaleBecomesANoteChargedToTheGuestsRoom)
     ExisteAnulacionHotel(t.app(), QStringLiteral("AA1"));
     EXPECT_EQ(cargos(QStringLiteral("CARGOS")).value(1), QStringLiteral("AA1 101 RES -") + base + QStringLiteral(" 2"));
     EXPECT_EQ(cargos(QStringLiteral("CargosHisto")).size(), 1);
+    // The charge and its negative are numbers, whatever the decimal
+    // separator of the till: the hotel program adds them up.
+    db::Recordset tipos =
+        hotel->query(QStringLiteral("SELECT typeof(BASEIMPONIBE) AS t, BASEIMPONIBE FROM CARGOS ORDER BY rowid"));
+    ASSERT_EQ(tipos.recordCount(), 2);
+    tipos.moveFirst();
+    EXPECT_EQ(tipos.text(QStringLiteral("t")), QStringLiteral("real"));
+    const double cargada = tipos.number(QStringLiteral("BASEIMPONIBE"));
+    tipos.moveNext();
+    EXPECT_EQ(tipos.text(QStringLiteral("t")), QStringLiteral("real"));
+    EXPECT_EQ(tipos.number(QStringLiteral("BASEIMPONIBE")), -cargada);
     ExisteAnulacionHotel(t.app(), QStringLiteral("AA99"));
     EXPECT_EQ(cargos(QStringLiteral("CARGOS")).size(), 2);
 }

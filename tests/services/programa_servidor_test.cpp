@@ -107,6 +107,28 @@ TEST_F(ProgramaServidor, ARunningCopyIsLeftAloneUnlessRestartedAndAMissingOneIsO
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No existe ") + t.folder().file(QStringLiteral("web/nginx.exe"))));
 }
 
+// A copy another start left running (a former session of the till, the
+// installation's own service) counts as running: the web-menu servers are
+// not started twice, and a restart still starts the program.
+TEST_F(ProgramaServidor, ACopyRunningOnTheMachineIsLeftAloneWithoutARestart)
+{
+    programa(QStringLiteral("cartaweb/web"), QStringLiteral("nginx_carta.exe"));
+    const QString proc = t.folder().file(QStringLiteral("proc"));
+    QDir(proc).mkpath(QStringLiteral("4242"));
+    QFile cmd(proc + QStringLiteral("/4242/cmdline"));
+    ASSERT_TRUE(cmd.open(QIODevice::WriteOnly));
+    cmd.write(QByteArray("/opt/tpv/cartaweb/web/nginx_carta.exe") + '\0' + "-p" + '\0');
+    cmd.close();
+    t->state<TablaProcesos>().raiz = proc;
+
+    EXPECT_FALSE(ArrancaProgramaServidor(t.app(), QStringLiteral("cartaweb/web"), QStringLiteral("NGINX_CARTA.EXE"),
+                                         QString(), false));
+    EXPECT_TRUE(ProcesosEnMarcha(t.app()).isEmpty());
+    EXPECT_TRUE(ArrancaProgramaServidor(t.app(), QStringLiteral("cartaweb/web"), QStringLiteral("nginx_carta.exe"),
+                                        QString(), true));
+    EXPECT_EQ(ProcesosEnMarcha(t.app()).size(), 1);
+}
+
 TEST_F(ProgramaServidor, WithAPrefixItsProcessesStopAndAProgramThatCannotRunIsTold)
 {
     programa(QString(), QStringLiteral("centralimpresora.exe"));
