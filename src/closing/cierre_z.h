@@ -236,6 +236,9 @@ struct FigurasZeta {
     int CanceladosCocina = 0;         // printed at a kitchen or bar place
     QList<DocumentoImporteCero> DocumentosImporteCero;
     QStringList Informe;              // the listing the closing shows (LineasZetaListado)
+    // What that listing holds before this closing's report: in a closing of
+    // every till, the summary of all tills in front of the first report.
+    QStringList Antes;
     QStringList VentasFamilias;       // the family sales block of the e-mailed report
     // The listings the print job appends, read while the period is open:
     // the till's cash movements (plain lines) and the sales of the

@@ -13,11 +13,13 @@
 #include "customers/frm_clientes2.h"
 #include "customers/saldo_tarjeta.h"
 #include "orders/cargar_mesa.h"
+#include "orders/mesa_abierta.h"
 #include "payment/frm_cambio_impresion.h"
 #include "payment/frm_cobrar.h"
 #include "payment/frm_div_fac.h"
 #include "payment/frm_dos_cobros.h"
 #include "payment/ajustes_tarjeta.h"
+#include "payment/cobro_cajon.h"
 #include "payment/control_cajon.h"
 #include "payment/pasarela_falsa.h"
 #include "platform/device_ports.h"
@@ -29,8 +31,10 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cliente_venta.h"
+#include "state/estado_cajon.h"
 #include "state/estado_cobro.h"
 #include "state/parametros_documentos.h"
+#include "state/parametros_filas_creadas.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -1073,6 +1077,65 @@ TEST_P(CierreVentaScreenDivision, ASecondPartFailingStoresNothingAndNeverTouches
     EXPECT_EQ(venta.DescuentoActual, 0);
     EXPECT_EQ(venta.ComensalesActual, QStringLiteral("4"));
     EXPECT_EQ(venta.LineasTicket.size(), lineasVenta.size());
+}
+
+// The cash machine takes the first part of a split bill and the second is
+// cancelled at the machine: what the first part handed over goes back and
+// no part is stored. The sale then waits whole in the parking, the table
+// closed, unless the till keeps it open.
+TEST_P(CierreVentaScreenDivision, ASplitBillTheCashMachineDidNotCollectIsParkedWhole)
+{
+    t->state<EstadoTarjeta>().ConPagoTarjetas = false;
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    QStringList pedidos, devueltos;
+    auto &enlace = t->state<EnlaceCajonCobro>();
+    enlace.CobraVentaCajon = [&](App &, const QString &importe, const QString &, QString &entregado, QString &cambio) {
+        pedidos << importe;
+        entregado = importe;
+        cambio = QStringLiteral("0");
+        return pedidos.size() % 2 == 1;  // the first part of each split only
+    };
+    enlace.DispensaImporteCajon = [&](App &, const QString &centimos) {
+        devueltos << centimos;
+        return 1.0;
+    };
+    for (const bool aParking : {false, true}) {
+        SCOPED_TRACE(aParking);
+        t->state<ParametrosFilasCreadas>().ParkingCajonKo = aParking;
+        pedidos.clear();
+        devueltos.clear();
+        lineas(2);
+        const QString operador = t->state<EstadoVenta>().LineasTicket.constLast().Operador;
+        Centimos primera = 0;
+        divide(2, [&](FrmDivFac &d) {
+            primera = ACentimos(d.Traspaso->item(1, 1)->text());
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &m) { m.accept(); });
+            if (aParking)
+                t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &m) {
+                    EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Aparcando documento cancelado"));
+                    m.accept();
+                });
+            return true;
+        });
+        ASSERT_EQ(pedidos.size(), 2) << pedidos.join(u' ').toStdString();
+        EXPECT_EQ(ACentimos(pedidos.first()), primera);
+        EXPECT_EQ(devueltos, QStringList{QString::number(primera)});
+        EXPECT_EQ(documentos(), 0);
+        const db::Recordset ap = sesion().query(QStringLiteral("SELECT * FROM Aparcados"));
+        if (!aParking) {
+            EXPECT_TRUE(ap.isEmpty());
+            EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+            VaciaMesa(t.app(), mesa);
+            QString m = mesa;
+            RecargaMesa(t.app(), m);
+            continue;
+        }
+        ASSERT_EQ(ap.recordCount(), 2);
+        EXPECT_EQ(ap.text(QStringLiteral("observaciones")), QStringLiteral("Pago multiple"));
+        EXPECT_EQ(ap.text(QStringLiteral("responsable")), operador);
+        EXPECT_EQ(ap.text(QStringLiteral("NMESA")), mesa);
+        EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
+    }
 }
 
 // Another till pays the same table while this one splits it: the split
