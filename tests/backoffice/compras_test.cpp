@@ -420,6 +420,8 @@ TEST_P(ComprasTest, LoadingShowsStoredLinesOrStartsFromTheLastPurchase)
     EXPECT_EQ(e.Lineas[0].DescripcionFactor, QStringLiteral("Caja de 12"));
     EXPECT_EQ(e.Lineas[0].PrecioEntrada, 60000);
     EXPECT_EQ(e.Lineas[1].Descripcion, QStringLiteral("Articulo Borrado"));
+    // Typed with blanks, the number still finds the document stored trimmed.
+    EXPECT_TRUE(CargaEntrada(t.app(), QStringLiteral(" 77 "), QStringLiteral("A1")).Existente);
 
     e = CargaEntrada(t.app(), QStringLiteral("78"), QStringLiteral("A1"));
     EXPECT_FALSE(e.Existente);
