@@ -464,7 +464,7 @@ QList<ParteDivision> partesEntradas(App &app, const DocumentoACerrar &d, const R
         if (lineas.at(i).TipoArticulo == u"G")
             entradas += lineas.at(i).Cantidad;
     const qint64 n = qint64(std::floor(entradas + 1e-9));
-    if (n <= 1 || n > 50 || r.Total <= 0)
+    if (n <= 1 || r.Total <= 0)
         return {};
     QList<ParteDivision> partes;
     const Centimos unidad = r.Total / n;
