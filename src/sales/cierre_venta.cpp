@@ -839,7 +839,10 @@ AlbaranConFecha CobraConFecha(App &app, qint64 npre, const QDateTime &momento)
     const auto paso = IntentaPaso(app, QStringLiteral("Error pago albaranes "), [&] {
         ParaPruebaSiFalla(app, [&] {
             try {
-                r.codigo = SirvePresupuesto(app, npre, ClaseDocumento::Albaran, momento, QStringLiteral("CRE")).grabado.codigo;
+                const DocumentoServido servido =
+                    SirvePresupuesto(app, npre, ClaseDocumento::Albaran, momento, QStringLiteral("CRE"));
+                r.codigo = servido.grabado.codigo;
+                r.total = servido.grabado.filas ? servido.grabado.filas->cabecera.Importe : 0;
             } catch (const DocumentoYaServido &e) {
                 r.rechazo = e.mensaje();
             }
