@@ -285,7 +285,9 @@ struct ResultadoCierreZ {
 void GeneraResumenTodasCajas(App &app, bool test, QStringList &lineas);
 
 // The next Z number the screen shows: after the counter and after the
-// highest Z summary of the till.
+// highest Z summary of the till. A number the counter already gave out is
+// not given again when its summary row is missing, so that no two closed
+// periods share a Z number.
 int SiguienteNumeroZeta(App &app, const QString &caja);
 
 // Runs a closing's transaction, again (up to three times in all) when the

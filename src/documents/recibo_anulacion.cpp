@@ -1,5 +1,7 @@
 #include "documents/recibo_anulacion.h"
 
+#include "printing/agrupa_lineas.h"
+
 #include "core/fichero_privado.h"
 
 #include "core/app.h"
@@ -173,6 +175,9 @@ bool GeneraFicheroReceverAnulacion(App &app, const QString &codigo, const QStrin
 
 bool GeneraFicheroRecever(App &app, const QString &codigo, const QString &qr)
 {
+    // The receipt lists the lines as the printed document does: equal lines
+    // folded into one where the till groups them.
+    ordenarparaimprimir1(app);
     return EscribeFicheroRecever(app, TextoReceverPreparado(app, codigo, qr, std::nullopt), true);
 }
 

@@ -35,6 +35,7 @@
 #include "orders/selector_mesa.h"
 #include "sales/frm_modificar_linea.h"
 #include "sales/frm_ventas_tactil_super.h"
+#include "state/parametros_moneda.h"
 #include "startup/frm_inicio.h"
 #include "support/dialog_script.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -213,6 +214,10 @@ TEST_P(RecorridoPresupuestosEnMotores, AManagerMakesABudgetAndBringsItIntoATable
     EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
     const QString albaran = base().query(QStringLiteral("SELECT Documento FROM VentasSinZeta")).text(QStringLiteral("Documento"));
     EXPECT_EQ(LeePresupuesto(*app, 1)->DocAsociado, albaran);
+    // The total button shows the delivery note just made, as after a sale.
+    EXPECT_TRUE(ventas().FpbTotal->isVisible());
+    EXPECT_EQ(ventas().FpbTotal->caption(),
+              QStringLiteral("Total  29,25 ") + app->state<ParametrosMoneda>().SimboloMoneda);
 
     // Issued again, it is refused: one delivery note for one budget.
     espera(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).Command17->click(); });

@@ -84,11 +84,11 @@ protected:
 
     db::Connection &sesion() { return t->state<DataEnvironment>().Connection1().session(); }
 
-    // Three entrance tickets paid with the pay key: three documents adding
-    // up to the sale (without VAT in the prices, each with its own VAT on
-    // its lines and their bases adding up to the sale's), each printed as
-    // one "Entradas" line on the ticket printer.
-    void entradasUnaPorDocumento(bool conIva)
+    // `n` entrance tickets paid with the pay key: n documents adding up to
+    // the sale (without VAT in the prices, each with its own VAT on its
+    // lines and their bases adding up to the sale's), each printed as one
+    // "Entradas" line on the ticket printer.
+    void entradasUnaPorDocumento(bool conIva, int n = 3)
     {
         t->state<EstadoTarjeta>().ConPagoTarjetas = false;
         t->state<AjustesImpresion>().ImprimeEntradas = true;
@@ -96,7 +96,7 @@ protected:
         const QString raw = t.folder().file(QStringLiteral("TICKET.prn"));
         t.folder().write(QStringLiteral("TICKET.prn"), "");
         t->state<AjustesImpresoras>().PuertoTicket = raw;
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < n; ++i)
             screen->panelArticulos->BtArticulo[0]->click();
         // The lines are entrance tickets, on the table and in the sale.
         if (EsServidorSql(t.app()))
@@ -109,7 +109,7 @@ protected:
             l.TipoArticulo = QStringLiteral("G");
             entradas += l.Cantidad;
         });
-        ASSERT_EQ(entradas, 3);
+        ASSERT_EQ(entradas, n);
         const Centimos total = ACentimos(screen->LblTotal->text());
         Centimos neto = 0;
         for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i)
@@ -119,11 +119,11 @@ protected:
         t.dialogs().verifyAllShown();
         if (conIva) {
             const QList<Centimos> importes = importesDocumentos();
-            ASSERT_EQ(importes.size(), 3);
+            ASSERT_EQ(importes.size(), n);
             EXPECT_EQ(std::accumulate(importes.cbegin(), importes.cend(), Centimos(0)), total);
         } else {
             db::Recordset d = sesion().query(QStringLiteral("SELECT Documento, Importe, Base FROM VentasSinZeta"));
-            ASSERT_EQ(d.recordCount(), 3);
+            ASSERT_EQ(d.recordCount(), n);
             Centimos bases = 0, cobrado = 0;
             for (d.moveFirst(); !d.eof(); d.moveNext()) {
                 EntradaTotales entrada;
@@ -151,8 +151,8 @@ protected:
         QFile f(raw);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray texto = f.readAll();
-        EXPECT_EQ(texto.count("V A L I D O"), 3);
-        EXPECT_GE(texto.count("Entradas"), 3);
+        EXPECT_EQ(texto.count("V A L I D O"), n);
+        EXPECT_GE(texto.count("Entradas"), n);
     }
 
     // The split key answered with `partes` documents; `edita` works the
@@ -777,6 +777,14 @@ TEST_P(CierreVentaScreenDivision, EntranceTicketsWithoutVatInThePricesAreOneDocu
     sesion().execute(QStringLiteral("UPDATE DefMesas SET DesactivaIva = ? WHERE nMesa = ?"), {true, mesa});
     CargarMesa(t.app(), mesa);
     entradasUnaPorDocumento(false);
+}
+
+// However many tickets the sale holds, each is a document of its own; the
+// printer rests between every fourth.
+TEST_P(CierreVentaScreenDivision, ManyEntranceTicketsAreStillOneDocumentEach)
+{
+    t->state<AjustesImpresion>().PausaImpresion = 1;
+    entradasUnaPorDocumento(true, 51);
 }
 
 // A part given a print descriptor stores it and prints as that one line;
