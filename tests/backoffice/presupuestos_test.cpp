@@ -1162,6 +1162,43 @@ TEST_P(PresupuestosTest, EachSaveLooksForTheAutomaticBudgetsMarkAgain)
     EXPECT_EQ(LeePresupuesto(t.app(), n)->PreparadoFacturar, 1);
 }
 
+// In automatic budgets mode an opened budget shows its own invoicing
+// mark, and a save keeps it: the box is not left over from the budget
+// edited before.
+TEST_P(PresupuestosTest, AnOpenedBudgetKeepsItsOwnAutomaticInvoicingMark)
+{
+    Presupuesto listo = nuevo(QStringLiteral("Lista"));
+    listo.PreparadoFacturar = 1;
+    Presupuesto aparte = nuevo(QStringLiteral("Aparte"));
+    aparte.PreparadoFacturar = 0;
+    const qint64 nListo = graba(listo), nAparte = graba(aparte);
+    QFile marca(t.app().folder().file(QStringLiteral("PresupuestosAuto.dat")));
+    ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
+    marca.close();
+    FrmPresupuestos editor(t.app());
+    editor.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(editor.ModoPresupuestosAuto);
+    const auto fila = [&editor](qint64 n) {
+        for (int f = 0; f < editor.TDBGrid1->rowCount(); ++f)
+            if (editor.TDBGrid1->item(f, 0)->text() == QString::number(n))
+                return f;
+        return -1;
+    };
+    // Each opened in turn, the other one first; each saved as opened.
+    const std::pair<qint64, int> orden[] = {{nAparte, 0}, {nListo, 1}, {nAparte, 0}};
+    for (const auto &[n, preparado] : orden) {
+        SCOPED_TRACE(n);
+        editor.TDBGrid1->setCurrentCell(fila(n), 0);
+        editor.AbrePresupuestoLista();
+        EXPECT_EQ(editor.Check4->isChecked(), preparado == 1);
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+        editor.fpBtnGrabar->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(LeePresupuesto(t.app(), n)->PreparadoFacturar, preparado);
+    }
+}
+
 // A press on a sortable heading lists every budget in its order and says
 // so; another heading changes nothing; a search lists by number again. The
 // search box takes its text on the keyboard prompt.
