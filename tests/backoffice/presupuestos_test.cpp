@@ -1352,6 +1352,22 @@ TEST_P(PresupuestosTest, TheSearchKeyAsksItsTextAndTheDaysOrderKeyFollowsTheDay)
     EXPECT_EQ(pasos, (QStringList{"Imprimiendo ...", "2024-03-06"}));
     EXPECT_TRUE(busca.command4->isEnabled());
     test::Ganchos<AccionesPresupuestos>(t.app()).ListadoPreparacion = nullptr;
+    // Through the program's own listing: "Imprimiendo ..." once, then the
+    // listing viewer.
+    RegistraAccionesPresupuestos(t.app());
+    pasos.clear();
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &dlg) {
+        pasos << t->state<EstadoDialogos>().TextoMensaje;
+        dlg.accept();
+    });
+    t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &dlg) {
+        pasos << QStringLiteral("listado");
+        dlg.reject();
+    });
+    busca.command4->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(pasos, (QStringList{"Imprimiendo ...", "listado"}));
+    EXPECT_TRUE(busca.command4->isEnabled());
 }
 
 // Both "Observaciones" titles go with the grids, the figures as money; a
