@@ -1683,6 +1683,41 @@ TEST_P(PresupuestosTest, TheAutomaticStationSwitchesTheSharedBakeryInvoicing)
     test::Ganchos<AccionesPresupuestos>(t.app()).PideCredenciales = nullptr;
 }
 
+// Switched on over a seven-day or an all-budgets search, the station
+// clears that box through its own action: back to one day's search, the
+// date picker usable, as the station's screen opens.
+TEST_P(PresupuestosTest, SwitchingTheStationOnLeavesTheWeekOrAllSearchForTheDay)
+{
+    graba(nuevo(QStringLiteral("Hoy"), QDate(2024, 3, 5)));
+    graba(nuevo(QStringLiteral("Semana"), QDate(2024, 2, 28)));
+    graba(nuevo(QStringLiteral("Martes pasado"), QDate(2024, 2, 27)));
+    test::Ganchos<AccionesPresupuestos>(t.app()).PideCredenciales = [](App &, const QString &) { return true; };
+    const struct {
+        bool siete;
+        int antes;
+        QDate dia;
+        const char *queda;
+    } casos[] = {{true, 3, QDate(2024, 2, 27), "Martes pasado"}, {false, 3, QDate(2024, 3, 5), "Hoy"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.siete);
+        QFile::remove(t.app().folder().file(QStringLiteral("PresupuestosAuto.dat")));
+        FrmBuscaPresupuesto busca(t.app());
+        busca.show();
+        QCoreApplication::processEvents();
+        (c.siete ? busca.Check1 : busca.Check2)->click();
+        ASSERT_EQ(busca.listados().size(), c.antes);
+        busca.SonicClickUltra2->click();
+        ASSERT_TRUE(busca.ArranqueAuto);
+        EXPECT_FALSE(busca.Check1->isChecked());
+        EXPECT_FALSE(busca.Check2->isChecked());
+        EXPECT_TRUE(busca.dtpFechaGlobal->isEnabled());
+        EXPECT_EQ(busca.dtpFechaGlobal->date(), c.dia);
+        ASSERT_EQ(busca.listados().size(), 1);
+        EXPECT_EQ(busca.listados()[0].cabecera.NombreCliente, QString::fromUtf8(c.queda));
+    }
+    test::Ganchos<AccionesPresupuestos>(t.app()).PideCredenciales = nullptr;
+}
+
 // The automatic budgets switch takes a card of the three privileged groups
 // and no other.
 TEST_P(PresupuestosTest, TheAutomaticSwitchTakesThePrivilegedGroups)
