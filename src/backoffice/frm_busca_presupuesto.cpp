@@ -504,6 +504,16 @@ void FrmBuscaPresupuesto::ActivaPresupuestosAuto()
     } else {
         QFile::remove(fichero);
     }
+    // A ticked search box is cleared through its own action, so that the
+    // list and the date picker go back to one day's search.
+    if (Check1->isChecked()) {
+        Check1->setChecked(false);
+        check1Pulsado();
+    }
+    if (Check2->isChecked()) {
+        Check2->setChecked(false);
+        check2Pulsado(false);
+    }
     aplicaModoAuto(ArranqueAuto);
     Check4->setEnabled(true);
     ActivaDesgloseAlbPanad(m_app, ArranqueAuto);

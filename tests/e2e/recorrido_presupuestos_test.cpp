@@ -548,15 +548,26 @@ TEST_P(RecorridoPresupuestosEnMotores, TheBudgetStationSwitchedOffBringsTheChose
         EXPECT_FALSE(busca.ArranqueAuto);
         EXPECT_FALSE(QFile::exists(marca));
         busca.Command3->click();
+        // Switched on over the list of every budget, the station goes back
+        // to the day's search, its date picker usable; then off again.
+        busca.SonicClickUltra2->click();
+        EXPECT_TRUE(busca.ArranqueAuto);
+        EXPECT_FALSE(busca.Check2->isChecked());
+        EXPECT_TRUE(busca.dtpFechaGlobal->isEnabled());
+        busca.SonicClickUltra2->click();
+        EXPECT_FALSE(busca.ArranqueAuto);
+        busca.Command3->click();
         busca.Check3->setChecked(false);
         ASSERT_EQ(busca.listados().size(), 1);
         busca.MshConsumos->setCurrentCell(0, 0);
         busca.CmdTranspaso->click();
     });
-    espera(QStringLiteral("FrmClave"), [](QDialog &k) {
-        static_cast<FrmClave &>(k).txtCantidad->setText(QStringLiteral("1001"));
-        k.accept();
-    });
+    // The manager's card for each press of the switch.
+    for (int i = 0; i < 3; ++i)
+        espera(QStringLiteral("FrmClave"), [](QDialog &k) {
+            static_cast<FrmClave &>(k).txtCantidad->setText(QStringLiteral("1001"));
+            k.accept();
+        });
     espera(QStringLiteral("FrmTraspasoPedido"), [](QDialog &d) {
         auto &picker = static_cast<FrmTraspasoPedido &>(d);
         ASSERT_GT(picker.Traspaso->rowCount(), 0);
