@@ -28,6 +28,7 @@
 #include "core/venta_abierta.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_documentos.h"
+#include "state/totales_pantalla_ventas.h"
 #include "support/caja_certificada.h"
 #include "support/till_test.h"
 #include "ui/frm_dibujos_mesas.h"
@@ -319,12 +320,17 @@ TEST_P(CargoHabitacionScreen, AStaleLookupChecksTheRoomItCharges)
 }
 
 // A partial payment charged to the room: the picked line becomes the note,
-// the rest stays on the table.
+// the rest stays on the table, and no total follows it: the total button
+// stays hidden and the last sale's label as it was.
 TEST_P(CargoHabitacionScreen, APartialPaymentGoesToTheRoomAndTheRestStays)
 {
     screen->panelArticulos->BtArticulo[0]->click();
     screen->panelArticulos->BtArticulo[1]->click();
+    const QString ultima = screen->LblUltimaVenta->text();
     parcialAlHotel();
+    EXPECT_FALSE(t->state<TotalesPantallaVentas>().FpbTotalVisible);
+    EXPECT_FALSE(screen->FpbTotal->isVisible());
+    EXPECT_EQ(screen->LblUltimaVenta->text(), ultima);
     db::Recordset rs = sesion().query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta"));
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.text(QStringLiteral("Documento")), QStringLiteral("AA0000000000001"));
