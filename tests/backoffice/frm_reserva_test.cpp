@@ -714,4 +714,30 @@ TEST_P(FrmReservaScreen, ALengthListOpensItsChoicesAsItTakesTheFocus)
     }
 }
 
+// The strip lists the places that take reservations by name, however many,
+// after "Sin Asignar", every cell in the strip's sand colour; a place kept
+// out of reservations has none.
+TEST_P(FrmReservaScreen, TheStripListsEveryPlaceTakingReservationsInItsColour)
+{
+    db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre, VerReservas) VALUES ('OCU', 'Almacén', 0)"));
+    for (int i = 1; i <= 9; ++i)
+        db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('Z%1', 'Zona %1')").arg(i));
+    frmReserva f(t.app());
+    f.show();
+    QCoreApplication::processEvents();
+    QStringList textos;
+    for (int c = 0; c < f.LugarServicio->columnCount(); ++c) {
+        textos << f.LugarServicio->item(0, c)->text();
+        EXPECT_EQ(f.LugarServicio->item(0, c)->background().color(), QColor(185, 160, 93)) << c;
+    }
+    QStringList esperados{QStringLiteral("Sin asignar"), QStringLiteral("Salón"), QStringLiteral("Terraza")};
+    for (int i = 1; i <= 9; ++i)
+        esperados << QStringLiteral("Zona %1").arg(i);
+    EXPECT_EQ(textos, esperados);
+    // The eleventh place is reached like the first.
+    f.LugarServicio_Click(11);
+    EXPECT_EQ(f.lblLugarServicio->text(), QStringLiteral("Zona 9"));
+    EXPECT_EQ(f.LugarActual, QStringLiteral("Z9"));
+}
+
 } // namespace
