@@ -599,6 +599,8 @@ void FrmBuscaPresupuestoLista::MuestraGrupo(int n)
         cabeceras << d + u'(' + numeroListado(p.total) + u')';
     }
     Documentos->setHorizontalHeaderLabels(cabeceras);
+    // The corner over the customers' names is black.
+    Documentos->horizontalHeaderItem(0)->setBackground(QColor(Qt::black));
     for (int f = 0; f < clientes.size(); ++f) {
         Documentos->setItem(f, 0, new QTableWidgetItem(clientes[f]));
         for (int k = 0; k < g.productos.size(); ++k)

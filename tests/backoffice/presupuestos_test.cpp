@@ -359,6 +359,30 @@ TEST_P(PresupuestosTest, ProductionGroupsArticlesByParentAndCustomer)
         EXPECT_NEAR(lista.Documentos->columnWidth(1), parte, 1);
         EXPECT_NEAR(lista.Documentos->columnWidth(2), parte, 1);
     }
+    // The corner over the customers is black; a customer with no line of a
+    // product leaves its cell empty.
+    EXPECT_EQ(lista.Documentos->horizontalHeaderItem(0)->background().color(), QColor(Qt::black));
+    ASSERT_EQ(lista.Documentos->rowCount(), 2);
+    EXPECT_EQ(lista.Documentos->item(0, 0)->text(), QStringLiteral("Bar Dos"));
+    EXPECT_EQ(lista.Documentos->item(0, 1)->text(), QStringLiteral("6"));
+    EXPECT_TRUE(!lista.Documentos->item(0, 2) || lista.Documentos->item(0, 2)->text().isEmpty());
+    // Previous on the first group and next on the last change nothing.
+    const struct {
+        ui::TouchButton *tecla;
+        const char *contador;
+    } pasos[] = {{lista.SonicClickUltra1, "1 de 2"}, {lista.SonicClickUltra2, "2 de 2"},
+                 {lista.SonicClickUltra2, "2 de 2"}, {lista.SonicClickUltra1, "1 de 2"}};
+    for (const auto &paso : pasos) {
+        paso.tecla->click();
+        EXPECT_EQ(lista.Label1->text(), QString::fromLatin1(paso.contador));
+    }
+    // A day without open budgets: no group, the title as designed.
+    FrmBuscaPresupuestoLista vacia(t.app(), QDate(2024, 3, 9));
+    EXPECT_EQ(vacia.Label1->text(), QStringLiteral("1 de 0"));
+    EXPECT_EQ(vacia.LblPadre->text(), QStringLiteral("Producto Padre"));
+    EXPECT_EQ(vacia.Documentos->rowCount(), 0);
+    vacia.SonicClickUltra2->click();
+    EXPECT_EQ(vacia.Label1->text(), QStringLiteral("1 de 0"));
 }
 
 TEST_P(PresupuestosTest, TheEditorMakesSavesAndKeepsARefusedBudget)
