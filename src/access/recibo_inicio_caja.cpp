@@ -27,22 +27,26 @@
 #include <QPrinter>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace tpv {
 
 namespace {
 
+// `caja` is empty when the till's description could not be read: the
+// receipt then goes without the till's line.
 struct TextosReciboInicio {
-    QString caja, fecha, hora, importe, observacion;
+    std::optional<QString> caja;
+    QString fecha, hora, importe, observacion;
 };
 
-TextosReciboInicio textosReciboInicio(App &app, const QString &caja, const QString &importe,
+TextosReciboInicio textosReciboInicio(App &app, std::optional<QString> caja, const QString &importe,
                                       const QString &observacion)
 {
     const QDateTime ahora = app.clock().now();
     TextosReciboInicio t;
-    t.caja = DameDescripcionCaja(app, caja);
+    t.caja = std::move(caja);
     t.fecha = fmt::formatDateTime(ahora, QStringLiteral("dddd dd mmmm yyyy"));
     t.hora = fmt::formatDateTime(ahora, QStringLiteral("hh:mm"));
     t.importe = importe;
@@ -102,7 +106,8 @@ void imprimePuertoReciboInicio(App &app, const QString &nombre, const TextosReci
     linea({});
     linea({});
     linea(modoReciboInicio(8) + QStringLiteral("INICIO DE CAJA") + modoReciboInicio(0));
-    linea(modoReciboInicio(32) + TextoImprimible(t.caja) + modoReciboInicio(0));
+    if (t.caja)
+        linea(modoReciboInicio(32) + TextoImprimible(*t.caja) + modoReciboInicio(0));
     linea({});
     linea(ConvierteAcentos(t.fecha));
     linea(QStringLiteral(" a las ") + t.hora);
@@ -125,18 +130,12 @@ void imprimePuertoReciboInicio(App &app, const QString &nombre, const TextosReci
 void imprimeSpoolReciboInicio(App &app, const TextosReciboInicio &t, int finales, PasosReciboInicio &paso)
 {
     const QString raya = RepiteCadena(QStringLiteral("_"), 32);
-    QStringList lineas{raya,
-                             QString(),
-                             QString(),
-                             modoReciboInicio(8) + QStringLiteral("INICIO DE CAJA") + modoReciboInicio(0),
-                             modoReciboInicio(32) + TextoImprimible(t.caja) + modoReciboInicio(0),
-                             QString(),
-                             ConvierteAcentos(t.fecha),
-                             QStringLiteral(" a las ") + t.hora,
-                             QString(),
-                             modoReciboInicio(32) + t.importe + modoReciboInicio(0),
-                             t.observacion,
-                             raya};
+    QStringList lineas{raya, QString(), QString(),
+                       modoReciboInicio(8) + QStringLiteral("INICIO DE CAJA") + modoReciboInicio(0)};
+    if (t.caja)
+        lineas.append(modoReciboInicio(32) + TextoImprimible(*t.caja) + modoReciboInicio(0));
+    lineas << QString() << ConvierteAcentos(t.fecha) << QStringLiteral(" a las ") + t.hora << QString()
+           << modoReciboInicio(32) + t.importe + modoReciboInicio(0) << t.observacion << raya;
     for (int i = 0; i < finales; ++i)
         lineas.append(QString());
     for (const QString &l : lineas)
@@ -158,7 +157,8 @@ void imprimeOposReciboInicio(App &app, const TextosReciboInicio &t, PasosReciboI
     elemento(1, 3, Centrado, {});
     elemento(1, 3, Centrado, {});
     elemento(1, 3, Centrado, QStringLiteral("INICIO DE CAJA"));
-    elemento(1, 3, Centrado, t.caja);
+    if (t.caja)
+        elemento(1, 3, Centrado, *t.caja);
     elemento(1, 3, Centrado, {});
     elemento(1, 1, Izquierda, ConvierteAcentos(t.fecha));
     elemento(1, 1, Izquierda, QStringLiteral(" a las ") + t.hora);
@@ -190,13 +190,16 @@ void imprimePaginaReciboInicio(App &app, const QString &nombre, const TextosReci
     f.setBold(true);
     p.setFont(f);
     const double escala = salida.printer().resolution() / 1440.0;
-    const QStringList lineas{QStringLiteral("Comprobante de movimientos de la caja"), t.caja, t.fecha, t.hora,
-                             t.importe, t.observacion};
+    const QStringList lineas{QStringLiteral("Comprobante de movimientos de la caja"), t.caja.value_or(QString()),
+                             t.fecha, t.hora, t.importe, t.observacion};
     for (int i = 0; i < lineas.size(); ++i) {
         if (i == 5) {
             f.setBold(false);
             p.setFont(f);
         }
+        // Without the till's description its place stays blank.
+        if (i == 1 && !t.caja)
+            continue;
         const double y = 567.0 * (i + 1);
         paso([&] { p.drawText(QPointF(567 * escala, y * escala + p.fontMetrics().ascent()), lineas[i]); });
     }
@@ -226,7 +229,7 @@ void imprimePaginaInicioCaja(App &app, const QString &nombre, const TextosRecibo
         QString texto;
     };
     const Linea lineas[] = {{567, 567, QStringLiteral("Comprobante de movimientos de la caja")},
-                            {1, 850.5, t.caja},
+                            {1, 850.5, t.caja.value_or(QString())},
                             {0, 1134, t.fecha + QStringLiteral(" a las ") + t.hora},
                             {0, 1417.5, t.importe},
                             {0, 1701, t.observacion}};
@@ -243,11 +246,14 @@ void Imprimerecibo(App &app, Centimos importe)
     if (app.state<EstadoCajon>().ConCajonAuto)
         return;
     try {
-        const TextosReciboInicio t =
-            textosReciboInicio(app, app.state<AjustesCaja>().CajaDefecto,
-                               FormateaDosDecimalesSegunBase(app, importe),
-                               QStringLiteral("Observaciones :  Inicio del Dia "));
         PasosReciboInicio paso(app, true);
+        // A description that cannot be read is told to the day log and the
+        // receipt goes on without it.
+        std::optional<QString> caja;
+        paso([&] { caja = DameDescripcionCaja(app, app.state<AjustesCaja>().CajaDefecto); });
+        const TextosReciboInicio t =
+            textosReciboInicio(app, std::move(caja), FormateaDosDecimalesSegunBase(app, importe),
+                               QStringLiteral("Observaciones :  Inicio del Dia "));
         const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
         SalidasImpresion s;
         s.puerto = [&] { imprimePuertoReciboInicio(app, nombre, t, paso); return true; };
@@ -268,7 +274,7 @@ void ImprimeInicioCaja(App &app, Centimos importe, const QString &caja, const QS
     if (app.state<EstadoCajon>().ConCajonAuto)
         return;
     const TextosReciboInicio t =
-        textosReciboInicio(app, caja, FormateaDosDecimales(importe), observacion);
+        textosReciboInicio(app, DameDescripcionCaja(app, caja), FormateaDosDecimales(importe), observacion);
     PasosReciboInicio paso(app, false);
     const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
     SalidasImpresion s;

@@ -188,6 +188,8 @@ EntradaCargada CargaEntrada(App &app, const QString &documento, const QString &c
 {
     db::Connection &c = SesionPrincipal(app);
     EntradaCargada e;
+    // Looked up as the save stores it, trimmed: a number typed with blanks
+    // finds its stored document instead of starting one its save refuses.
     db::Recordset rs = c.query(
         TPV_SQL("SELECT l.CodigoProducto, l.CantidadEntrada, l.CantidadProporcional, l.PrecioEntrada, l.DescuentoLinea, "
                 "l.FactorConversion, l.IvaAplicado, l.Bruto, l.IvaTotal FROM EntradaMercancia e, LineasEntradaMercancia l "

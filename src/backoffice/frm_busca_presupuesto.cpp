@@ -504,6 +504,16 @@ void FrmBuscaPresupuesto::ActivaPresupuestosAuto()
     } else {
         QFile::remove(fichero);
     }
+    // A ticked search box is cleared through its own action, so that the
+    // list and the date picker go back to one day's search.
+    if (Check1->isChecked()) {
+        Check1->setChecked(false);
+        check1Pulsado();
+    }
+    if (Check2->isChecked()) {
+        Check2->setChecked(false);
+        check2Pulsado(false);
+    }
     aplicaModoAuto(ArranqueAuto);
     Check4->setEnabled(true);
     ActivaDesgloseAlbPanad(m_app, ArranqueAuto);
@@ -589,6 +599,8 @@ void FrmBuscaPresupuestoLista::MuestraGrupo(int n)
         cabeceras << d + u'(' + numeroListado(p.total) + u')';
     }
     Documentos->setHorizontalHeaderLabels(cabeceras);
+    // The corner over the customers' names is black.
+    Documentos->horizontalHeaderItem(0)->setBackground(QColor(Qt::black));
     for (int f = 0; f < clientes.size(); ++f) {
         Documentos->setItem(f, 0, new QTableWidgetItem(clientes[f]));
         for (int k = 0; k < g.productos.size(); ++k)

@@ -298,6 +298,9 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
+    ProgressBar1 = ui::Nombrado<QProgressBar>(Buscar, QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->hide();
     MSHFlexGrid1 = ui::Nombrado<QLabel>(Buscar, QStringLiteral("MSHFlexGrid1"));
     MSHFlexGrid1->setFrameShape(QFrame::Box);
     MSHFlexGrid1->setAutoFillBackground(true);
@@ -399,7 +402,26 @@ void FrmBuscar::CargaGridTienda(const QString &familia, bool compras, int orden)
         m_listados.append(deMemoria(a, nombres, stock));
     }
     // The catalogue's own order; the prices as they are held.
-    llenaRejilla(-1, false);
+    llenaRejilla(-1, false, true);
+}
+
+void FrmBuscar::empiezaProgreso(int maximo)
+{
+    // Across the middle of the list, whatever its size.
+    const int ancho = std::max(120, Buscar->width() / 2);
+    ProgressBar1->setGeometry((Buscar->width() - ancho) / 2, std::max(0, Buscar->height() / 2 - 15), ancho, 30);
+    ProgressBar1->setRange(0, maximo);
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+    ProgressBar1->raise();
+    // Painted now: the load runs before the next event.
+    ProgressBar1->repaint();
+}
+
+void FrmBuscar::avanzaProgreso()
+{
+    if (!ProgressBar1->isHidden() && ProgressBar1->value() < ProgressBar1->maximum())
+        ProgressBar1->setValue(ProgressBar1->value() + 1);
 }
 
 void FrmBuscar::CargaGridTiendaFiltro(const QString &filtro)
@@ -415,15 +437,20 @@ void FrmBuscar::CargaGridTiendaFiltro(const QString &filtro)
     const QString texto = filtro.toUpper();
     const QHash<QString, QString> nombres = familias();
     const QHash<QString, double> stock = existencias();
-    for (const ArticuloEnMemoria &a : Catalogo(m_app).RsArticulos.filas()) {
+    const auto &articulos = Catalogo(m_app).RsArticulos.filas();
+    // Every article held is looked at: the bar counts them all.
+    empiezaProgreso(int(articulos.size()) + 1 + 10);
+    for (const ArticuloEnMemoria &a : articulos) {
+        avanzaProgreso();
         if (esTipo(a, u'X'))
             continue;
         if (!texto.isEmpty() && a.CodigoBarras.toUpper() != texto && !a.Descripcion.toUpper().contains(texto))
             continue;
         m_listados.append(deMemoria(a, nombres, stock));
     }
+    ProgressBar1->hide();
     // The catalogue's own order; the prices as they are held.
-    llenaRejilla(-1, false);
+    llenaRejilla(-1, false, true);
 }
 
 bool FrmBuscar::Busca(Lista lista)
@@ -449,9 +476,13 @@ bool FrmBuscar::Busca(Lista lista)
     if (leido.valor().isEmpty())
         return false;
     m_listados = leido.valor();
-    // The typed search shows the prices as they are stored; the lists of
-    // the buttons with two decimals.
-    llenaRejilla(ordenElegido(), lista != Lista::Tecleada);
+    const bool tecleada = lista == Lista::Tecleada;
+    // The typed search's bar counts the rows found, the empty one and ten more.
+    if (tecleada && !ProgressBar1->isHidden())
+        empiezaProgreso(int(m_listados.size()) + 1 + 10);
+    // The typed search shows the prices as they are stored, and an empty
+    // row after them; the lists of the buttons with two decimals.
+    llenaRejilla(ordenElegido(), !tecleada, tecleada);
     return true;
 }
 
@@ -459,7 +490,10 @@ void FrmBuscar::CargaGridTiendaFiltro2(const QString &filtro)
 {
     if (TxtBuscar->text() != filtro)
         TxtBuscar->setText(filtro);
+    // Busy while the database is searched; the rows found set its end.
+    empiezaProgreso(0);
     m_nadaEncontrado = !Busca(Lista::Tecleada) && !filtro.isEmpty() && LblAviso->text().isEmpty();
+    ProgressBar1->hide();
     if (!m_nadaEncontrado)
         return;
     AvisoTemporal(m_app, QStringLiteral("No existe el articulos con esos datos"));
@@ -479,7 +513,7 @@ int FrmBuscar::ordenElegido()
     return m_orden;
 }
 
-void FrmBuscar::llenaRejilla(int orden, bool preciosDosDecimales)
+void FrmBuscar::llenaRejilla(int orden, bool preciosDosDecimales, bool filaVacia)
 {
     Buscar->clearContents();
     Buscar->setRowCount(0);
@@ -494,7 +528,7 @@ void FrmBuscar::llenaRejilla(int orden, bool preciosDosDecimales)
             default: return a.PVP1 < b.PVP1;
             }
         });
-    Buscar->setRowCount(int(m_listados.size()));
+    Buscar->setRowCount(int(m_listados.size()) + (filaVacia ? 1 : 0));
     for (int r = 0; r < m_listados.size(); ++r) {
         const ArticuloBuscado &a = m_listados[r];
         QStringList precios;
@@ -510,6 +544,7 @@ void FrmBuscar::llenaRejilla(int orden, bool preciosDosDecimales)
             Buscar->setItem(r, c, new QTableWidgetItem(celdas[c]));
         for (int c : {int(ColPvp1), int(ColPvp2), int(ColPvp3), int(ColStock)})
             Buscar->item(r, c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        avanzaProgreso();
     }
     if (Buscar->rowCount() > 0)
         Buscar->setCurrentCell(0, ColDescripcion);

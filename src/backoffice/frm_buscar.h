@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QProgressBar>
 
 #include <functional>
 #include <optional>
@@ -100,6 +101,9 @@ public:
     ui::TouchButton *cmdArriba = nullptr;
     ui::TouchButton *CmdAbajo = nullptr;
     QTimer *Timer1 = nullptr;
+    // Over the list while a typed or in-memory search loads it, from 0 to
+    // the rows to load and ten more; hidden once the list is loaded.
+    QProgressBar *ProgressBar1 = nullptr;
     QLabel *MSHFlexGrid1 = nullptr;       // the stock pop-up
     QString CodigoPulsado;                // the row under the pressed pointer
     bool RecargarStock = false;           // the next pop-up reloads the stock first
@@ -122,7 +126,8 @@ public:
     // row showed it, and the dialog stays open.
     void Editar();
 
-    // Which list Busca builds. With an empty search box the list of the
+    // Which list Busca builds (the typed search's ends with an empty row,
+    // as the shop's in-memory lists do). With an empty search box the list of the
     // opening (and of "Todas las familias") holds the articles for sale
     // only, and so does "Solo Compras" while it is off; "Solo Compras" on
     // and the typed search list every article.
@@ -175,8 +180,9 @@ public:
 
     // Writes the articles into the grid in the order of the order index
     // (-1: as listed), the first three prices with two decimals or as they
-    // are held.
-    void llenaRejilla(int orden, bool preciosDosDecimales = true);
+    // are held; with `filaVacia` one empty row follows them. While
+    // ProgressBar1 shows, it advances by one for each row written.
+    void llenaRejilla(int orden, bool preciosDosDecimales = true, bool filaVacia = false);
     // The order the box's text names ("CODIGO" … "STOCK", any case); any
     // other text keeps the order named before.
     int ordenElegido();
@@ -185,6 +191,10 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    // ProgressBar1 shown over the list, at 0 of `maximo` (0: busy, the
+    // rows not known yet), painted at once.
+    void empiezaProgreso(int maximo);
+    void avanzaProgreso();
     // A choice was processed: the next stock pop-up reads the stock anew.
     void StockDeNuevo();
     ArticuloBuscado deMemoria(const ArticuloEnMemoria &a, const QHash<QString, QString> &familias,

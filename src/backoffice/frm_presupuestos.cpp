@@ -600,6 +600,9 @@ void FrmPresupuestos::CargaPresupuesto(qint64 npre)
         TxtDocumento->setText(p.DocAsociado);
         Text4->setText(SeparaObservacionesPresupuesto(p.Observaciones).texto);
         Check3->setChecked(p.Cerrado);
+        // The box shows the budget's own automatic-invoicing mark, so that a
+        // save keeps it unless the operator changes it: the state left by
+        // the budget edited before would otherwise decide it.
         Check4->setChecked(p.PreparadoFacturar == 1);
         MarcaDiasRepitePantalla(p.SeRepite);
         {

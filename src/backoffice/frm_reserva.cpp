@@ -104,7 +104,8 @@ const Ajuste<QString> kLugarServicioReser{kSeccionValoresDefecto, "LugarServicio
 
 const QColor kBlancoCelda(255, 255, 255), kRojo(255, 0, 0), kMagenta(255, 0, 255);
 const QColor kColoresReserva[] = {QColor(255, 255, 0), QColor(0, 192, 0), QColor(128, 128, 255), QColor(255, 0, 255)};
-const QColor kColorLugar(93, 160, 185);
+// The strip's cells: 6135993, red 185, green 160, blue 93.
+const QColor kColorLugar(185, 160, 93);
 
 // A key of the book. The form's keys keep, with their picture, the size
 // their caption gave them (the picture fits itself into the key), so that
@@ -821,9 +822,9 @@ void frmReserva::CargaLugaresServicio()
     if (!leidos)
         Aviso(m_app, QStringLiteral("Error en Planing. Descripcion ") + leidos.error());
     else
+        // Every place that takes reservations has its cell, however many:
+        // the strip shares its width among them all.
         for (const auto &[codigo, nombre] : leidos.valor()) {
-            if (CodigosLugarServicio.size() >= 10)
-                break;
             CodigosLugarServicio << codigo;
             NombresLugarServicio << nombre;
         }

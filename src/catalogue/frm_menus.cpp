@@ -312,6 +312,8 @@ void FrmMenus::MuestraPlatosTipo(int columna)
         const PlatoCarta &plato = platos.at(p);
         ui::TouchButton *boton = Plato[size_t(i)];
         QLabel *etiqueta = LblPlato[size_t(i)];
+        // A low-stock red goes; the label reads on the screen's own
+        // background (a black one would hide its black text).
         etiqueta->setStyleSheet(QString());
         const bool conFoto = !sinFoto(plato.Foto) && QFile::exists(plato.Foto);
         // The button's text takes the description for a button text of

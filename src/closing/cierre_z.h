@@ -236,6 +236,9 @@ struct FigurasZeta {
     int CanceladosCocina = 0;         // printed at a kitchen or bar place
     QList<DocumentoImporteCero> DocumentosImporteCero;
     QStringList Informe;              // the listing the closing shows (LineasZetaListado)
+    // What that listing holds before this closing's report: in a closing of
+    // every till, the summary of all tills in front of the first report.
+    QStringList Antes;
     QStringList VentasFamilias;       // the family sales block of the e-mailed report
     // The listings the print job appends, read while the period is open:
     // the till's cash movements (plain lines) and the sales of the
@@ -282,7 +285,9 @@ struct ResultadoCierreZ {
 void GeneraResumenTodasCajas(App &app, bool test, QStringList &lineas);
 
 // The next Z number the screen shows: after the counter and after the
-// highest Z summary of the till.
+// highest Z summary of the till. A number the counter already gave out is
+// not given again when its summary row is missing, so that no two closed
+// periods share a Z number.
 int SiguienteNumeroZeta(App &app, const QString &caja);
 
 // Runs a closing's transaction, again (up to three times in all) when the

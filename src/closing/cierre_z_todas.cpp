@@ -32,6 +32,7 @@ CierreCajaZHecho CierraCajaZ(App &app, const DatosCierreZ &datos, const QStringL
     hecho.Resultado = r.valor();
     hecho.Resultado.Informe = antes + hecho.Resultado.Informe;
     hecho.Resultado.Figuras.Informe = hecho.Resultado.Informe;
+    hecho.Resultado.Figuras.Antes = antes;
     return hecho;
 }
 

@@ -34,7 +34,7 @@ QStringList LineasCabeceraTicket(App &app)
     return l;
 }
 
-QStringList CabeceraEmpresaRecibo(App &app)
+QStringList CabeceraEmpresaRecibo(App &app, bool codigoImpresora)
 {
     QStringList textos = LineasCabeceraTicket(app);
     if (textos.isEmpty()) {
@@ -46,7 +46,7 @@ QStringList CabeceraEmpresaRecibo(App &app)
     }
     QStringList l;
     for (const QString &t : textos)
-        l << AlineaDerecha(ConvierteAcentos(t), 20);
+        l << AlineaDerecha(codigoImpresora ? ConvierteAcentos(t) : t, 20);
     if (l.isEmpty())
         l << QString();  // the logo's line
     return l;

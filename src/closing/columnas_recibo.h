@@ -26,8 +26,9 @@ QStringList LineasCabeceraTicket(App &app);
 // each aligned right in 20 characters and in the printer's code page: the
 // till's receipt header lines (LineasCabeceraTicket), or, when it shows
 // none, the company's name, tax id, "Cp: " and post code, town and province,
-// those that are given.
-QStringList CabeceraEmpresaRecibo(App &app);
+// those that are given. A page takes the letters as they are written
+// (`codigoImpresora` false).
+QStringList CabeceraEmpresaRecibo(App &app, bool codigoImpresora = true);
 
 // A document as the staff read it on its receipt: "A/12" for the stored code
 // "TA0000000000012" (kind letter, series letter, number); any other code as

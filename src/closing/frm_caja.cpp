@@ -530,7 +530,8 @@ void FrmCaja::salidaCajon(const QString &titulo)
     Label2->setEnabled(false);
     OpTipo[0]->setEnabled(false);
     OpTipo[1]->setEnabled(false);
-    const QString clave = ClaveCortaCajon(m_app);
+    auto &cajon = m_app.state<EstadoCajon>();
+    cajon.ClaveComandoCajon = ClaveCortaCajon(m_app);
     Label2->setCaption(QStringLiteral("0"));
     m_app.state<EstadoFrmCambiaCantidad>().NoNegativos = true;
     const auto tecleado = FrmCambiaCantidad::pide(m_app, this, titulo, QStringLiteral("0"), QStringLiteral("NONEGATIVOS"));
@@ -558,7 +559,9 @@ void FrmCaja::salidaCajon(const QString &titulo)
     }
     FrameCentrado->hide();
     bool exito = true;
-    if (DispensaImporteCajon(m_app, clave, centimosFrmCaja(Label2->caption())) == -1) {
+    // The payout carries the key the cash-available query left (a machine
+    // that is not asked keeps the one made above).
+    if (DispensaImporteCajon(m_app, cajon.ClaveComandoCajon, centimosFrmCaja(Label2->caption())) == -1) {
         Aviso(m_app, kFalloCajonFrmCaja);
         FrameCentrado->show();
         exito = false;

@@ -259,6 +259,8 @@ void FrmZetaCiega::Cajas_Click()
             Totales.TotalSalidas += r.valor().TotalSalidas;
             Totales.HayDocumentos = Totales.HayDocumentos || r.valor().HayDocumentos;
         }
+        // Any till with open documents offers the closing, whichever
+        // place it takes in the list of tills.
         Command1->setVisible(Totales.TotalVentas > 0 || Totales.HayDocumentos);
         MuestraTotales(false);
         return;

@@ -26,6 +26,8 @@ QString separador(int n = 40) { return RepiteCadena(QStringLiteral("_"), n); }
 QString L(const QString &t, int n) { return AlineaIzquierda(t, n); }
 QString R(const QString &t, int n) { return AlineaDerecha(t, n); }
 QString MImpresionX(Centimos x) { return FormateaCentimos(x); }
+// Every name the till stores (operators, payment methods, tables, places)
+// goes into the printer's code page, so that its accented letters print.
 QString A(const QString &t) { return ConvierteAcentos(t); }
 
 // The bar's lines head the X as they head the Z.

@@ -2343,9 +2343,10 @@ QStringList LineasCierreCajaCompleto(App &app, const FigurasZeta &f)
 {
     constexpr int kAncho = 40;
     const auto &pg = app.state<ParametrosDocumentos>();
-    // Element 0 of the buffer is never written.
+    // Element 0 of the buffer is never written. The lines the listing shows
+    // before this report (the summary of all tills) go in front of it.
     QStringList l{QString()};
-    l << AsuntoCierreCajaCompleto(app);
+    l << f.Antes << AsuntoCierreCajaCompleto(app);
     for (const QString &t : {pg.EmpresaNombre, pg.EmpresaNif, QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal,
                              pg.EmpresaPoblacion, pg.EmpresaProvincia})
         l << AlineaDerecha(t, 20);

@@ -99,7 +99,8 @@ QStringList LineasZetaColumnas(App &app, const FigurasZeta &f, const std::functi
 QList<ElementoOpos> ElementosZetaOpos(App &app, const FigurasZeta &f, const std::function<void(int)> &progreso = {});
 
 // The complete closing report for the e-mail outbox, built from the
-// closing's figures in its own plain-text layout: its subject line, the
+// closing's figures in its own plain-text layout: what the closing's listing
+// holds before its report (the summary of all tills), its subject line, the
 // company, title and dates, every section (places, operators and methods
 // whatever the switches), then the family sales the closing read.
 QString AsuntoCierreCajaCompleto(App &app);

@@ -91,12 +91,12 @@ void DibujaVentasCajas(App &app, SuperficiePagina &p, const QList<VentasDeCaja> 
         y += kLinea;
     };
     p.ponFuente(QStringLiteral("Courier New"), 9, false);
-    const QStringList cabecera = CabeceraEmpresaRecibo(app);
+    // The page takes the company's and the till names' own letters; only
+    // the receipt port needs its code page.
+    const QStringList cabecera = CabeceraEmpresaRecibo(app, false);
     for (qsizetype i = 0; i < cabecera.size(); ++i)
         escribe(i == 0 ? 1134 : 0, cabecera[i]);
     escribe(0, tituloVentasCajas(cuando));
-    // The page takes the till names' own letters; only the receipt port
-    // needs its code page.
     for (const VentasDeCaja &c : cajas)
         escribe(0, lineaCaja(c));
     escribe(0, QStringLiteral("Acumulado de todas las Cajas"));

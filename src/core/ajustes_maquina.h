@@ -58,7 +58,7 @@ inline const Ajuste<QString> kAjusteImprimirReciboCliente{kSeccionValoresDefecto
                                                           QStringLiteral("NO")};
 inline const Ajuste<QString> kAjusteNuevosDatos{kSeccionValoresDefecto, "NUEVOSDATOS", QStringLiteral("NO")};
 inline const Ajuste<QString> kAjusteLugarServicio{kSeccionValoresDefecto, "LugarServicio", QStringLiteral("X")};
-// "NO" turns the table plan's menu-enlarge flag off.
+// "SI" turns the table plan's menu-enlarge flag on; any other value, off.
 inline const Ajuste<QString> kAjusteAmpliaMenu{kSeccionValoresDefecto, "AmpliaMenu", QStringLiteral("SI")};
 inline const Ajuste<QString> kAjusteMuereBalanza{kSeccionValoresDefecto, "MUERE_BALANZA"};
 inline const Ajuste<QString> kAjusteCodigoMaestro{kSeccionValoresDefecto, "CodigoMaestro"};

@@ -122,8 +122,9 @@ bool GuardaAnulacion(App &app, const DatosLineaAnulada &linea, const QString &de
                      bool impreso, bool enviado, const QString &pvp, const QString &familia)
 {
     const FilaAnulacion fila = ComponeFilaAnulacion(app, linea, descripcion, lugar, impreso, enviado, pvp, familia);
-    // Text columns hold any length on both engines, so a long place never
-    // overflows its column.
+    // The place's column is declared with its 200 characters from the
+    // start, so there is no narrower column to widen on a long place: a
+    // place longer still is refused and told like any other failure.
     try {
         GrabaAnulacion(app, fila);
         return true;

@@ -74,9 +74,12 @@ QString CalculaTiempoTranscurrido(const QDate &fechaInicio, const QDate &fechaFi
                                           .secsTo(QTime(horaFin.hour(), horaFin.minute(), horaFin.second())));
         return horasMinutos(segundos / 60);
     }
-    // One minute, the rest of the first day up to 23:59 and the last day's time;
-    // whole days in between are not counted.
-    const int total = 1 + (23 * 60 + 59 - minutoDelDia(horaInicio)) + minutoDelDia(horaFin);
+    // One minute, the rest of the first day up to 23:59 and the last day's time,
+    // each cut to whole minutes before they are added (so a start at 22:30:40
+    // leaves 01:28 of its day); whole days in between are not counted.
+    const int segundosInicio = horaInicio.hour() * 3600 + horaInicio.minute() * 60 + horaInicio.second();
+    const int restoPrimerDia = std::abs((23 * 60 + 59) * 60 - segundosInicio) / 60;
+    const int total = 1 + restoPrimerDia + minutoDelDia(horaFin);
     return horasMinutos(((total % 1440) + 1440) % 1440);
 }
 

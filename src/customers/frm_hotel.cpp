@@ -163,9 +163,10 @@ void FrmHotel::CmdCobrar_Click()
 {
     if (m_cargo.HabitacionHotel.isEmpty())
         return;
-    // A lookup more than a minute old: the room is checked again.
+    // A lookup more than a minute old: the room charged is checked again,
+    // whatever the room box holds now.
     if (m_horaBusqueda.addSecs(60) < m_app.clock().now()) {
-        const auto existe = AtrapaPaso([&] { return ExisteHabitacionHotel(m_app, Text1->text()); });
+        const auto existe = AtrapaPaso([&] { return ExisteHabitacionHotel(m_app, m_cargo.HabitacionHotel); });
         if (!existe)
             EscribeLog(m_app, QStringLiteral("SigueExistiendoReserva"));
         if (!existe || !existe.valor()) {

@@ -411,6 +411,8 @@ QList<std::pair<int, QString>> ElementosCuentaClienteOpos(App &app, bool ivaIncl
     // one total line; an invoice, a delivery note and a ticket with VAT on
     // top the breakdown of each rate, then the total (a delivery note's in
     // bold) or the discount.
+    // The discount rate the stored document took, whichever customer the
+    // accounts screen has selected when it prints.
     const double porcentaje = doc.DescuentoDocumento;
     const Centimos total = doc.ImporteDocumento;
     const auto fila = [](const QString &etiqueta, Centimos importe) {

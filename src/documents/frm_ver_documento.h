@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 namespace tpv {
 
 // One stored document (header, payment, totals and lines), read only,
@@ -12,13 +14,16 @@ namespace tpv {
 // Resultado(): true once "Aceptar" closed it. Opened to confirm an annulment
 // (`seTrataAnulacion`), a QR-paid document is refused and only "Cancelar"
 // stays; an invoiced delivery note is stamped "FACTURADO" and "Aceptar"
-// then refuses to close.
+// then refuses to close. A code no stored document has opens the window
+// without document data (std::nullopt): its fields keep their empty
+// captions, and both keys work as usual.
 class FrmVerDocumento : public QDialog
 {
     Q_OBJECT
 
 public:
     FrmVerDocumento(App &app, const DocumentoEmitido &doc, QWidget *parent = nullptr, bool seTrataAnulacion = true);
+    FrmVerDocumento(App &app, std::nullopt_t, QWidget *parent = nullptr, bool seTrataAnulacion = true);
 
     const bool SeTrataAnulacion;
     QLabel *LblCabecera;
@@ -33,9 +38,16 @@ public:
     bool Resultado() const { return m_confirmado; }
 
 private:
+    FrmVerDocumento(App &app, const DocumentoEmitido *doc, QWidget *parent, bool seTrataAnulacion);
+
     App &m_app;
     bool m_confirmado = false;
 };
+
+// The window over a stored document to view, or without document data when
+// no document has the code looked up (doc empty); how it is left is not
+// asked.
+void MuestraDocumentoEmitido(App &app, const std::optional<DocumentoEmitido> &doc, QWidget *parent = nullptr);
 
 // The QR payments of the open period (FrmAvisosZapper); a touch on one shows
 // its issued document.

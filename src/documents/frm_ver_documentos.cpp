@@ -581,10 +581,8 @@ void FrmVerDocumentos::ClickRejilla(int fila, int columna)
     if (columna != ColDocumento || codigo.isEmpty())
         return;
     const auto doc = IntentaPaso(m_app, QStringLiteral("VerDocumento "), [&] { return CargaDocumentoEmitido(m_app, codigo); });
-    if (!doc || !doc.valor())
-        return;
-    FrmVerDocumento ver(m_app, *doc.valor(), this, false);
-    m_app.dialogs().show(ver);
+    if (doc)
+        MuestraDocumentoEmitido(m_app, doc.valor(), this);
 }
 
 void FrmVerDocumentos::CambiaCeldaActual()

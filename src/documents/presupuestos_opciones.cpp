@@ -229,7 +229,7 @@ public:
 
     void ListadoPreparacion(App &app, QWidget *parent, const QDate &dia, bool conPresupuestos) override
     {
-        AvisoTemporal(app, QStringLiteral("Imprimiendo ..."));
+        // The key that asks for the listing has shown "Imprimiendo ..." first.
         const auto r = IntentaPaso(app, QStringLiteral("GeneraListadoPreparacion "),
                                    [&] { GeneraListadoPreparacion(app, dia, dia, parent, conPresupuestos); });
         if (!r)

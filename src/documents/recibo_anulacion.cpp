@@ -1,5 +1,7 @@
 #include "documents/recibo_anulacion.h"
 
+#include "printing/agrupa_lineas.h"
+
 #include "core/fichero_privado.h"
 
 #include "core/app.h"
@@ -183,6 +185,9 @@ bool GeneraFicheroRecever(App &app, const QString &codigo, const QString &qr)
     // Delivery notes, budgets and pro-formas have no electronic receipt.
     if (codigo.startsWith(u'A') || codigo.startsWith(u'P') || codigo.startsWith(u'X'))
         return false;
+    // The receipt lists the lines as the printed document does: equal lines
+    // folded into one where the till groups them.
+    ordenarparaimprimir1(app);
     return EscribeFicheroRecever(app, TextoReceverPreparado(app, codigo, qr, std::nullopt), true);
 }
 

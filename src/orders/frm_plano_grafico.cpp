@@ -446,6 +446,9 @@ void frmPlanoGrafico::showEvent(QShowEvent *event)
     }
 }
 
+// A resize redraws the entry on screen at the new scale. The preparation
+// (and the saved place it restores) runs once, as the window is shown: a
+// later resize keeps the place the operator chose meanwhile.
 void frmPlanoGrafico::resizeEvent(QResizeEvent *event)
 {
     FrmPlaning::resizeEvent(event);
@@ -483,7 +486,8 @@ void frmPlanoGrafico::PreparaPlano()
     }
     ActivaVistaReservas(Check1->isChecked());
     ReiniciaFechaReserva();
-    AmpliaMenu = kAjusteAmpliaMenu.lee(m_app) != u"NO";
+    // On only for "SI"; any other value is off, and is written back "NO".
+    AmpliaMenu = kAjusteAmpliaMenu.lee(m_app) == u"SI";
     // The sales screen's total key, when shown, shows here too until Timer2.
     const auto &totales = m_app.state<TotalesPantallaVentas>();
     if (totales.FpbTotalVisible) {

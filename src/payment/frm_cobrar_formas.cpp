@@ -286,7 +286,8 @@ void FrmCobrar::CmdHotel_Click()
         if (!hotel.Resultado())
             return;
         cargo = *hotel.Resultado();
-        // The sale's customer names the room.
+        // The sale's customer names the room once its charge is accepted:
+        // a failed lookup, or leaving, keeps the customer the sale had.
         m_app.state<EstadoVenta>().PonClienteActual(QStringLiteral("HH") + cargo.HabitacionHotel);
     } else {
         FrmHotel2 hotel(m_app, this);

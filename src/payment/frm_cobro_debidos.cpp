@@ -254,6 +254,8 @@ void FrmCobroDebidos::CmdCobrar_Click()
         cmdSalir->hide();
         QString entregado, cambio;
         const auto &cobra = m_app.state<EnlaceCajonCobro>().CobraVentaCajon;
+        // Type and series with the plain number: documents of two series
+        // with one number never share the machine's answer file.
         const QString referencia = m_doc.Documento.left(2) + QString::number(m_doc.Documento.mid(2).toLongLong());
         conCajon = cobra && cobra(m_app, textoImporte, referencia, entregado, cambio);
         CmdCobrar->show();

@@ -37,6 +37,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QResizeEvent>
@@ -124,9 +125,13 @@ Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
     CmdCobrar = ui::TeclaEn(f, QStringLiteral("CmdCobrar"), QStringLiteral("Cobrar"), {650, 520, 240, 90});
     CmdCobrar->setFont(ui::dialogFont(20, true));
     cmdSalir = ui::TeclaEn(f, QStringLiteral("cmdSalir"), QStringLiteral("Salir"), {500, 520, 140, 90});
-    CmdModifica = ui::TeclaEn(f, QStringLiteral("CmdModifica"), QStringLiteral("Modifica"), {650, 230, 115, 60});
-    CmdPax = ui::TeclaEn(f, QStringLiteral("CmdPax"), QStringLiteral("Comensales"), {775, 230, 115, 60});
-    CmdClientes = ui::TeclaEn(f, QStringLiteral("CmdClientes"), QStringLiteral("Clientes"), {650, 300, 115, 60});
+    // The side keys show their pictures; their texts only with the button
+    // texts setting on.
+    const bool textos = m_app.state<ParametrosPantallaVentas>().TextoBoton;
+    const auto texto = [textos](const char *t) { return textos ? QString::fromUtf8(t) : QString(); };
+    CmdModifica = ui::TeclaEn(f, QStringLiteral("CmdModifica"), texto("Modifica"), {650, 230, 115, 60});
+    CmdPax = ui::TeclaEn(f, QStringLiteral("CmdPax"), texto("Comensales"), {775, 230, 115, 60});
+    CmdClientes = ui::TeclaEn(f, QStringLiteral("CmdClientes"), texto("Clientes"), {650, 300, 115, 60});
     if (m_app.state<ParametrosPantallaVentas>().EsTienda)
         CmdPax->hide();
 
@@ -156,7 +161,7 @@ Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
     txtTarjeta->setMaxLength(50);
     ui::MarcaCajaTarjeta(txtTarjeta);
     connect(txtTarjeta, &QLineEdit::textChanged, this, &Frm2Cobros::BuscaClienteTarjeta);
-    CmdPuntos = ui::TeclaEn(f, QStringLiteral("CmdPuntos"), QStringLiteral("Tarjeta"), {775, 345, 115, 45});
+    CmdPuntos = ui::TeclaEn(f, QStringLiteral("CmdPuntos"), QString(), {775, 345, 115, 45});
     connect(CmdPuntos, &QAbstractButton::clicked, this, [this] {
         txtTarjeta->clear();
         txtTarjeta->setFocus();
@@ -197,7 +202,13 @@ Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
     connect(Label1, &QAbstractButton::clicked, this, &Frm2Cobros::PideImportePago1);
     connect(LblCobradoA, &QAbstractButton::clicked, this, &Frm2Cobros::PideImportePago1);
     connect(LblCobradoB, &QAbstractButton::clicked, this, &Frm2Cobros::PideImportePago2);
+    // Touched or reached by the arrow keys, a row is the document's type.
     connect(Tipo, &QTableWidget::cellClicked, this, [this](int r, int) { eligeTipo(r); });
+    connect(Tipo, &QTableWidget::currentCellChanged, this, [this](int r, int) {
+        if (r == 1 || r == 2)
+            eligeTipo(r);
+    });
+    Tipo->installEventFilter(this);
     connect(CmdCobrar, &QAbstractButton::clicked, this, &Frm2Cobros::CmdCobrar_Click);
     connect(cmdSalir, &QAbstractButton::clicked, this, &Frm2Cobros::reject);
     connect(CmdClientes, &QAbstractButton::clicked, this, &Frm2Cobros::CmdClientes_Click);
@@ -225,8 +236,11 @@ void Frm2Cobros::eligeTipo(int fila)
         Tipo->item(r, 1)->setBackground(sel ? QColor(0, 0, 255) : m_fondoTipoSinElegir);
         Tipo->item(r, 1)->setForeground(sel ? QColor(Qt::white) : QColor(Qt::black));
     }
-    if (fila == 1 || fila == 2)
-        m_app.state<EstadoVenta>().PonTipoDocumentoVenta(Tipo->item(fila, 0)->text());
+    if (fila != 1 && fila != 2)
+        return;
+    if (Tipo->currentRow() != fila)
+        Tipo->setCurrentCell(fila, 1);
+    m_app.state<EstadoVenta>().PonTipoDocumentoVenta(Tipo->item(fila, 0)->text());
 }
 
 void Frm2Cobros::muestraImportes()
@@ -397,6 +411,15 @@ void Frm2Cobros::enfocaLista(QComboBox *lista)
 
 bool Frm2Cobros::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // Enter or the left arrow in the type list moves on to the first
+    // method's list.
+    if (objeto == Tipo && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Left) {
+            enfocaLista(CmdPago1);
+            return true;
+        }
+    }
     if (evento->type() == QEvent::FocusIn && (objeto == CmdPago1 || objeto == CmdPago2) && m_listasAbrenAlFoco) {
         // A touch on the list opens it by itself; the focus coming back from
         // its drop-down or from another window is not a new arrival.

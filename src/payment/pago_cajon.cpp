@@ -274,6 +274,8 @@ bool CrearFicheroPagoPedidosCashDro(App &app, const QString &importe, const QStr
             {
                 const QString ok = RutaRespuestaCajon(app, QStringLiteral("V"), clave, QStringLiteral(".OK"));
                 const QString ko = RutaRespuestaCajon(app, QStringLiteral("V"), clave, QStringLiteral(".KO"));
+                if (!app.state<AjustesCajonAutomatico>().CajonServidor)
+                    EscribeLog(app, QStringLiteral("no es cajon servidor "));
                 EscribeLog(app, QStringLiteral("Entramos en do events"));
                 const auto &tiempos = app.state<TiemposCajon>();
                 QElapsedTimer reloj, desdeTomado;

@@ -464,7 +464,7 @@ QList<ParteDivision> partesEntradas(App &app, const DocumentoACerrar &d, const R
         if (lineas.at(i).TipoArticulo == u"G")
             entradas += lineas.at(i).Cantidad;
     const qint64 n = qint64(std::floor(entradas + 1e-9));
-    if (n <= 1 || n > 50 || r.Total <= 0)
+    if (n <= 1 || r.Total <= 0)
         return {};
     QList<ParteDivision> partes;
     const Centimos unidad = r.Total / n;
@@ -839,7 +839,10 @@ AlbaranConFecha CobraConFecha(App &app, qint64 npre, const QDateTime &momento)
     const auto paso = IntentaPaso(app, QStringLiteral("Error pago albaranes "), [&] {
         ParaPruebaSiFalla(app, [&] {
             try {
-                r.codigo = SirvePresupuesto(app, npre, ClaseDocumento::Albaran, momento, QStringLiteral("CRE")).grabado.codigo;
+                const DocumentoServido servido =
+                    SirvePresupuesto(app, npre, ClaseDocumento::Albaran, momento, QStringLiteral("CRE"));
+                r.codigo = servido.grabado.codigo;
+                r.total = servido.grabado.filas ? servido.grabado.filas->cabecera.Importe : 0;
             } catch (const DocumentoYaServido &e) {
                 r.rechazo = e.mensaje();
             }

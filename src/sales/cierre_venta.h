@@ -105,6 +105,7 @@ FinCierre CobraPedidoOnline(App &app, const QString &forma);
 // `error`: the failure's text). Nothing is stored when one is set.
 struct AlbaranConFecha {
     QString codigo;
+    Centimos total = 0;  // the delivery note's amount
     QString rechazo;
     QString error;
 };

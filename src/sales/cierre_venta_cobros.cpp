@@ -294,9 +294,10 @@ bool cobraAntesDeGuardar(App &app, DocumentoACerrar &d, int documentos)
     for (int i = 1; i <= documentos && !albaranParcial; ++i) {
         if (!CobraDocumentoCajon(app, i)) {
             DevuelvePagosCajon(app);
-            // A whole sale of the pay key, not collected, waits in the
-            // parking; one key's touch or a part of the sale stays open.
-            if (d.partes.isEmpty() && !d.parcial && !d.sinPantalla
+            // A sale of the pay key not collected, whole or split, waits in
+            // the parking: no part of it was stored and what the machine took
+            // went back. One key's touch or a partial payment stays open.
+            if (!d.parcial && !d.sinPantalla
                 && app.state<ParametrosFilasCreadas>().ParkingCajonKo) {
                 try {
                     d.aparcadaCancelada = AparcaDocumentosCancelados(app, d.mesa);

@@ -882,11 +882,14 @@ void recargasVendidas(App &app, const DocumentoACerrar &d)
     }
 }
 
+namespace {
+void muestraTotalVenta(App &app, const DocumentoACerrar &d);
+} // namespace
+
 // After the commit: the sale in memory is gone, the screen shows the total.
 void despuesDeGuardar(App &app, const DocumentoACerrar &d)
 {
     auto &venta = app.state<EstadoVenta>();
-    auto &cobro = app.state<EstadoCobro>();
     auto &doc = app.state<DatosDocumento>();
     auto &cierre = app.state<EstadoCierreVenta>();
     const QString &mesa = d.mesa;
@@ -907,6 +910,31 @@ void despuesDeGuardar(App &app, const DocumentoACerrar &d)
         app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
     }
 
+    // A partial payment charged to a room shows no total: the button stays
+    // hidden, as the partial key left it, with the table's rest on screen.
+    if (!(d.parcial && alHotel))
+        muestraTotalVenta(app, d);
+
+    auto &impreso = app.state<DocumentoImpreso>();
+    impreso.NumeroDocumentoImpreso = cierre.NumeroDocumentoMesa;
+    impreso.DesdeRegistro = false;
+    impreso.TipoDocumentoImpreso = venta.TipoDocumentoVenta;
+    impreso.MesaDocumento = mesa;
+    impreso.ComensalesDocumento = venta.ComensalesActual;
+    // The sale's text leaves the CCTV overlay a while after.
+    ProgramaBorradoCamaras(app);
+    (void)doc;
+}
+
+namespace {
+
+// The last sale's label, the total button and the customer display's
+// totals after a stored sale.
+void muestraTotalVenta(App &app, const DocumentoACerrar &d)
+{
+    auto &cobro = app.state<EstadoCobro>();
+    auto &cierre = app.state<EstadoCierreVenta>();
+    const QString &mesa = d.mesa;
     const QString total = FormateaCentimos(cobro.TotalACobrar);
     const QString cambio = FormateaCentimos(cobro.CambioVenta);
     const QString lugar = DameDescripcionMesa(app, mesa);
@@ -936,16 +964,8 @@ void despuesDeGuardar(App &app, const DocumentoACerrar &d)
     }
     MuestraBotonTotal(app, true);
     ImprimeMensajeTotales(app, cierre.TextoBotonTotal, QStringLiteral("Total  ") + total, segundaLinea);
-
-    auto &impreso = app.state<DocumentoImpreso>();
-    impreso.NumeroDocumentoImpreso = cierre.NumeroDocumentoMesa;
-    impreso.DesdeRegistro = false;
-    impreso.TipoDocumentoImpreso = venta.TipoDocumentoVenta;
-    impreso.MesaDocumento = mesa;
-    impreso.ComensalesDocumento = venta.ComensalesActual;
-    // The sale's text leaves the CCTV overlay a while after.
-    ProgramaBorradoCamaras(app);
-    (void)doc;
 }
+
+} // namespace
 
 } // namespace tpv

@@ -485,8 +485,9 @@ public:
     bool PantallaVentasUOperador() const;
     // With NUEVOSDATOS "SI", the eleventh tick asks (answering yes by itself
     // after 10 seconds) whether the till may restart; yes writes
-    // "TURBOAUTO", closes everything and ends the program (true); no asks
-    // again eleven ticks later.
+    // "TURBOAUTO", closes everything, starts the restart launcher
+    // "sleeplanzadera.bat" when it and "Sleep.exe" are in the program folder,
+    // and ends the program (true); no asks again eleven ticks later.
     bool PreguntaNuevosDatos();
     // Once a day this computer is entered again in the network terminals
     // table (not on the offline database).

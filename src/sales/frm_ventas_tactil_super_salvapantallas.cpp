@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
+#include "core/rutas_ficheros.h"
 #include "core/ajustes_maquina.h"
 #include "core/energia.h"
 #include "core/equipos_red.h"
@@ -33,7 +34,9 @@
 #include <QCursor>
 #include <QDate>
 #include <QDialog>
+#include <QFileInfo>
 #include <QListWidget>
+#include <QProcess>
 #include <QRandomGenerator>
 
 #include <cmath>
@@ -59,6 +62,18 @@ bool pantallaVentasEnUso(App &app)
         return false;
     const QWidget *modal = QApplication::activeModalWidget();
     return modal != nullptr && modal->objectName().compare(QLatin1String("frmPlanoGrafico"), Qt::CaseInsensitive) == 0;
+}
+
+// The restart launcher of the program folder: "sleeplanzadera.bat" is
+// started, directly and in that folder, when it and "Sleep.exe" are both
+// there; a launcher that does not start is logged.
+void LanzaReinicio(App &app)
+{
+    const QString lanzadera = RutaEnCarpetaPrograma(app, QStringLiteral("sleeplanzadera.bat"));
+    if (!QFileInfo(lanzadera).isFile() || !QFileInfo(RutaEnCarpetaPrograma(app, QStringLiteral("Sleep.exe"))).isFile())
+        return;
+    if (!QProcess::startDetached(DevuelveRuta(lanzadera), {}, app.folder().path()))
+        EscribeLog(app, QStringLiteral("No se ha podido arrancar ") + lanzadera);
 }
 
 } // namespace
@@ -99,6 +114,7 @@ bool FrmVentasTactilSuper::PreguntaNuevosDatos()
     tmrSalvapantallas->stop();
     ApagandoCerrandoTodo();
     EscribeLog(m_app, QStringLiteral("Reinicio por datos nuevos"));
+    LanzaReinicio(m_app);
     m_app.state<EstadoEnergia>().Terminando = true;
     close();
     ServicioEnergia(m_app).quit();

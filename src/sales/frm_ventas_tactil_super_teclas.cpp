@@ -50,6 +50,7 @@
 #include "access/boton_operador.h"
 #include "access/llave_dallas.h"
 #include "printing/visor_totales.h"
+#include "state/parametros_moneda.h"
 #include "printing/visor_cliente.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
@@ -213,6 +214,7 @@ void FrmVentasTactilSuper::AlbaranesPresupuestos(const QList<qint64> &presupuest
     const QDateTime momento = *elegido;
     // Each budget is its own delivery note, on credit, made from the budget
     // as stored; the open table is not touched.
+    std::optional<Centimos> ultimo;
     for (const qint64 npre : presupuestos) {
         // Each closing counts as someone at the till.
         ReiniciaSalvapantallas();
@@ -225,6 +227,15 @@ void FrmVentasTactilSuper::AlbaranesPresupuestos(const QList<qint64> &presupuest
             Aviso(m_app, QStringLiteral("Error pago albaranes ") + r.error);
             break;
         }
+        if (!r.codigo.isEmpty())
+            ultimo = r.total;
+    }
+    // The total button shows the last delivery note made, as after any sale.
+    if (ultimo) {
+        const QString total = FormateaCentimos(*ultimo);
+        ImprimeMensajeTotales(m_app, QStringLiteral("Total  ") + total + u' ' + m_app.state<ParametrosMoneda>().SimboloMoneda,
+                              QStringLiteral("Total  ") + total, QStringLiteral(" "));
+        MuestraFpbTotal(true);
     }
     Cargagrid();
 }

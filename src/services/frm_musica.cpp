@@ -156,6 +156,9 @@ void FrmMusica::construye()
     PlayList = ui::Nombrado<QListWidget>(this, QStringLiteral("PlayList"));
     Combo1 = ui::Nombrado<QComboBox>(this, QStringLiteral("Combo1"));
     Combo1->setEditable(true);
+    // The list holds the saved files only: a name typed and entered stays
+    // the box's text.
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setToolTip(QString::fromLatin1(kPistaNombre));
     Combo1->installEventFilter(this);
     Add = boton("Add", QStringLiteral(">>"), QStringLiteral("Agregar archivo(s) a la lista de reproducción"));

@@ -20,12 +20,8 @@ PeticionServidor pide(App &app, int tipo)
         return PeticionServidor::SinServidor;
     db::Connection &c = SesionPrincipal(app);
     SubTransaction t(c);
-    // A request of the same kind that the server has not taken yet does.
-    db::Recordset rs =
-        c.query(TPV_SQL("SELECT COUNT(*) AS n FROM ordenesimpresion WHERE tipo = 99 AND impreso = ?"), {false});
-    rs.moveFirst();
     PeticionServidor r = PeticionServidor::YaPendiente;
-    if (rs.eof() || rs.value(QStringLiteral("n")).toLongLong() == 0) {
+    if (!HayReinicioServidorPendiente(app)) {
         c.execute(TPV_SQL("INSERT INTO ordenesimpresion (nmesa, tipo, impreso, caja) VALUES (?, ?, ?, ?)"),
                   {QStringLiteral("99"), tipo, false, QStringLiteral("0")});
         t.commit();
@@ -38,6 +34,14 @@ PeticionServidor pide(App &app, int tipo)
 }
 
 } // namespace
+
+bool HayReinicioServidorPendiente(App &app)
+{
+    db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT COUNT(*) AS n FROM ordenesimpresion WHERE tipo = 99 AND impreso = ?"), {false});
+    rs.moveFirst();
+    return !rs.eof() && rs.value(QStringLiteral("n")).toLongLong() > 0;
+}
 
 PeticionServidor ReiniciaServidor(App &app)
 {

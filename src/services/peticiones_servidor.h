@@ -24,6 +24,10 @@ enum class PeticionServidor {
 // stands in the program folder.
 inline const Ajuste<QString> kRutaArranqueServidorPalvo{"ValoresDefecto", "RutaArranqueServidorPalvo", QString()};
 
+// True while a server restart request (tipo 99) waits for the server.
+// Throws db::DbError.
+bool HayReinicioServidorPendiente(App &app);
+
 // Both ask while no server restart waits: a pending restart holds back a
 // second restart and a web printers' request (the restart brings the
 // printers back too); a pending printers' request holds back nothing.

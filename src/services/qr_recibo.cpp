@@ -37,6 +37,16 @@ QByteArray lineaPeticionQr(const QString &texto)
 
 } // namespace
 
+bool EscribeFicheroQr(App &app, const QString &ruta, const QString &texto)
+{
+    // Written whole: the QR program never reads half of it.
+    QString error;
+    if (EscribeFicheroPrivado(ruta, lineaPeticionQr(texto), &error))
+        return true;
+    EscribeLog(app, QStringLiteral("Fallo al genera fichero QR ") + error);
+    return false;
+}
+
 bool PuedePedirseQrRecibo(App &app)
 {
     if (!QFileInfo(app.folder().file(QStringLiteral("qr"))).isDir())
@@ -68,18 +78,13 @@ QString generaDAtosFicheroQr(App &app, const QString &codigoDocumento, Centimos 
         QFile::remove(datos);
     }
     const auto &parametros = app.state<ParametrosDocumentos>();
-    const QByteArray linea = lineaPeticionQr(QStringList{parametros.CodigoQrLocal, codigoDocumento,
-                                                         QString::number(importe),
-                                                         mesa + u'-' + DameDescripcionMesaConLugar(app, mesa), operador,
-                                                         QString::number(parametros.CodigoQrDimension)}
-                                                 .join(u'#'));
+    const QString peticion = QStringList{parametros.CodigoQrLocal, codigoDocumento, QString::number(importe),
+                                         mesa + u'-' + DameDescripcionMesaConLugar(app, mesa), operador,
+                                         QString::number(parametros.CodigoQrDimension)}
+                                 .join(u'#');
     EscribeLog(app, QStringLiteral("Escribimos ") + datos);
-    // Written whole: the QR program never reads half of it.
-    QString error;
-    if (!EscribeFicheroPrivado(datos, linea, &error)) {
-        EscribeLog(app, QStringLiteral("Fallo al genera fichero QR ") + error);
+    if (!EscribeFicheroQr(app, datos, peticion))
         return {};
-    }
     // A request of an earlier exchange, where the program no longer looks.
     const QString antigua = QDir(carpeta).filePath(QStringLiteral("doc.qr"));
     if (QFileInfo::exists(antigua)) {

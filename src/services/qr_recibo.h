@@ -15,6 +15,11 @@ struct EstadoQrRecibo {
     int EsperaQrMs = 8000;
 };
 
+// Creates or replaces the file `ruta` with `texto` as its only line, ended
+// by CR LF in the system's single-byte code page, written whole. A failure
+// is logged ("Fallo al genera fichero QR " and the error) and gives false.
+bool EscribeFicheroQr(App &app, const QString &ruta, const QString &texto);
+
 // A receipt QR request has a program to answer it: the program folder
 // holds the folder "qr" and, on a till with certified invoicing (which makes
 // that folder for its own QR picture), the QR program is installed

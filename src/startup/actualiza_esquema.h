@@ -105,7 +105,7 @@ bool ActualizaCapacidadMesas(App &app);
 QString DameCapacidadSegunFoto(QString &foto);
 
 // Web menu and ordering tablets: DefMesas.AvisoCartaOnline ('00000000') and
-// AvisoFechaHora (the time of the upgrade), mesas.sesion,
+// AvisoFechaHora (the day of the upgrade, at midnight), mesas.sesion,
 // FormasPago.VisiblesTablets and MaestroArticulos.VerCartaVirtual (1 on the
 // rows stored). An older server's text mesas.nmesa becomes a whole number:
 // the number a text begins with, 0 when it begins with none.

@@ -141,7 +141,9 @@ void ArrancaProgramasOpcionales(App &app)
     }
     if (TengoCartaWeb(app) && (interruptores.ConCartaVirtualCompleta || interruptores.ConCartaVirtual))
         ArrancaProgramasCartaWeb(app);
-    // The card-payment program, where it is installed; a missing one is no news.
+    // The card-payment program, where it is installed; a missing one is no
+    // news. A copy left running by an earlier start keeps the terminal, so
+    // no second one is started beside it.
     if (app.state<EstadoTarjeta>().ConPagoTarjetas) {
         const QString tarjetas = RutaEnCarpetaPrograma(app, QStringLiteral("Cobrotarjetas.exe"));
         if (QFileInfo(tarjetas).isFile() && !EstaEnEjecucion(app, QFileInfo(tarjetas).fileName()))

@@ -408,6 +408,9 @@ void VerificationDialog2Sinhuella::terminaPrograma()
 
 void VerificationDialog2Sinhuella::ValidaCodigoEntrada()
 {
+    // The code now judged is the one a pending long-code check would judge:
+    // judged twice, one wrong read would count as two failed attempts.
+    Timer4->stop();
     const QString texto = txtCantidad->text();
     // "0" is the card code of operators without a card.
     if (texto == QLatin1String("0")) {

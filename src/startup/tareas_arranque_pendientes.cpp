@@ -47,8 +47,9 @@ void ArrancaEnlaceCamarasInicio(App &app)
         const PunteroEsperaMientras espera;
         MuestraEstadoArranque(app, QStringLiteral("Conectando con las camaras"));
         AbreEnlaceCamaras(app);
-        if (app.state<EstadoCamaras>().ConCamaras)
-            ArrancaControlCamaras(app);
+        // The camera program is started even when the link stays off for
+        // want of its file: that file belongs to the camera program.
+        ArrancaControlCamaras(app);
         if (form)
             form->MuestraProgreso(form->Barra->maximum());
         MuestraEstadoArranque(app, QString());

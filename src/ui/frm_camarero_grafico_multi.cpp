@@ -4,6 +4,7 @@
 #include "core/avisos.h"
 #include "core/mensajes.h"
 #include "core/operadores.h"
+#include "core/puntero_raton.h"
 #include "state/estado_pedido_cliente.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
@@ -81,6 +82,8 @@ FrmCamareroGraficoMulti::FrmCamareroGraficoMulti(App &app, QWidget *parent) : QD
     // floor staff from the next login.
     connect(this, &QDialog::finished, this, [this] { m_app.state<EstadoPedidoCliente>().SoloRepartidores = false; });
 
+    // The busy pointer while the list is read and the photos load.
+    PonPunteroEspera();
     m_app.state<EstadoPedidoCliente>().SoloRepartidores = true;
     const auto &operadores = m_app.state<EstadoOperadores>().ListaOperadores;
     for (qsizetype i = 1; i < operadores.size(); ++i) {
@@ -112,6 +115,7 @@ QPixmap FrmCamareroGraficoMulti::ImageList1(int indice)
 
 void FrmCamareroGraficoMulti::PintaPagina()
 {
+    const PunteroEsperaMientras espera;
     for (int b = 0; b < kPorPagina; ++b) {
         nombres[b]->hide();
         fOTO[b]->hide();

@@ -290,6 +290,28 @@ TEST_P(DialogoAccesoCodigosScreen, AWristbandReadLogsInThroughTheDialogInFront)
     EXPECT_TRUE(t->state<PuertoPulsera>().BufferPulsera.isEmpty());
 }
 
+// A long wrong read is judged once: the accept it calls makes the pending
+// long-code check moot, so it counts one failed attempt and shows one box.
+TEST_P(DialogoAccesoCodigosScreen, ALongWrongWristbandReadCountsOnce)
+{
+    QStringList energia;
+    test::EnergiaFalsa::instala(app(), energia);
+    esperaCaja(t, QStringLiteral("Error de Acceso"), QStringLiteral("Clave no valida, Intentelo de nuevo"));
+    VerificationDialog2Sinhuella d(app());
+    d.show();
+    t->state<PuertoPulsera>().BufferPulsera = QStringLiteral("4242424\r");
+    TimerTarjetas_Timer(app());
+    EXPECT_EQ(d.IntentosFallidos, 1);
+    EXPECT_FALSE(d.Timer4->isActive());
+    QTimer espera;
+    espera.setSingleShot(true);
+    espera.start(700);
+    while (espera.isActive())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(d.IntentosFallidos, 1);
+    EXPECT_TRUE(energia.isEmpty());
+}
+
 TEST_P(DialogoAccesoCodigosScreen, OperatorWithoutTheSessionRightIsRefusedUncounted)
 {
     esperaCaja(t, QStringLiteral("No puede Acceder al Backoffice"),

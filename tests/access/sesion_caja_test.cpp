@@ -15,6 +15,7 @@
 #include "core/nombre_foto_operador.h"
 #include "state/identificacion_operador.h"
 #include "core/reconexion.h"
+#include "core/registro_diario.h"
 #include "payment/maquina_falsa.h"
 #include "platform/machine_settings.h"
 #include "state/rutas_opos.h"
@@ -41,6 +42,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 namespace tpv {
@@ -568,6 +570,73 @@ TEST_P(ReciboInicioCajaTest, APrintJobPrinterGetsTheReceiptAsAJobFile)
     QFile f(carpeta + u'/' + trabajos[0]);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(test::matchesGolden(f.readAll(), QStringLiteral("recibo_inicio_caja/opos.txt")));
+}
+
+// With the tills table unreadable the opening receipt still prints on each
+// kind of receipt printer, only without the till's line, and the failure
+// goes to the day log.
+TEST_P(ReciboInicioCajaTest, AnUnreadableTillDescriptionLeavesOnlyItsLineOut)
+{
+    const auto golden = [](const QString &nombre) {
+        QFile f(test::goldenFolder() + nombre);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QString carpeta = t.folder().file(QStringLiteral("opos_ticket"));
+    QDir().mkpath(carpeta);
+    t->state<RutasOpos>().RutaOposTicket = carpeta;
+    const QString pdf = t.folder().file(QStringLiteral("recibo.pdf"));
+    t->state<ImpresorasSistema>().EstaInstalada = [](const QString &n) { return n == u"RECIBOS_WIN"; };
+    t->state<ImpresorasSistema>().Comienza = [&](platform::PageOutput &salida, const QString &) {
+        return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+    };
+    const QString crudo = t.folder().file(QStringLiteral("recibo_ticket.prn"));
+    struct Caso {
+        const char *impresora;
+        const char *importe;
+        std::function<QByteArray()> salida;
+        QByteArray esperado;  // empty: the printed lines are checked instead
+    };
+    const auto trabajo = [&] {
+        const QStringList t = QDir(carpeta).entryList({QStringLiteral("Ticket_opos_*.txt")}, QDir::Files);
+        QFile f(carpeta + u'/' + t.value(0));
+        return t.size() == 1 && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto fichero = [](const QString &r) {
+        return [r] {
+            QFile f(r);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+    };
+    const Caso casos[] = {
+        {"COM1", "234,5", fichero(ruta),
+         QByteArray(golden(QStringLiteral("recibo_inicio_caja/puerto.prn"))).replace(QByteArrayLiteral("\x1b! TPV1\x1b!\0\r\n"), "")},
+        {"caja_opos", "0", trabajo,
+         QByteArray(golden(QStringLiteral("recibo_inicio_caja/opos.txt"))).replace("1#3#centrado#TPV1\r\n", "")},
+        {"", "12,5", fichero(crudo), {}},
+        {"RECIBOS_WIN", "12,5", [&] { return test::TextoPdf(pdf).toUtf8(); }, {}},
+    };
+    t->state<AjustesImpresion>().LineasFinTicket = 2;
+    QFile(crudo).open(QIODevice::WriteOnly);
+    db().execute(QStringLiteral("ALTER TABLE Cajas RENAME TO CajasFuera"));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.impresora);
+        t->state<AjustesImpresoras>().PuertoTicket = *c.impresora ? QString::fromLatin1(c.impresora) : crudo;
+        t->state<EstadoRegistro>().UltimoTextoLog.clear();
+        Imprimerecibo(t.app(), ACentimos(QString::fromLatin1(c.importe)));
+        const QByteArray impreso = c.salida();
+        if (!c.esperado.isEmpty()) {
+            EXPECT_EQ(impreso, c.esperado) << impreso.toHex(' ').toStdString();
+        } else {
+            EXPECT_TRUE(impreso.contains("INICIO DE CAJA") || impreso.contains("Comprobante de movimientos de la caja"))
+                << impreso.toStdString();
+            EXPECT_TRUE(impreso.contains("12,50")) << impreso.toStdString();
+            EXPECT_TRUE(impreso.contains("Inicio del Dia")) << impreso.toStdString();
+        }
+        EXPECT_FALSE(impreso.contains("TPV1")) << impreso.toStdString();
+        EXPECT_TRUE(t->state<EstadoRegistro>().UltimoTextoLog.startsWith(QStringLiteral("Imprimerecibo ")))
+            << t->state<EstadoRegistro>().UltimoTextoLog.toStdString();
+    }
+    db().execute(QStringLiteral("ALTER TABLE CajasFuera RENAME TO Cajas"));
 }
 
 // The till-start receipt after a closing on each kind of receipt printer.

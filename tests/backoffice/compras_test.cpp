@@ -4,6 +4,7 @@
 // recipe costs in dependency order, and paying an invoice from the till.
 #include "backoffice/busqueda_articulos.h"
 #include "backoffice/compras.h"
+#include "backoffice/frm_factor_conversion.h"
 #include "backoffice/pago_proveedor.h"
 #include "core/mensajes.h"
 #include "payment/cobro_cajon.h"
@@ -15,6 +16,9 @@
 #include "platform/connection.h"
 #include "printing/comprobante_pago_proveedor.h"
 #include "state/acciones_compras.h"
+#include "state/resultados_busqueda.h"
+#include "core/formato.h"
+#include "ui/touch_button.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_cajon.h"
@@ -29,6 +33,7 @@
 #include "state/parametros_cierre.h"
 
 #include <QFile>
+#include <QTableWidget>
 #include <QThread>
 
 #include <latch>
@@ -420,6 +425,8 @@ TEST_P(ComprasTest, LoadingShowsStoredLinesOrStartsFromTheLastPurchase)
     EXPECT_EQ(e.Lineas[0].DescripcionFactor, QStringLiteral("Caja de 12"));
     EXPECT_EQ(e.Lineas[0].PrecioEntrada, 60000);
     EXPECT_EQ(e.Lineas[1].Descripcion, QStringLiteral("Articulo Borrado"));
+    // Typed with blanks, the number still finds the document stored trimmed.
+    EXPECT_TRUE(CargaEntrada(t.app(), QStringLiteral(" 77 "), QStringLiteral("A1")).Existente);
 
     e = CargaEntrada(t.app(), QStringLiteral("78"), QStringLiteral("A1"));
     EXPECT_FALSE(e.Existente);
@@ -440,6 +447,37 @@ TEST_P(ComprasTest, LoadingShowsStoredLinesOrStartsFromTheLastPurchase)
     EXPECT_TRUE(e.Lineas[1].CodigoProducto.startsWith(QStringLiteral("90 ")));
     EXPECT_EQ(e.Lineas[1].Descripcion, QStringLiteral("Articulo Borrado"));
     EXPECT_EQ(e.Lineas[2].CodigoProducto, QStringLiteral("R1"));
+}
+
+// The factor picker: the headers alone over an empty table; a touch hands
+// back the hidden code, the name and the units as shown; "Salir" leaves
+// an earlier choice as it was.
+TEST_P(ComprasTest, TheFactorPickerHandsBackTheTouchedFactorOrNothing)
+{
+    {
+        FrmFactorConversion vacia(t.app());
+        ASSERT_EQ(vacia.Imprimir->rowCount(), 1);
+        EXPECT_EQ(vacia.Imprimir->item(0, 1)->text(), QStringLiteral("Descripcion"));
+        EXPECT_EQ(vacia.Imprimir->item(0, 2)->text(), QStringLiteral("Unidades"));
+    }
+    db().execute(QStringLiteral("INSERT INTO FactoresConversion (codfactor, Descripcion, Unidades) VALUES ('MEDIA', 'Media caja', 0.5)"));
+    auto &res = t->state<ResultadosBusqueda>();
+    {
+        FrmFactorConversion f(t.app());
+        ASSERT_EQ(f.Imprimir->rowCount(), 2);
+        EXPECT_TRUE(f.Imprimir->isColumnHidden(0));
+        f.Elige(1);
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_EQ(res.CodigoBuscado + u'|' + res.DescripcionBuscada + u'|' + res.DatoBuscado,
+                  QStringLiteral("MEDIA|Media caja|") + f.Imprimir->item(1, 2)->text());
+        EXPECT_EQ(res.DatoBuscado, TextoNumero(0.5));
+    }
+    FrmFactorConversion otra(t.app());
+    otra.FpSalir->click();
+    EXPECT_EQ(otra.result(), QDialog::Rejected);
+    EXPECT_FALSE(otra.Resultado());
+    EXPECT_EQ(res.CodigoBuscado, QStringLiteral("MEDIA"));
+    EXPECT_EQ(res.DatoBuscado, TextoNumero(0.5));
 }
 
 TEST_P(ComprasTest, RecipeCostsFollowTheirComponentsInnerRecipesFirstAndCyclesAreRefused)

@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace tpv;
@@ -47,11 +49,15 @@ protected:
                          {QString::fromLatin1(f[0]), QString::fromUtf8(f[1]), QString::fromLatin1(f[2]).toDouble()});
     }
 
+    // The codes listed, row by row; the empty row a search's list ends
+    // with is not one of them.
     QStringList codigos(const FrmBuscar &b)
     {
         QStringList l;
         for (int i = 0; i < b.Buscar->rowCount(); ++i)
             l << b.CodigoFila(i);
+        if (!l.isEmpty() && l.last().isEmpty() && !b.Buscar->item(b.Buscar->rowCount() - 1, FrmBuscar::ColDescripcion))
+            l.removeLast();
         return l;
     }
 
@@ -428,7 +434,7 @@ TEST_P(FrmBuscarScreen, AShopListsTheCatalogueInMemoryAndHandsTheSalesScreensCho
         // Shown again as it was left; a back-office caller gets the
         // results, the purchase rate read from the database.
         b.Reactiva();
-        EXPECT_EQ(b.Buscar->rowCount(), 5);
+        EXPECT_EQ(b.Buscar->rowCount(), 6);  // the five articles and the empty row
         b.EstamosBuscarArticulos = true;
         b.seleccionaArticulo(QStringLiteral("02"));
         b.accept();
@@ -461,6 +467,79 @@ TEST_P(FrmBuscarScreen, AShopListsTheCatalogueInMemoryAndHandsTheSalesScreensCho
     const QStringList todos = codigos(compras);
     compras.CargaGridTienda(QStringLiteral("FR"), true, 0);
     EXPECT_EQ(codigos(compras), todos);
+}
+
+// The shop's list, the typed search and the in-memory search end with an
+// empty row, the first article current; the lists of the buttons do not.
+// The typed and the in-memory searches show their progress over the list
+// while it loads, counting what they read, and hide it once loaded.
+TEST_P(FrmBuscarScreen, TheSearchesEndWithAnEmptyRowAndShowTheirProgressWhileLoading)
+{
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, TipoArticulo) VALUES ('05', 'Anas oculto', 'X')"));
+    RecargaArticulos(t.app());
+    struct Mostrada : QObject {
+        int veces = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            veces += e->type() == QEvent::Show ? 1 : 0;
+            return false;
+        }
+    };
+    const struct {
+        const char *caso;
+        bool tienda;
+        std::function<void(FrmBuscar &)> carga;
+        int filas;      // articles listed
+        bool vacia;     // an empty row after them
+        int maximo;     // the bar's end; -1: no bar
+    } casos[] = {
+        {"the buttons' list", false, [](FrmBuscar &b) { b.Busca(); }, 4, false, -1},
+        {"the typed search", false,
+         [](FrmBuscar &b) {
+             b.TxtBuscar->setText(QStringLiteral("an"));
+             b.Command7->click();
+         },
+         3, true, 3 + 11},
+        {"the in-memory search", false,
+         [](FrmBuscar &b) {
+             b.BuscarPorNombre = false;
+             b.CargaGridTiendaFiltro(QStringLiteral("an"));
+         },
+         3, true, 5 + 11},  // every article held is counted, type X too
+        {"the shop's list", true, [](FrmBuscar &b) { b.CargaGridTienda(QString(), false, 0); }, 4, true, -1},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        t->state<ParametrosPantallaVentas>().EsTienda = c.tienda;
+        FrmBuscar b(t.app());
+        b.show();
+        Mostrada mostrada;
+        b.ProgressBar1->installEventFilter(&mostrada);
+        c.carga(b);
+        EXPECT_EQ(b.Buscar->rowCount(), c.filas + (c.vacia ? 1 : 0));
+        EXPECT_EQ(codigos(b).size(), c.filas);
+        EXPECT_FALSE(codigos(b).contains(QString()));
+        if (c.vacia) {
+            EXPECT_TRUE(b.CodigoFila(c.filas).isEmpty());
+        }
+        EXPECT_EQ(b.Buscar->currentRow(), 0);
+        EXPECT_EQ(b.Buscar->currentColumn(), int(FrmBuscar::ColDescripcion));
+        EXPECT_TRUE(b.ProgressBar1->isHidden());
+        EXPECT_EQ(mostrada.veces > 0, c.maximo >= 0);
+        if (c.maximo >= 0) {
+            EXPECT_EQ(b.ProgressBar1->maximum(), c.maximo);
+            EXPECT_EQ(b.ProgressBar1->value(), c.maximo - 11);
+            EXPECT_TRUE(b.Buscar->isAncestorOf(b.ProgressBar1));
+        }
+        // A choice on the empty row chooses nothing and the dialog stays.
+        if (c.vacia && !c.tienda) {
+            b.Buscar->setCurrentCell(c.filas, FrmBuscar::ColDescripcion);
+            b.fpAceptar->click();
+            EXPECT_FALSE(b.Resultado());
+            EXPECT_TRUE(b.isVisible());
+        }
+    }
+    t->state<ParametrosPantallaVentas>().EsTienda = false;
 }
 
 // A typed search that finds nothing says so, empties the search box and

@@ -714,4 +714,103 @@ TEST_P(FrmReservaScreen, ALengthListOpensItsChoicesAsItTakesTheFocus)
     }
 }
 
+// The strip lists the places that take reservations by name, however many,
+// after "Sin Asignar", every cell in the strip's sand colour; a place kept
+// out of reservations has none.
+TEST_P(FrmReservaScreen, TheStripListsEveryPlaceTakingReservationsInItsColour)
+{
+    db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre, VerReservas) VALUES ('OCU', 'Almacén', 0)"));
+    for (int i = 1; i <= 9; ++i)
+        db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('Z%1', 'Zona %1')").arg(i));
+    frmReserva f(t.app());
+    f.show();
+    QCoreApplication::processEvents();
+    QStringList textos;
+    for (int c = 0; c < f.LugarServicio->columnCount(); ++c) {
+        textos << f.LugarServicio->item(0, c)->text();
+        EXPECT_EQ(f.LugarServicio->item(0, c)->background().color(), QColor(185, 160, 93)) << c;
+    }
+    QStringList esperados{QStringLiteral("Sin asignar"), QStringLiteral("Salón"), QStringLiteral("Terraza")};
+    for (int i = 1; i <= 9; ++i)
+        esperados << QStringLiteral("Zona %1").arg(i);
+    EXPECT_EQ(textos, esperados);
+    // The eleventh place is reached like the first.
+    f.LugarServicio_Click(11);
+    EXPECT_EQ(f.lblLugarServicio->text(), QStringLiteral("Zona 9"));
+    EXPECT_EQ(f.LugarActual, QStringLiteral("Z9"));
+}
+
+// The editor's time lists: the start preset from the clock or the plan's
+// time (the hour never moves on), the length minutes by the slot step, the
+// length preset (a length the lists cannot hold gives one hour); the day's
+// summary with the next hour; and a touch on a place while the place is
+// being changed, which names the place and leaves the grid.
+TEST_P(FrmReservaScreen, TheTimeListsSummaryAndPlaceChangeFollowTheClockAndTheStep)
+{
+    const struct {
+        QTime ahora;
+        const char *forzada, *hora, *minuto;
+    } presets[] = {{QTime(14, 50), "", "14", "00"}, {QTime(14, 7), "", "14", "15"}, {QTime(14, 0), "", "14", "00"},
+                   {QTime(14, 31), "", "14", "45"}, {QTime(9, 0), "21:40", "21", "45"}};
+    for (const auto &c : presets) {
+        SCOPED_TRACE(c.ahora.toString().toStdString());
+        t->clock().set(QDateTime(QDate(2024, 3, 5), c.ahora));
+        frmReserva f(t.app());
+        f.forzarhora = QString::fromLatin1(c.forzada);
+        f.PreseleccionaHora();
+        EXPECT_EQ(f.ComboHoras->currentText(), QString::fromLatin1(c.hora));
+        EXPECT_EQ(f.ComboMinutos->currentText(), QString::fromLatin1(c.minuto));
+        EXPECT_EQ(f.mskHoraInicio->time().toString(QStringLiteral("HH:mm")),
+                  QString::fromLatin1(c.hora) + u':' + QString::fromLatin1(c.minuto));
+    }
+    const struct {
+        int salto;
+        QStringList minutos;
+    } saltos[] = {{15, {QStringLiteral("00"), QStringLiteral("15"), QStringLiteral("30"), QStringLiteral("45")}},
+                  {20, {QStringLiteral("00"), QStringLiteral("20"), QStringLiteral("40")}},
+                  {60, {QStringLiteral("00")}}};
+    for (const auto &c : saltos) {
+        t->state<ParametrosPantallaVentas>().SaltoHorario = c.salto;
+        frmReserva f(t.app());
+        QStringList l;
+        for (int i = 0; i < f.cmdDuracionMinutos->count(); ++i)
+            l << f.cmdDuracionMinutos->itemText(i);
+        EXPECT_EQ(l, c.minutos) << c.salto;
+    }
+    t->state<ParametrosPantallaVentas>().SaltoHorario = 15;
+    t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    guarda("12", QTime(10, 30), 60);
+    guarda("14", QTime(20, 0), 60);
+    guarda("14", QTime(21, 0), 60, true);  // notified: not counted
+    frmReserva f(t.app());
+    f.show();
+    QCoreApplication::processEvents();
+    const struct {
+        int minutos;
+        const char *horas, *resto;
+    } duraciones[] = {{60, "1", "00"}, {90, "1", "30"}, {135, "2", "15"}, {600, "1", "00"}};
+    for (const auto &c : duraciones) {
+        f.PoneDuracionMinutos(c.minutos);
+        EXPECT_EQ(f.cmbDuracionHoras->currentText() + u'|' + f.cmdDuracionMinutos->currentText(),
+                  QString::fromLatin1(c.horas) + u'|' + QString::fromLatin1(c.resto))
+            << c.minutos;
+    }
+    EXPECT_EQ(f.Label15->text(), QStringLiteral("Reservas hoy 2 en 1 hora hay 1"));
+    EXPECT_EQ(f.LugarServicio->item(0, 1)->text(), QStringLiteral("Salón (2)"));
+
+    // Changing the place: the touch names the place, the grid stays.
+    const int columnas = f.MesasHorarios->columnCount();
+    temporal();
+    f.Command7->click();
+    t.dialogs().verifyAllShown();
+    f.LugarServicio_Click(2);
+    EXPECT_EQ(f.lblLugarServicio->text(), QStringLiteral("Terraza"));
+    EXPECT_EQ(f.TagLugar, QStringLiteral("TER"));
+    EXPECT_EQ(f.LugarActual, QStringLiteral("Sin"));
+    EXPECT_EQ(f.MesasHorarios->columnCount(), columnas);
+    // The mode lasts one touch: the next shows the place's grid.
+    f.LugarServicio_Click(2);
+    EXPECT_EQ(f.LugarActual, QStringLiteral("TER"));
+}
+
 } // namespace

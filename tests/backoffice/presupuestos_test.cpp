@@ -359,6 +359,30 @@ TEST_P(PresupuestosTest, ProductionGroupsArticlesByParentAndCustomer)
         EXPECT_NEAR(lista.Documentos->columnWidth(1), parte, 1);
         EXPECT_NEAR(lista.Documentos->columnWidth(2), parte, 1);
     }
+    // The corner over the customers is black; a customer with no line of a
+    // product leaves its cell empty.
+    EXPECT_EQ(lista.Documentos->horizontalHeaderItem(0)->background().color(), QColor(Qt::black));
+    ASSERT_EQ(lista.Documentos->rowCount(), 2);
+    EXPECT_EQ(lista.Documentos->item(0, 0)->text(), QStringLiteral("Bar Dos"));
+    EXPECT_EQ(lista.Documentos->item(0, 1)->text(), QStringLiteral("6"));
+    EXPECT_TRUE(!lista.Documentos->item(0, 2) || lista.Documentos->item(0, 2)->text().isEmpty());
+    // Previous on the first group and next on the last change nothing.
+    const struct {
+        ui::TouchButton *tecla;
+        const char *contador;
+    } pasos[] = {{lista.SonicClickUltra1, "1 de 2"}, {lista.SonicClickUltra2, "2 de 2"},
+                 {lista.SonicClickUltra2, "2 de 2"}, {lista.SonicClickUltra1, "1 de 2"}};
+    for (const auto &paso : pasos) {
+        paso.tecla->click();
+        EXPECT_EQ(lista.Label1->text(), QString::fromLatin1(paso.contador));
+    }
+    // A day without open budgets: no group, the title as designed.
+    FrmBuscaPresupuestoLista vacia(t.app(), QDate(2024, 3, 9));
+    EXPECT_EQ(vacia.Label1->text(), QStringLiteral("1 de 0"));
+    EXPECT_EQ(vacia.LblPadre->text(), QStringLiteral("Producto Padre"));
+    EXPECT_EQ(vacia.Documentos->rowCount(), 0);
+    vacia.SonicClickUltra2->click();
+    EXPECT_EQ(vacia.Label1->text(), QStringLiteral("1 de 0"));
 }
 
 TEST_P(PresupuestosTest, TheEditorMakesSavesAndKeepsARefusedBudget)
@@ -1162,6 +1186,43 @@ TEST_P(PresupuestosTest, EachSaveLooksForTheAutomaticBudgetsMarkAgain)
     EXPECT_EQ(LeePresupuesto(t.app(), n)->PreparadoFacturar, 1);
 }
 
+// In automatic budgets mode an opened budget shows its own invoicing
+// mark, and a save keeps it: the box is not left over from the budget
+// edited before.
+TEST_P(PresupuestosTest, AnOpenedBudgetKeepsItsOwnAutomaticInvoicingMark)
+{
+    Presupuesto listo = nuevo(QStringLiteral("Lista"));
+    listo.PreparadoFacturar = 1;
+    Presupuesto aparte = nuevo(QStringLiteral("Aparte"));
+    aparte.PreparadoFacturar = 0;
+    const qint64 nListo = graba(listo), nAparte = graba(aparte);
+    QFile marca(t.app().folder().file(QStringLiteral("PresupuestosAuto.dat")));
+    ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
+    marca.close();
+    FrmPresupuestos editor(t.app());
+    editor.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(editor.ModoPresupuestosAuto);
+    const auto fila = [&editor](qint64 n) {
+        for (int f = 0; f < editor.TDBGrid1->rowCount(); ++f)
+            if (editor.TDBGrid1->item(f, 0)->text() == QString::number(n))
+                return f;
+        return -1;
+    };
+    // Each opened in turn, the other one first; each saved as opened.
+    const std::pair<qint64, int> orden[] = {{nAparte, 0}, {nListo, 1}, {nAparte, 0}};
+    for (const auto &[n, preparado] : orden) {
+        SCOPED_TRACE(n);
+        editor.TDBGrid1->setCurrentCell(fila(n), 0);
+        editor.AbrePresupuestoLista();
+        EXPECT_EQ(editor.Check4->isChecked(), preparado == 1);
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+        editor.fpBtnGrabar->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(LeePresupuesto(t.app(), n)->PreparadoFacturar, preparado);
+    }
+}
+
 // A press on a sortable heading lists every budget in its order and says
 // so; another heading changes nothing; a search lists by number again. The
 // search box takes its text on the keyboard prompt.
@@ -1315,6 +1376,22 @@ TEST_P(PresupuestosTest, TheSearchKeyAsksItsTextAndTheDaysOrderKeyFollowsTheDay)
     EXPECT_EQ(pasos, (QStringList{"Imprimiendo ...", "2024-03-06"}));
     EXPECT_TRUE(busca.command4->isEnabled());
     test::Ganchos<AccionesPresupuestos>(t.app()).ListadoPreparacion = nullptr;
+    // Through the program's own listing: "Imprimiendo ..." once, then the
+    // listing viewer.
+    RegistraAccionesPresupuestos(t.app());
+    pasos.clear();
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &dlg) {
+        pasos << t->state<EstadoDialogos>().TextoMensaje;
+        dlg.accept();
+    });
+    t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &dlg) {
+        pasos << QStringLiteral("listado");
+        dlg.reject();
+    });
+    busca.command4->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(pasos, (QStringList{"Imprimiendo ...", "listado"}));
+    EXPECT_TRUE(busca.command4->isEnabled());
 }
 
 // Both "Observaciones" titles go with the grids, the figures as money; a
@@ -1627,6 +1704,41 @@ TEST_P(PresupuestosTest, TheAutomaticStationSwitchesTheSharedBakeryInvoicing)
     EXPECT_EQ(fila(), QStringLiteral("N|Facturacion panaderia.Articulos 6 tipos"));
     EXPECT_FALSE(t->state<ParametrosDocumentos>().DesgloseAlbPanad);
     EXPECT_FALSE(QFile::exists(t.app().folder().file(QStringLiteral("PresupuestosAuto.dat"))));
+    test::Ganchos<AccionesPresupuestos>(t.app()).PideCredenciales = nullptr;
+}
+
+// Switched on over a seven-day or an all-budgets search, the station
+// clears that box through its own action: back to one day's search, the
+// date picker usable, as the station's screen opens.
+TEST_P(PresupuestosTest, SwitchingTheStationOnLeavesTheWeekOrAllSearchForTheDay)
+{
+    graba(nuevo(QStringLiteral("Hoy"), QDate(2024, 3, 5)));
+    graba(nuevo(QStringLiteral("Semana"), QDate(2024, 2, 28)));
+    graba(nuevo(QStringLiteral("Martes pasado"), QDate(2024, 2, 27)));
+    test::Ganchos<AccionesPresupuestos>(t.app()).PideCredenciales = [](App &, const QString &) { return true; };
+    const struct {
+        bool siete;
+        int antes;
+        QDate dia;
+        const char *queda;
+    } casos[] = {{true, 3, QDate(2024, 2, 27), "Martes pasado"}, {false, 3, QDate(2024, 3, 5), "Hoy"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.siete);
+        QFile::remove(t.app().folder().file(QStringLiteral("PresupuestosAuto.dat")));
+        FrmBuscaPresupuesto busca(t.app());
+        busca.show();
+        QCoreApplication::processEvents();
+        (c.siete ? busca.Check1 : busca.Check2)->click();
+        ASSERT_EQ(busca.listados().size(), c.antes);
+        busca.SonicClickUltra2->click();
+        ASSERT_TRUE(busca.ArranqueAuto);
+        EXPECT_FALSE(busca.Check1->isChecked());
+        EXPECT_FALSE(busca.Check2->isChecked());
+        EXPECT_TRUE(busca.dtpFechaGlobal->isEnabled());
+        EXPECT_EQ(busca.dtpFechaGlobal->date(), c.dia);
+        ASSERT_EQ(busca.listados().size(), 1);
+        EXPECT_EQ(busca.listados()[0].cabecera.NombreCliente, QString::fromUtf8(c.queda));
+    }
     test::Ganchos<AccionesPresupuestos>(t.app()).PideCredenciales = nullptr;
 }
 

@@ -925,6 +925,12 @@ TEST_P(FrmMenusScreen, TheSecondScreenMarksChosenDishesAndTakesLabelTouches)
         EXPECT_EQ(f.lblCantidad[1]->text(), QStringLiteral("1"));
         EXPECT_EQ(f.Plato[1]->backColor(), QColor(255, 0, 0));
         EXPECT_EQ(f.Plato[0]->backColor(), ui::kButtonFace);
+        // Set back to none, the dish is plain again and its count stays shown, empty.
+        f.Plato[1]->click();
+        EXPECT_EQ(f.Plato[1]->backColor(), ui::kButtonFace);
+        EXPECT_TRUE(f.lblCantidad[1]->isVisible());
+        EXPECT_TRUE(f.lblCantidad[1]->text().isEmpty());
+        f.Plato[1]->click();
         f.seleccionaCurso(1);
         EXPECT_EQ(f.Plato[0]->caption(), QStringLiteral("Plato P14*"));
         f.Plato[0]->click();
@@ -1049,6 +1055,37 @@ TEST_P(FrmMenusScreen, SeveralMenusAskTheCountOnTheKeypad)
     });
     EXPECT_EQ(curso(t->state<ComponentesMenu>().PlatosMenuElegidos, 1),
               (QStringList{QStringLiteral("P02x1"), QStringLiteral("P02x1")}));
+}
+
+// In a shop the first screen asks the count of ingredients; the second one
+// always asks the number of dishes.
+TEST_P(FrmMenusScreen, InAShopOnlyTheFirstScreensKeypadAsksAQuantity)
+{
+    t->state<ParametrosPantallaVentas>().EsTienda = true;
+    const struct {
+        bool segunda;
+        const char *titulo;
+    } casos[] = {{false, "Cantidad "}, {true, "Numero de Platos del Menu"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.segunda);
+        t->state<EstadoDialogos>().TextoMensaje = QStringLiteral("2");
+        std::unique_ptr<FrmMenus> f = c.segunda ? std::make_unique<FrmMenus2>(t.app()) : std::make_unique<FrmMenus>(t.app());
+        f->CodigoMenu = QStringLiteral("MENU");
+        QString titulo;
+        t.dialogs().expect(f->objectName(), [&](QDialog &d) {
+            auto &menus = static_cast<FrmMenus &>(d);
+            t.dialogs().expect(QStringLiteral("FrmModificaCanMenu"), [&](QDialog &k) {
+                titulo = static_cast<FrmModificaCanMenu &>(k).lblTitulo->text();
+                k.reject();
+            });
+            menus.Plato[1]->click();
+            menus.Command1->click();
+        });
+        t.app().dialogs().show(*f);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(titulo, QString::fromUtf8(c.titulo));
+    }
+    t->state<ParametrosPantallaVentas>().EsTienda = false;
 }
 
 // A dish already sent to the kitchen, on a changed menu line: a complete

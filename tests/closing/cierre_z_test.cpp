@@ -366,6 +366,30 @@ TEST_P(CierreZTest, TheNumberFollowsTheStoredSummariesWhenTheCounterFellBehind)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas WHERE Z = 8")), 6);
 }
 
+// The next number is one past both the counter and the highest stored
+// summary: a till never closed starts at 1, and a number the counter has
+// already given out is never given again, even when its summary row is gone.
+TEST_P(CierreZTest, TheNextNumberIsPastTheCounterAndTheStoredSummaries)
+{
+    const struct {
+        int contador;  // the till's Z counter; -1: no counter row
+        int maximo;    // the highest stored Z; 0: never closed
+        int siguiente;
+    } casos[] = {
+        {-1, 0, 1}, {0, 0, 1}, {41, 45, 46}, {41, 40, 42}, {41, 41, 42},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::to_string(c.contador) + " / " + std::to_string(c.maximo));
+        exec("DELETE FROM ContadorDocumentos WHERE Codigo = 'Z1'");
+        exec("DELETE FROM Zetas WHERE nCaja = '1'");
+        if (c.contador >= 0)
+            exec("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('Z1', ?)", {c.contador});
+        if (c.maximo > 0)
+            exec("INSERT INTO Zetas (FechaZ, nCaja, Z) VALUES (?, '1', ?)", {QDate(2024, 3, 4), c.maximo});
+        EXPECT_EQ(SiguienteNumeroZeta(t.app(), QStringLiteral("1")), c.siguiente);
+    }
+}
+
 TEST_P(CierreZTest, AFailedClosingLeavesTheDatabaseAsItWas)
 {
     periodo();

@@ -136,6 +136,42 @@ TEST_P(CorreoCierres, TheXAndTheZReachTheServerWithTheirReportAttached)
     EXPECT_EQ(smtp.correos().size(), 2);
 }
 
+// Every till closed in turn: each till's report reaches the server on its
+// own, the first one headed by the summary of all tills, as the listing
+// shows it.
+TEST_P(CorreoCierres, TheFirstTillsMailOfAnAllTillsClosingCarriesTheSummary)
+{
+    periodo();
+    exec("DELETE FROM Aparcados");
+    FrmZeta z(t.app());
+    z.show();
+    z.Cajas->setCurrentIndex(2);
+    ASSERT_EQ(z.LblNZeta->text(), QStringLiteral("Cierre de todas las cajas"));
+    aviso("FrmMensaje", nullptr);
+    QString dichos[2];
+    for (QString &dicho : dichos) {
+        t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), ScriptedDialogs::accept());
+        aviso("FrmMensajeTiempo", &dicho);
+        aviso("FrmMensaje", nullptr);
+    }
+    z.Command1->click();
+    t.dialogs().verifyAllShown();
+    for (const QString &dicho : dichos)
+        EXPECT_EQ(dicho, QStringLiteral("Enviado por email: Cierre_Caja_Completo"));
+    const auto correos = smtp.correos();
+    ASSERT_EQ(correos.size(), 2);
+    const QString primero = correos[0].value(QStringLiteral("data")).toString();
+    const QString segundo = correos[1].value(QStringLiteral("data")).toString();
+    const qsizetype resumen = primero.indexOf(QStringLiteral("Agupacion de todas las cajas"));
+    const qsizetype informe = primero.indexOf(QStringLiteral("Cierre de caja completo "));
+    ASSERT_GE(resumen, 0) << primero.toStdString();
+    EXPECT_GT(informe, resumen) << primero.toStdString();
+    EXPECT_TRUE(primero.contains(QStringLiteral("Acumulado de todas las Cajas"))) << primero.toStdString();
+    EXPECT_GT(primero.indexOf(QStringLiteral("Cierre Caja Numero")), informe);
+    EXPECT_FALSE(segundo.contains(QStringLiteral("Agupacion de todas las cajas"))) << segundo.toStdString();
+    EXPECT_TRUE(segundo.contains(QStringLiteral("Cierre Caja Numero"))) << segundo.toStdString();
+}
+
 // The blind Z closing by itself mails its summary and report once: on a
 // ticket printer when EMAIL_Z is on, on a page printer when EMAIL_MOV is.
 TEST_P(CorreoCierres, TheBlindZMailsItsReportWhenItsPrintersSwitchIsOn)

@@ -10,6 +10,7 @@
 #include "core/ajustes_maquina.h"
 #include "startup/dispositivos_inicio.h"
 #include "state/ajustes_caja.h"
+#include "state/parametros_documentos.h"
 #include "state/parametros_filas_creadas.h"
 
 #include <QDir>
@@ -110,11 +111,13 @@ TEST_P(EstadoCajasTest, TheReportGoesOutAtItsIntervalWithinItsHours)
     EXPECT_EQ(pf.EnvioTiempoCajas, QStringLiteral("3"));
 }
 
-// The sales-by-till listing of the closing screen: a till name with an
-// accent reads as typed on the page and in the port's code page on the
-// receipt.
+// The sales-by-till listing of the closing screen: a till name and a
+// company with an accent read as typed on the page and in the port's code
+// page on the receipt.
 TEST_P(EstadoCajasTest, TheSalesByTillListingWritesTheTillNameForItsMedium)
 {
+    t->state<ParametrosDocumentos>().EmpresaNombre = QStringLiteral("Café Peña");
+    const QString empresa = AlineaDerecha(QStringLiteral("Café Peña"), 20);
     exec("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('7', 'Peña')");
     documento("1", "7", "1", "1", "CON", 12.5);
     const QList<VentasDeCaja> cajas = CalculaVentasCajas(t.app());
@@ -129,7 +132,10 @@ TEST_P(EstadoCajasTest, TheSalesByTillListingWritesTheTillNameForItsMedium)
         if (e.tipo == SuperficiePagina::Elemento::Texto)
             pagina << e.texto;
     EXPECT_TRUE(pagina.contains(linea)) << pagina.join(u'\n').toStdString();
-    EXPECT_TRUE(LineasVentasCajasPuerto(t.app(), cajas, cuando).contains(ConvierteAcentos(linea)));
+    EXPECT_TRUE(pagina.contains(empresa)) << pagina.join(u'\n').toStdString();
+    const QStringList puerto = LineasVentasCajasPuerto(t.app(), cajas, cuando);
+    EXPECT_TRUE(puerto.contains(ConvierteAcentos(linea)));
+    EXPECT_TRUE(puerto.first().endsWith(ConvierteAcentos(empresa))) << puerto.first().toStdString();
 }
 
 TPV_ENGINE_TEST_SUITE(EstadoCajasTest);

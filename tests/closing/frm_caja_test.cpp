@@ -506,10 +506,11 @@ TEST_P(FrmCajaTest, AWithdrawalThroughTheMachineIsPaidOutOnlyWhenItHoldsTheChang
         const char *pago;        // its answer to the payout
         const char *aviso;       // the notice shown, or empty
         bool grabado;
+        int ordenes;             // commands the machine took: the query, and the payout
     };
-    const Caso casos[] = {{"5000", ".OK", "", true},
-                          {"1000", ".OK", "El cajon no dispone de tanto dinero para retirar", false},
-                          {"5000", ".KO", "Problema en consulta INGRESO del cajon", false}};
+    const Caso casos[] = {{"5000", ".OK", "", true, 2},
+                          {"1000", ".OK", "El cajon no dispone de tanto dinero para retirar", false, 1},
+                          {"5000", ".KO", "Problema en consulta INGRESO del cajon", false, 2}};
     test::ConCajonAutomatico(t.app());
     int filas = 0;
     for (const Caso &caso : casos) {
@@ -522,7 +523,13 @@ TEST_P(FrmCajaTest, AWithdrawalThroughTheMachineIsPaidOutOnlyWhenItHoldsTheChang
         caja.OptRecibo_Click();
         caja.TxtObserva->setText(QStringLiteral("banco"));
         caja.OpTipo_Click(0);
-        teclado(QStringLiteral("20"));
+        // The operator takes a few seconds at the keypad: the payout still
+        // carries the key of the query that came just before it.
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this](QDialog &d) {
+            t->clock().set(t->clock().now().addSecs(7));
+            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("20"));
+            d.accept();
+        });
         QString pregunta;
         aviso(&pregunta);  // "¿Es correcto retirar ...?" answered yes
         QString texto;
@@ -531,6 +538,10 @@ TEST_P(FrmCajaTest, AWithdrawalThroughTheMachineIsPaidOutOnlyWhenItHoldsTheChang
         eligeTipo(caja, QStringLiteral("Pago a proveedor"));
         EXPECT_TRUE(pregunta.startsWith(QStringLiteral("¿Es correcto retirar 20,00")));
         EXPECT_EQ(texto, QString::fromUtf8(caso.aviso));
+        ASSERT_EQ(maquina.tomados.size(), caso.ordenes);
+        if (caso.ordenes == 2) {
+            EXPECT_EQ(maquina.tomados[1], u'P' + maquina.tomados[0].mid(1));
+        }
         if (caso.grabado) {
             EXPECT_EQ(caja.ImporteCajonOperacion, QStringLiteral("20,00"));
             for (int i = 0; i < 100 && caja.isVisible(); ++i)

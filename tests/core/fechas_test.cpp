@@ -47,6 +47,9 @@ TEST(Fechas, ElapsedTimeOfATable)
     EXPECT_EQ(tpv::CalculaTiempoTranscurrido(hoy, manana, QTime(10, 0), QTime(11, 0)), "01:00")
         << "25 hours show as a time of day";
     EXPECT_EQ(tpv::CalculaTiempoTranscurrido(hoy, hoy.addDays(3), QTime(23, 0), QTime(0, 30)), "01:30");
+    // Each part is cut to whole minutes first: 00:01 + 01:28 (23:59 - 22:30:40)
+    // + 01:15 (01:15:50), not the 02:45 of the minutes alone.
+    EXPECT_EQ(tpv::CalculaTiempoTranscurrido(hoy, manana, QTime(22, 30, 40), QTime(1, 15, 50)), "02:44");
 }
 
 TEST(Fechas, WindowsWithinADayAndAcrossMidnightAreStrict)

@@ -1256,6 +1256,28 @@ TEST_P(CuentasClientesTest, AFilterIsKeptUntilACustomerIsChosenOnTheList)
     EXPECT_EQ(cuentas.MshAlbaran->rowCount(), 2);
 }
 
+// A change of either date lists the customer once, a moment after the
+// last change, over the new period.
+TEST_P(CuentasClientesTest, ADateChangeListsTheCustomerOnceAfterAPause)
+{
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 10, {{10, 0}});
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("12"), QStringLiteral("1001"), 5, 5, {{5, 0}}, QDate(2023, 6, 1));
+    FrmControlClientes cuentas(t.app());
+    cuentas.Label2->setDate(QDate(2024, 1, 1));
+    cuentas.label4->setDate(QDate(2024, 12, 31));
+    cuentas.EligeCliente(0);
+    ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
+    int listados = 0;
+    QObject::connect(cuentas.MshAlbaran->model(), &QAbstractItemModel::rowsInserted, [&listados] { ++listados; });
+    cuentas.Label2->setDate(QDate(2023, 1, 1));
+    cuentas.label4->setDate(QDate(2024, 6, 30));
+    EXPECT_EQ(listados, 0);  // not yet
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listados > 0; }, 2000));
+    QTest::qWait(400);
+    EXPECT_EQ(listados, 1);
+    EXPECT_EQ(cuentas.MshAlbaran->rowCount(), 2);
+}
+
 // The invoice's lines in each mode, as "kind|quantity|description|amount|VAT".
 class LineasFacturaTest : public CuentasClientesTest
 {

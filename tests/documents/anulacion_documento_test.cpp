@@ -2582,6 +2582,40 @@ TEST_P(AnulacionDocumentoTest, ASettledSaleSendsItsReceiptToTheCustomersCode)
     EXPECT_FALSE(c().query(QStringLiteral("SELECT Marcado FROM VentasSinZeta WHERE Documento = ?"), {codigo}).yes(QStringLiteral("Marcado")));
 }
 
+// Where the till groups equal lines, the receipt of a settled sale lists
+// them folded as its printed ticket does; otherwise one by one.
+TEST_P(AnulacionDocumentoTest, ASettledSalesReceiptGroupsItsLinesAsTheTicketPrints)
+{
+    QDir().mkpath(t.folder().file(QStringLiteral("ConectorRecever")));
+    const QString carpeta = t.folder().file(QStringLiteral("ConectorRecever/INPUT"));
+    t->state<EstadoRecever>().ClienteRecever = QStringLiteral("QR5");
+    int numero = 70;
+    for (const bool agrupa : {false, true}) {
+        SCOPED_TRACE(agrupa ? "grouped" : "one by one");
+        t->state<AjustesImpresion>().ImprimirAgrupar = agrupa;
+        const QString codigo = ticket(++numero);
+        c().execute(QStringLiteral("DELETE FROM LineasVentasSinZeta WHERE Documento = ?"), {codigo});
+        CabeceraVenta h;
+        h.Documento = codigo;
+        grabaLineas(h, {{"CAFE", "Café", "N", 1, 1.5, 10}, {"TOSTA", "Tostada", "N", 1, 2.5, 10},
+                        {"CAFE", "Café", "N", 1, 1.5, 10}});
+        QDir(carpeta).removeRecursively();
+        QDir().mkpath(carpeta);
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+        QString pagado = QStringLiteral("10");
+        QString cambio = QStringLiteral("0");
+        EnviarReceverSiProcede(t.app(), QStringLiteral("T"), QStringLiteral("A"), QString::number(numero), pagado, cambio);
+        t.dialogs().verifyAllShown();
+        QDir entrada(carpeta);
+        ASSERT_EQ(entrada.entryList(QDir::Files).size(), 1);
+        QFile f(entrada.filePath(entrada.entryList(QDir::Files).first()));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString escrito = QString::fromLatin1(f.readAll());
+        EXPECT_EQ(escrito.count(QStringLiteral("\"descripcion\":\"Caf")), agrupa ? 1 : 2) << escrito.toStdString();
+        EXPECT_EQ(escrito.count(QStringLiteral("\"descripcion\":\"Tostada\"")), 1);
+    }
+}
+
 // The identifier typed for the sale serves a document without customer; a
 // customer without an identifier gets nothing even with one typed. The
 // typed identifier is kept for the sale and never stored in the document.

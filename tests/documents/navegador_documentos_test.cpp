@@ -929,7 +929,8 @@ TEST_P(NavegadorDocumentosTest, TheDocumentViewShowsPaymentDiscountAndTaxAsStore
 
 // A touch on a QR payment of the notices screen shows its document, named
 // by the order's code whole or in its short form (type, series, the number
-// without its zeros); a code that names no document shows nothing.
+// without its zeros); a code that names no document opens the window
+// without document data.
 TEST_P(NavegadorDocumentosTest, AQrPaymentNoticeShowsItsDocumentByItsCodeWholeOrShort)
 {
     RegistraVisorDocumentos(t.app());
@@ -944,19 +945,50 @@ TEST_P(NavegadorDocumentosTest, AQrPaymentNoticeShowsItsDocumentByItsCodeWholeOr
         c().execute(QStringLiteral("INSERT INTO Zapper (Z, Tratado, MerchantOrderId, TableName, PaidAmount, InvoicedAmount) "
                                    "VALUES (0, 0, ?, 'Mesa 1', 5.5, 5.5)"),
                     {QString::fromLatin1(caso.orden)});
-        QString mostrado;
+        QString mostrado = QStringLiteral("?");
         FrmAvisosZapper avisos(t.app());
         ASSERT_EQ(avisos.Traspaso->rowCount(), 1);
-        if (caso.muestra)
-            t.dialogs().expect(QStringLiteral("FrmVerDocumento"), [&](QDialog &d) {
-                auto &v = static_cast<FrmVerDocumento &>(d);
-                mostrado = v.LblCabecera->text();
-                EXPECT_TRUE(v.CmdAceptar->isVisibleTo(&v));
-                v.cmdCancelar->click();
-            });
+        t.dialogs().expect(QStringLiteral("FrmVerDocumento"), [&](QDialog &d) {
+            auto &v = static_cast<FrmVerDocumento &>(d);
+            mostrado = v.LblCabecera->text();
+            EXPECT_EQ(v.Label2->text(), caso.muestra ? v.Label2->text() : QStringLiteral("Operador"));
+            EXPECT_TRUE(v.CmdAceptar->isVisibleTo(&v));
+            v.cmdCancelar->click();
+        });
         emit avisos.Traspaso->cellClicked(0, 0);
         t.dialogs().verifyAllShown();
         EXPECT_EQ(mostrado, caso.muestra ? doc : QString());
+    }
+}
+
+// A code no stored document has: the window shows its fields with their
+// empty captions, no lines, and both keys close it as usual.
+TEST_P(NavegadorDocumentosTest, TheDocumentViewWithoutADocumentShowsItsEmptyCaptions)
+{
+    for (const bool acepta : {true, false}) {
+        SCOPED_TRACE(acepta);
+        FrmVerDocumento v(t.app(), std::nullopt, nullptr, true);
+        const struct {
+            QLabel *etiqueta;
+            const char *texto;
+        } casos[] = {{v.TxtCliente, ""},     {v.LblNombreCliente, "Operador"}, {v.Label3, "Mesa"},     {v.Label2, "Operador"},
+                     {v.LblComensales, "1"}, {v.LblCaja, "Caja"},              {v.LblHora, "Hora"},    {v.Text2, "0%"},
+                     {v.Text4, "Importe dto:"}, {v.Label4, "0"},               {v.CmdFormaPago1, "0"}, {v.LblPvp1, "0"},
+                     {v.CmdFormaPago2, "0"}, {v.LblPvp2, "0"},                 {v.LblBase, "0"},       {v.LblIva, "0"},
+                     {v.LblTotal, "0"},      {v.LblCabecera, ""}};
+        for (const auto &c : casos) {
+            EXPECT_EQ(c.etiqueta->text(), QString::fromLatin1(c.texto)) << c.etiqueta->objectName().toStdString();
+            if (c.etiqueta != v.TxtCliente && c.etiqueta != v.LblCabecera) {
+                EXPECT_TRUE(c.etiqueta->isVisibleTo(&v)) << c.etiqueta->objectName().toStdString();
+            }
+        }
+        EXPECT_FALSE(v.Label24->isVisibleTo(&v));
+        EXPECT_FALSE(v.Label10->isVisibleTo(&v));
+        EXPECT_FALSE(v.Check2->isChecked());
+        EXPECT_EQ(v.Lineas->rowCount(), 0);
+        EXPECT_TRUE(v.CmdAceptar->isVisibleTo(&v));
+        (acepta ? v.CmdAceptar : v.cmdCancelar)->click();
+        EXPECT_EQ(v.Resultado(), acepta);
     }
 }
 

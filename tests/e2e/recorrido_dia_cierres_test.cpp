@@ -4,6 +4,8 @@
 #include "closing/columnas_recibo.h"
 #include "core/sistema.h"
 #include "core/totales_documento.h"
+#include "payment/frm_div_fac.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "recorrido_dia.h"
 #include "state/parametros_filas_creadas.h"
 #include "support/eventos_camaras_prueba.h"
@@ -510,6 +512,39 @@ TEST_P(RecorridoDia, TheCashMachineAndTheCardGatewayThenTheBlindClosing)
              pulsa(ventas().FpContado);
              EXPECT_EQ(documentos().size(), antes.size() + 1);
              EXPECT_TRUE(lineasGuardadas(barra).isEmpty());
+         }},
+        {"una cuenta dividida que el cajón automático rechaza pasa entera al parking",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(unaLineaEnMesa());
+             pulsa(ventas().panelArticulos->BtArticulo[1]);
+             ASSERT_EQ(lineasGuardadas(mesa).size(), 2);
+             enciendeCajon();
+             maquina->responde(u'V', QStringLiteral(".KO"));
+             const QStringList antes = documentos();
+             // Two parts on the split screen, the first one cash.
+             espera(QStringLiteral("FrmCobrar"), [this](QDialog &d) { pulsa(static_cast<FrmCobrar &>(d).CmdDivide); });
+             espera(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+                 static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("2"));
+                 k.accept();
+             });
+             espera(QStringLiteral("FrmDivFac"), [this](QDialog &f) { pulsa(static_cast<FrmDivFac &>(f).fpBtn1); });
+             esperaCajon();
+             espera(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Aparcando documento cancelado"));
+                 d.accept();
+             });
+             pulsa(ventas().CmdF12);
+             ASSERT_EQ(maquina->tomados.size(), 1);
+             EXPECT_EQ(documentos(), antes);
+             EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
+             EXPECT_FALSE(mesaAbierta(mesa));
+             auto &c = app->state<DataEnvironment>().Connection1();
+             db::Recordset aparcado = c.execute(
+                 QStringLiteral("SELECT NMESA FROM Aparcados WHERE observaciones = 'Pago multiple'"));
+             EXPECT_EQ(aparcado.recordCount(), 2);
+             EXPECT_EQ(aparcado.text(QStringLiteral("NMESA")), mesa);
+             apagaCajon();
+             c.execute(QStringLiteral("DELETE FROM Aparcados"));
          }},
         {"una venta con tarjeta que la pasarela rechaza deja la mesa abierta",
          [&] {

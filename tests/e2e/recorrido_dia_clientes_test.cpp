@@ -3,6 +3,7 @@
 #include "recorrido_dia.h"
 #include "core/conexiones.h"
 #include "core/servicios.h"
+#include "documents/frm_ver_documento.h"
 #include "platform/connection.h"
 #include "sales/balanza_ventas.h"
 #include "sales/puerto_tarjetas.h"
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QSerialPort>
+#include <QTest>
 
 namespace tpv {
 namespace {
@@ -797,6 +799,17 @@ TEST_P(RecorridoDia, CompanyCardsVouchersAndTheListsOfTables)
                  auto &avisos = static_cast<FrmAvisosZapper &>(d);
                  ASSERT_EQ(avisos.Traspaso->rowCount(), 1);
                  EXPECT_EQ(avisos.Traspaso->item(0, 0)->text(), QStringLiteral("TA77"));
+                 // A touch on the payment shows its document; one the till
+                 // has not stored opens the window without document data.
+                 const bool guardado = !base().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Documento = "
+                                                                    "'TA0000000000077'")).isEmpty();
+                 espera(QStringLiteral("FrmVerDocumento"), [guardado, this](QDialog &v) {
+                     auto &ver = static_cast<FrmVerDocumento &>(v);
+                     EXPECT_EQ(ver.LblCabecera->text(), guardado ? QStringLiteral("TA0000000000077") : QString());
+                     pulsa(ver.cmdCancelar);
+                 });
+                 QTest::mouseClick(avisos.Traspaso->viewport(), Qt::LeftButton, {},
+                                   avisos.Traspaso->visualItemRect(avisos.Traspaso->item(0, 0)).center());
                  pulsa(avisos.Command1);
              });
              pulsa(v.SonicClickUltra1);

@@ -146,6 +146,17 @@ TEST_P(RecorridoDia, TheTableIsPaidAndTheBarSellsQuickly)
                      ASSERT_TRUE(dos.CmdPago1->view()->isVisible());
                      QTest::keyClick(dos.CmdPago1->view(), Qt::Key_Escape);
                      EXPECT_FALSE(dos.CmdPago1->view()->isVisible());
+                     // The type list answers the arrows; the left arrow
+                     // moves on to the first method's list.
+                     dos.Tipo->setFocus();
+                     QTest::keyClick(dos.Tipo, Qt::Key_Down);
+                     EXPECT_EQ(app->state<EstadoVenta>().TipoDocumentoVenta, QStringLiteral("F"));
+                     QTest::keyClick(dos.Tipo, Qt::Key_Up);
+                     EXPECT_EQ(app->state<EstadoVenta>().TipoDocumentoVenta, QStringLiteral("T"));
+                     QTest::keyClick(dos.Tipo, Qt::Key_Left);
+                     QApplication::processEvents();
+                     ASSERT_TRUE(dos.CmdPago1->view()->isVisible());
+                     QTest::keyClick(dos.CmdPago1->view(), Qt::Key_Escape);
                      dialogos->expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
                      pulsa(dos.CmdCobrar);
                  });

@@ -250,11 +250,16 @@ TEST_P(RecorridoDia, TheTableTakesCodesScalesAndSearchesMovesAndIsReminded)
                  auto &buscar = static_cast<FrmBuscar &>(d);
                  QTest::keyClicks(buscar.TxtBuscar, QStringLiteral("tortilla"));
                  buscar.Command7->click();
-                 ASSERT_EQ(buscar.Buscar->rowCount(), 1);
+                 // The tortilla found, and the empty row the search ends with;
+                 // the bar that counted the rows is gone once they are listed.
+                 ASSERT_EQ(buscar.Buscar->rowCount(), 2);
+                 EXPECT_TRUE(buscar.CodigoFila(1).isEmpty());
+                 EXPECT_TRUE(buscar.ProgressBar1->isHidden());
+                 EXPECT_EQ(buscar.ProgressBar1->maximum(), 1 + 1 + 10);
                  // "Con descripción" switches on and leaves the list found.
                  buscar.Check2->click();
                  EXPECT_TRUE(buscar.Check2->isChecked());
-                 ASSERT_EQ(buscar.Buscar->rowCount(), 1);
+                 ASSERT_EQ(buscar.Buscar->rowCount(), 2);
                  buscar.fpAceptar->click();
              });
              pulsa(ventas().fpBtn1);
@@ -472,8 +477,11 @@ TEST_P(RecorridoDia, TheSearchKeyOrdersByATypedNameAndSellsTheRowChosen)
                  auto &buscar = static_cast<FrmBuscar &>(d);
                  buscar.CmbOrdenar->setEditText(QStringLiteral("stock"));
                  buscar.Command7->click();
-                 ASSERT_GT(buscar.Buscar->rowCount(), 1);
-                 for (int f = 1; f < buscar.Buscar->rowCount(); ++f)
+                 // The articles, then the empty row the search ends with.
+                 const int listadas = buscar.Buscar->rowCount() - 1;
+                 ASSERT_GT(listadas, 1);
+                 EXPECT_TRUE(buscar.CodigoFila(listadas).isEmpty());
+                 for (int f = 1; f < listadas; ++f)
                      EXPECT_LE(NumeroDeTexto(buscar.Buscar->item(f - 1, FrmBuscar::ColStock)->text()),
                                NumeroDeTexto(buscar.Buscar->item(f, FrmBuscar::ColStock)->text()))
                          << f;

@@ -35,6 +35,7 @@
 #include "orders/selector_mesa.h"
 #include "sales/frm_modificar_linea.h"
 #include "sales/frm_ventas_tactil_super.h"
+#include "state/parametros_moneda.h"
 #include "startup/frm_inicio.h"
 #include "support/dialog_script.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -213,6 +214,10 @@ TEST_P(RecorridoPresupuestosEnMotores, AManagerMakesABudgetAndBringsItIntoATable
     EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
     const QString albaran = base().query(QStringLiteral("SELECT Documento FROM VentasSinZeta")).text(QStringLiteral("Documento"));
     EXPECT_EQ(LeePresupuesto(*app, 1)->DocAsociado, albaran);
+    // The total button shows the delivery note just made, as after a sale.
+    EXPECT_TRUE(ventas().FpbTotal->isVisible());
+    EXPECT_EQ(ventas().FpbTotal->caption(),
+              QStringLiteral("Total  29,25 ") + app->state<ParametrosMoneda>().SimboloMoneda);
 
     // Issued again, it is refused: one delivery note for one budget.
     espera(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).Command17->click(); });
@@ -543,15 +548,26 @@ TEST_P(RecorridoPresupuestosEnMotores, TheBudgetStationSwitchedOffBringsTheChose
         EXPECT_FALSE(busca.ArranqueAuto);
         EXPECT_FALSE(QFile::exists(marca));
         busca.Command3->click();
+        // Switched on over the list of every budget, the station goes back
+        // to the day's search, its date picker usable; then off again.
+        busca.SonicClickUltra2->click();
+        EXPECT_TRUE(busca.ArranqueAuto);
+        EXPECT_FALSE(busca.Check2->isChecked());
+        EXPECT_TRUE(busca.dtpFechaGlobal->isEnabled());
+        busca.SonicClickUltra2->click();
+        EXPECT_FALSE(busca.ArranqueAuto);
+        busca.Command3->click();
         busca.Check3->setChecked(false);
         ASSERT_EQ(busca.listados().size(), 1);
         busca.MshConsumos->setCurrentCell(0, 0);
         busca.CmdTranspaso->click();
     });
-    espera(QStringLiteral("FrmClave"), [](QDialog &k) {
-        static_cast<FrmClave &>(k).txtCantidad->setText(QStringLiteral("1001"));
-        k.accept();
-    });
+    // The manager's card for each press of the switch.
+    for (int i = 0; i < 3; ++i)
+        espera(QStringLiteral("FrmClave"), [](QDialog &k) {
+            static_cast<FrmClave &>(k).txtCantidad->setText(QStringLiteral("1001"));
+            k.accept();
+        });
     espera(QStringLiteral("FrmTraspasoPedido"), [](QDialog &d) {
         auto &picker = static_cast<FrmTraspasoPedido &>(d);
         ASSERT_GT(picker.Traspaso->rowCount(), 0);

@@ -165,6 +165,8 @@ TEST_P(CadenaTest, PendingDocumentsAreListedOldestFirstAndVanishedOnesDropped)
     fila(QStringLiteral("TA0000000000066"), QString());
     EXPECT_EQ(DameDocumentosSinFirmar(t.app(), QStringLiteral("TA0000000000008")),
               d5 + u'#' + d7 + QStringLiteral("#TA0000000000066"));
+    // Another series has nothing pending.
+    EXPECT_EQ(DameDocumentosSinFirmar(t.app(), QStringLiteral("TB0000000000008")), QString());
     EXPECT_TRUE(ExisteDocumentoAFirmar(t.app(), d5));
     EXPECT_FALSE(ExisteDocumentoAFirmar(t.app(), QStringLiteral("TA0000000000066")));
     EXPECT_FALSE(ExisteDocumentoAFirmar(t.app(), QStringLiteral("TA0000000000006")));

@@ -1059,6 +1059,56 @@ TEST_P(EnvioCocinaTest, DrawnTicketGoesToTheInstalledPrinter)
     EXPECT_TRUE(impresoras.isEmpty());
 }
 
+// The spooled call for the next courses: the take-away label in double
+// width straight after the opening feed, the covers row but for one cover,
+// the order row only in orders mode, and as many feed lines as the
+// invoice footer height has whole units plus one (none when negative)
+// before the five closing ones.
+TEST_P(EnvioCocinaTest, TheSpooledNextCoursesCallFollowsItsSettings)
+{
+    struct Caso {
+        const char *nombre;
+        bool llevar;
+        const char *comensales;
+        bool pedidos;
+        double pie;
+        int avances;  // feed lines between the closing stars and the cut
+    };
+    const Caso casos[] = {
+        {"take-away, four covers, orders, footer 2.5", true, "4", true, 2.5, 8},
+        {"in the room, one cover, no orders, footer 0", false, "1", false, 0, 6},
+        {"negative footer", false, "1", true, -1, 5},
+    };
+    linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1, QStringLiteral("1"), QStringLiteral("N"), 0, true);
+    ASSERT_TRUE(AseguraNumeroPedido(t.app(), QStringLiteral("5")));
+    t->state<AjustesPantallaVentas>().ActivarParaLlevar = true;
+    t->state<ParametrosPantallaVentas>().ActivarLlevarAll = true;
+    t->state<ParametrosCocina>().CocinaLlevar = QStringLiteral("Para LLEVAR");
+    const QString cola = t.folder().file(QStringLiteral("office.prn"));
+    const QByteArray estrellas = QByteArray(" ") + QByteArray(26, '*') + "\r\n";
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        t->state<EstadoPantallaVentas>().EstePedidoParaLlevar = c.llevar;
+        t->state<EstadoVenta>().PonComensalesActual(QString::fromLatin1(c.comensales));
+        t->state<ParametrosCocina>().ModoPedidos = c.pedidos;
+        t->state<FormatoFactura>().PieAltoFactura = c.pie;
+        QFile(cola).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        ASSERT_TRUE(ImprimeSiguientesPlatosOfficeSpool(t.app(), cola));
+        const QByteArray bytes = impreso(cola);
+        const QByteArray feed = QByteArray("\r\n").repeated(4);
+        const QByteArray cabecera = c.llevar ? feed + "\x1b! Para LLEVAR\x1b!" + QByteArray(1, '\0') + "\r\nMesa 5 de Salon\r\n"
+                                             : feed + "Mesa 5 de Salon\r\n";
+        EXPECT_TRUE(bytes.contains(cabecera)) << bytes.toHex(' ').toStdString();
+        EXPECT_EQ(bytes.contains("Comensales 4\r\n"), QByteArray(c.comensales) == "4");
+        EXPECT_EQ(bytes.contains(" pedido "), c.pedidos);
+        const qsizetype fin = bytes.lastIndexOf(estrellas);
+        ASSERT_GE(fin, 0);
+        const qsizetype corte = bytes.indexOf("\x1bi", fin);
+        ASSERT_GT(corte, fin);
+        EXPECT_EQ(bytes.mid(fin + estrellas.size(), corte - fin - estrellas.size()), QByteArray("\r\n").repeated(c.avances));
+    }
+}
+
 TEST_P(EnvioCocinaTest, OfficeNextCoursesBytesOnAPortAndThroughTheSpooler)
 {
     // Lines already in the kitchen still call the next courses.

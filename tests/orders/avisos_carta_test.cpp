@@ -1,6 +1,8 @@
 #include "core/app.h"
 #include "orders/avisos_carta.h"
 #include "orders/frm_avisos_mesas.h"
+#include "printing/frm_imprimir.h"
+#include "state/peticion_imprimir.h"
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "support/test_app.h"
@@ -8,6 +10,7 @@
 #include "ui/touch_button.h"
 
 #include <QTableWidget>
+#include <QTest>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -194,6 +197,35 @@ TEST_P(AvisosCartaTest, AWebMenuOrderWithWhatTheTillWouldNotTakeIsRefusedAndNoth
         EXPECT_EQ(quedan.text(QStringLiteral("Operador")), QStringLiteral("4"));
         EXPECT_EQ(flags(QStringLiteral("12")), QStringLiteral("01000000"));
     }
+}
+
+// A press on a notice's row shows its table's listing in the preview,
+// without the receipt option; a press on the heading shows nothing.
+TEST_P(AvisosCartaTest, APressedNoticeShowsItsTablesListingInThePreview)
+{
+    if (!isServer())
+        GTEST_SKIP() << "web-menu notices live in the server database";
+    FrmAvisosMesas f(t.app());
+    ASSERT_GE(f.Traspaso->rowCount(), 2);
+    f.show();
+    const auto texto = [&](int c) { return f.Traspaso->item(1, c)->text(); };
+    t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &d) {
+        auto &vista = static_cast<FrmImprimir &>(d);
+        EXPECT_FALSE(vista.OptRecibo->isVisibleTo(&vista));
+        const QStringList &l = t->state<PeticionImprimir>().LineasListado;
+        ASSERT_GT(l.size(), 8);
+        EXPECT_EQ(l.at(0), QString());
+        EXPECT_EQ(l.at(1), QStringLiteral(" Aviso de las ") + texto(6));
+        EXPECT_EQ(l.at(2), u' ' + texto(1) + u' ' + texto(2));
+        EXPECT_EQ(l.at(3), u' ' + texto(3));
+        EXPECT_EQ(l.last(), QStringLiteral("  ** Pedidos del cliente sin confirmar"));
+        d.reject();
+    });
+    QTest::mouseClick(f.Traspaso->viewport(), Qt::LeftButton, {}, f.Traspaso->visualItemRect(f.Traspaso->item(1, 1)).center());
+    t.dialogs().verifyAllShown();
+    QTest::mouseClick(f.Traspaso->viewport(), Qt::LeftButton, {}, f.Traspaso->visualItemRect(f.Traspaso->item(0, 1)).center());
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(f.isVisible());
 }
 
 TEST_P(AvisosCartaTest, TheScreenShowsTheKeysOfEachNoticeAndHandsTheTableBack)

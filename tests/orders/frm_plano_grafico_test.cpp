@@ -13,6 +13,7 @@
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresion.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/parametros_filas_creadas.h"
@@ -1075,6 +1076,63 @@ TEST_P(FrmPlanoGraficoScreen, ThePlanMirrorsTheTotalKeyAndKeepsTheMenuFlag)
 
 // A zone draws its tables on its own background picture when the file is
 // there; a missing file leaves the zone's colour alone.
+// Only "SI" turns the menu-enlarge flag on; whatever else is stored turns
+// it off and is written back "NO".
+TEST_P(FrmPlanoGraficoScreen, OnlyYesTurnsTheMenuFlagOn)
+{
+    const struct {
+        const char *guardado;
+        bool encendido;
+        const char *escrito;
+    } casos[] = {{"SI", true, "SI"}, {"NO", false, "NO"}, {"si", false, "NO"}, {"", false, "NO"}, {"1", false, "NO"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.guardado);
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                         QStringLiteral("AmpliaMenu"), QString::fromLatin1(c.guardado));
+        abre(QStringLiteral("SAL"));
+        EXPECT_EQ(plano->AmpliaMenu, c.encendido);
+        plano->reject();
+        EXPECT_EQ(t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                                  QStringLiteral("AmpliaMenu"), QStringLiteral("?")),
+                  QString::fromLatin1(c.escrito));
+    }
+}
+
+// In shop mode the plan has no counter, add-table or remove-table keys and
+// no occupancy panel, whether covers are printed or not.
+TEST_P(FrmPlanoGraficoScreen, AShopPlanHasNoCounterTableKeysNorOccupancy)
+{
+    for (const bool tienda : {false, true}) {
+        for (const bool comensales : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "tienda " << tienda << " comensales " << comensales);
+            t->state<ParametrosPantallaVentas>().EsTienda = tienda;
+            t->state<AjustesImpresion>().ImprimirComensales = comensales;
+            abre(QStringLiteral("SAL"));
+            EXPECT_EQ(plano->FpBarra->isHidden(), tienda);
+            EXPECT_EQ(plano->FpBarra->caption(), QStringLiteral("BARRA"));
+            EXPECT_EQ(plano->Command2->isHidden(), tienda);
+            EXPECT_EQ(plano->Command5->isHidden(), tienda);
+            EXPECT_EQ(plano->Frame3->isHidden(), tienda || !comensales);
+            plano->reject();
+        }
+    }
+}
+
+// A resize redraws the place on screen at the new size: the place the
+// operator chose stays, not the one saved when the plan last closed.
+TEST_P(FrmPlanoGraficoScreen, AResizeKeepsTheChosenPlace)
+{
+    abre(QStringLiteral("SAL"));
+    plano->eligeLugar(QStringLiteral("TER"));
+    ASSERT_NE(plano->pieza(QStringLiteral("11")), nullptr);
+    plano->resize(1280, 1024);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(plano->LugarSeleccionado, QStringLiteral("TER"));
+    EXPECT_NE(plano->pieza(QStringLiteral("11")), nullptr);
+    EXPECT_EQ(plano->pieza(QStringLiteral("1")), nullptr);
+    plano->reject();
+}
+
 TEST_P(FrmPlanoGraficoScreen, AZoneIsDrawnOnItsBackgroundPicture)
 {
     const QString foto = t.folder().file(QStringLiteral("terraza.png"));

@@ -262,7 +262,9 @@ TEST_P(HojasQrTest, TheRestartsAreRequestsToTheServerOnce)
 {
     const bool servidor = engine() == db::Engine::PostgreSQL;
     const auto esperado = [&](PeticionServidor p) { return servidor ? p : PeticionServidor::SinServidor; };
+    EXPECT_FALSE(HayReinicioServidorPendiente(t.app()));
     EXPECT_EQ(ReiniciaServidor(t.app()), esperado(PeticionServidor::Enviada));
+    EXPECT_EQ(HayReinicioServidorPendiente(t.app()), servidor);
     EXPECT_EQ(ReiniciaServidor(t.app()), esperado(PeticionServidor::YaPendiente));
     // The pending restart brings the web printers back too.
     EXPECT_EQ(ReiniciaImpresorasWeb(t.app()), esperado(PeticionServidor::YaPendiente));

@@ -314,6 +314,35 @@ TEST_P(PedidosOnlineTest, TheConnectorsAnswerDecidesTheResult)
     }
 }
 
+// A ready notice writes its outcome to the orders' log: accepted, refused,
+// no answer in time, and a till kept from sending, which never claims the
+// order was prepared.
+TEST_P(PedidosOnlineTest, AReadyNoticeLogsItsOutcome)
+{
+    pedido(QStringLiteral("5021"), QStringLiteral("ACCEPTED"));
+    const auto ultima = [&] {
+        QFile log(t.folder().file(QStringLiteral("Log_pedidos.dat")));
+        EXPECT_TRUE(log.open(QIODevice::ReadOnly));
+        const QStringList filas = QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        return filas.isEmpty() ? QString() : filas.last().trimmed();
+    };
+    const struct {
+        const char *respuesta, *linea;
+    } casos[] = {
+        {"-ok", "Preparando pedido online n5021"},
+        {"-ko", "No acepta la preparacion del pedido online n5021"},
+        {"", "El pedido esta tardando mucho en validarse, intentelo mas tarde o cancele el pedido"},
+    };
+    for (const auto &caso : casos) {
+        ConectorFalso conector(carpeta(), QString::fromLatin1(caso.respuesta));
+        PreparaPedidoOnline(t.app(), QStringLiteral("5021"));
+        EXPECT_TRUE(ultima().endsWith(QString::fromLatin1(caso.linea))) << ultima().toStdString();
+    }
+    QFile(t.folder().file(QStringLiteral("queleden.dat"))).open(QIODevice::WriteOnly);
+    PreparaPedidoOnline(t.app(), QStringLiteral("5021"));
+    EXPECT_TRUE(ultima().endsWith(QStringLiteral("Pedido online n5021 no enviado al conector"))) << ultima().toStdString();
+}
+
 TEST_P(PedidosOnlineTest, TheInboxListsEachOrderOnceWithKeysByState)
 {
     pedido(QStringLiteral("5"), QStringLiteral("NEW"));

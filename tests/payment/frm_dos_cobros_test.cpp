@@ -13,6 +13,7 @@
 #include "state/catalogo_cobros.h"
 #include "state/estado_cobro.h"
 #include "state/estado_cliente_venta.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "core/formato.h"
 #include "support/till_test.h"
 #include "ui/frm_dibujos_mesas.h"
@@ -279,6 +280,58 @@ TEST_P(FrmDosCobrosTest, TypingAmountOneNamesBothMethodsAndAnUnevenSplitHidesThe
             dos.LblCobradoA->click();
             EXPECT_EQ(dos.Label6->text(), QStringLiteral("Forma de cobro ") + pago1 + u' ' + pago2);
             EXPECT_EQ(dos.CmdCobrar->isVisibleTo(&dos), c.cobrar);
+            dos.cmdSalir->click();
+        });
+        t->dialogs().show(dos);
+        t.dialogs().verifyAllShown();
+    }
+}
+
+// The side keys carry their texts only with the button texts setting on;
+// their pictures always.
+TEST_P(FrmDosCobrosTest, TheSideKeysShowTheirTextsOnlyWithTheTextsSetting)
+{
+    for (const bool textos : {false, true}) {
+        SCOPED_TRACE(textos);
+        t->state<ParametrosPantallaVentas>().TextoBoton = textos;
+        Frm2Cobros dos(t.app());
+        const auto texto = [textos](const char *t) { return textos ? QString::fromLatin1(t) : QString(); };
+        EXPECT_EQ(dos.CmdModifica->caption(), texto("Modifica"));
+        EXPECT_EQ(dos.CmdPax->caption(), texto("Comensales"));
+        EXPECT_EQ(dos.CmdClientes->caption(), texto("Clientes"));
+        EXPECT_EQ(dos.CmdPuntos->caption(), QString());
+        EXPECT_EQ(dos.CmdCobrar->caption(), QStringLiteral("Cobrar"));
+        EXPECT_EQ(dos.cmdSalir->caption(), QStringLiteral("Salir"));
+        for (ui::TouchButton *b : {dos.CmdModifica, dos.CmdPax, dos.CmdClientes, dos.CmdPuntos})
+            EXPECT_FALSE(b->picture().isNull()) << b->objectName().toStdString();
+    }
+}
+
+// The arrow keys in the type list choose the type as a touch does, the
+// current row following it; Enter or the left arrow there moves on to the
+// first method's list.
+TEST_P(FrmDosCobrosTest, TheTypeListIsWorkedByTheKeys)
+{
+    const QColor azul(0, 0, 255), gris(224, 224, 224);
+    for (const Qt::Key salida : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Left}) {
+        SCOPED_TRACE(int(salida));
+        t->state<EstadoVenta>().PonTipoDocumentoVenta(QStringLiteral("T"));
+        Frm2Cobros dos(t.app());
+        EXPECT_EQ(dos.Tipo->currentRow(), 1);
+        t.dialogs().expect(QStringLiteral("Frm2Cobros"), [&](QDialog &) {
+            dos.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dos));
+            dos.Tipo->setFocus();
+            QTest::keyClick(dos.Tipo, Qt::Key_Down);
+            EXPECT_EQ(t->state<EstadoVenta>().TipoDocumentoVenta, QStringLiteral("F"));
+            EXPECT_EQ(dos.Tipo->item(2, 1)->background().color(), azul);
+            EXPECT_EQ(dos.Tipo->item(1, 1)->background().color(), gris);
+            QTest::keyClick(dos.Tipo, Qt::Key_Up);
+            EXPECT_EQ(t->state<EstadoVenta>().TipoDocumentoVenta, QStringLiteral("T"));
+            EXPECT_EQ(dos.Tipo->item(1, 1)->background().color(), azul);
+            QTest::keyClick(dos.Tipo, salida);
+            EXPECT_TRUE(dos.CmdPago1->hasFocus());
+            dos.CmdPago1->hidePopup();
             dos.cmdSalir->click();
         });
         t->dialogs().show(dos);

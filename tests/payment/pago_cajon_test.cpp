@@ -671,6 +671,10 @@ TEST_P(CajonTest, GivingUpAPayBackTheMachineNeverTookStopsTheAnnulment)
 // pending instead of waiting forever.
 TEST_P(CajonTest, AnOrderPaymentEndsPaidRefusedOrUnknownAtEveryTill)
 {
+    const auto registro = [&] {
+        QFile f(DameRutaLogDiario(t.app(), t->clock().today()));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    };
     for (const bool servidor : {false, true}) {
         SCOPED_TRACE(servidor ? "serving till" : "other till");
         t->state<AjustesCajonAutomatico>().CajonServidor = servidor;
@@ -705,8 +709,11 @@ TEST_P(CajonTest, AnOrderPaymentEndsPaidRefusedOrUnknownAtEveryTill)
                 EXPECT_TRUE(t.folder().exists(QStringLiteral("cash/V") + clave + QStringLiteral(".txt")));
                 EXPECT_EQ(t->state<EstadoCajon>().EstadoCobroPedidos, QStringLiteral("Tratando"));
             };
+            const qsizetype antes = registro().size();
             EXPECT_TRUE(CrearFicheroPagoPedidosCashDro(t.app(), QStringLiteral("8"), clave, enviado));
             EXPECT_EQ(enviados, 1);
+            // The day log tells a till that waits for another's machine.
+            EXPECT_EQ(registro().mid(antes).contains(QStringLiteral("no es cajon servidor ")), !servidor);
             EXPECT_EQ(t->state<EstadoCajon>().EstadoCobroPedidos, QLatin1String(c.estado));
             EXPECT_TRUE(t.dialogs().pending().isEmpty());
             t.dialogs().clearExpectations();

@@ -702,5 +702,53 @@ TEST_F(QrTotalesDocumento, ConYSinFacturacionCertificadaElQrDelReciboVaEnSuCampo
     }
 }
 
+// Under certified invoicing the e-mail PDF of a re-issue carries the
+// identifier of the document it re-issues, where the invoice page takes the
+// document's own; the invoice page of a pre-ticket carries none, and the PDF
+// is never a pre-ticket.
+class HuellaTotalesDocumento : public test::AppTest
+{
+};
+
+TEST_P(HuellaTotalesDocumento, ElPdfDeUnaReemisionLlevaLaHuellaDelDocumentoDeOrigen)
+{
+    const QString propia = QStringLiteral("TBAI-B12345674-050324-PROPIAPROPIAP-111");
+    const QString origen = QStringLiteral("TBAI-B12345674-040324-ORIGENORIGEN-222");
+    db().execute(QStringLiteral("INSERT INTO FCertificadaDocumento (Doc, Huella, Url) VALUES (?, ?, ?)"),
+                 {QStringLiteral("TA0000000000007"), propia, QStringLiteral("https://qr.example/?id=7")});
+    db().execute(QStringLiteral("INSERT INTO FCertificadaDocumento (Doc, Huella, Url) VALUES (?, ?, ?)"),
+                 {QStringLiteral("TA0000000000003"), origen, QStringLiteral("https://qr.example/?id=3")});
+    auto &fc = t->state<EstadoFacturacionCertificada>();
+    fc.FacturacionCertificada = true;
+    fc.EsperaQrTbaiMs = 300;
+    t->state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, GrupoIva{10, QStringLiteral("REDUCIDO"), 1.4}};
+    auto &doc = t->state<DocumentoImpreso>();
+    doc.CodigoDocumento = QStringLiteral("TA0000000000007");
+    doc.CodigoDocumentoOrigen = QStringLiteral("TA0000000000003");
+    doc.TipoDocumentoImpreso = QStringLiteral("T");
+    auto &formato = t->state<FormatoFactura>();
+    formato.Factura.Pie = formato.Email.Pie = {campoBloque("QR", 2, "", 20)};
+    Documento d;
+    d.lineas = {lineaValor("CAFE", 4500)};
+
+    enum Pagina { Factura, Preticket, Pdf };
+    const struct {
+        const char *nombre;
+        Pagina pagina;
+        QString huella;  // the identifier's lines joined; empty: none printed
+    } casos[] = {{"factura", Factura, propia}, {"preticket en factura", Preticket, QString()}, {"pdf", Pdf, origen}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        test::PaginaPrueba pagina;
+        if (c.pagina == Pdf)
+            ImprimeTotalesFacturaPdf(t.app(), pagina.sup(), d, true);
+        else
+            ImprimeTotalesDocumento(t.app(), pagina.sup(), d, true, c.pagina == Preticket);
+        EXPECT_EQ(pagina.sup().textos().join(QString()), c.huella);
+    }
+}
+
+TPV_ENGINE_TEST_SUITE(HuellaTotalesDocumento);
+
 } // namespace
 } // namespace tpv

@@ -28,6 +28,7 @@
 #include "core/venta_abierta.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_documentos.h"
+#include "state/totales_pantalla_ventas.h"
 #include "support/caja_certificada.h"
 #include "support/till_test.h"
 #include "ui/frm_dibujos_mesas.h"
@@ -319,12 +320,17 @@ TEST_P(CargoHabitacionScreen, AStaleLookupChecksTheRoomItCharges)
 }
 
 // A partial payment charged to the room: the picked line becomes the note,
-// the rest stays on the table.
+// the rest stays on the table, and no total follows it: the total button
+// stays hidden and the last sale's label as it was.
 TEST_P(CargoHabitacionScreen, APartialPaymentGoesToTheRoomAndTheRestStays)
 {
     screen->panelArticulos->BtArticulo[0]->click();
     screen->panelArticulos->BtArticulo[1]->click();
+    const QString ultima = screen->LblUltimaVenta->text();
     parcialAlHotel();
+    EXPECT_FALSE(t->state<TotalesPantallaVentas>().FpbTotalVisible);
+    EXPECT_FALSE(screen->FpbTotal->isVisible());
+    EXPECT_EQ(screen->LblUltimaVenta->text(), ultima);
     db::Recordset rs = sesion().query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta"));
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.text(QStringLiteral("Documento")), QStringLiteral("AA0000000000001"));
@@ -372,7 +378,10 @@ TEST_P(CargoHabitacionScreen, APartialRoomChargeLeavesTheRestWithoutTheGuest)
 
 // A hotel of kind 0: the stay that covers today is found, its guest and
 // board shown, and the charge written as an invoice-detail row of the stay.
-TEST_P(CargoHabitacionScreen, AHotelOfKindZeroGetsAnInvoiceDetailOfTheStay)
+// A hotel of kind 0: its rooms 201 (stayed in today by Ana Ruiz, half
+// board) and 202 (a stay already left), and three services of which the
+// second has no description.
+std::unique_ptr<db::Connection> creaHotelTipo0(test::TestApp &t)
 {
     t->state<ParametrosCobro>().HotelTipo = QStringLiteral("0");
     auto &servicios = t->state<ParametrosCobro>().HotelTraspaso;
@@ -383,7 +392,8 @@ TEST_P(CargoHabitacionScreen, AHotelOfKindZeroGetsAnInvoiceDetailOfTheStay)
     auto hotel0 = db::openConnection(QStringLiteral("Provider=SQLite;Data Source=%1;Create=True")
                                          .arg(t.folder().file(QStringLiteral("hotel/HOTEL0.DB"))));
     QFile f(QStringLiteral(":/schema/hotel/hotel_facturas.sql"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    if (!f.open(QIODevice::ReadOnly))
+        return nullptr;
     hotel0->executeScript(QString::fromUtf8(f.readAll()));
     hotel0->executeScript(QStringLiteral(
         "INSERT INTO HABITACIONES (NUMERO) VALUES (201), (202);"
@@ -393,6 +403,13 @@ TEST_P(CargoHabitacionScreen, AHotelOfKindZeroGetsAnInvoiceDetailOfTheStay)
         "(201, '2024-02-01', '2024-02-05', 'Otro', 'Antes', '1', 'MP', '', '70', 0, 0), "
         "(202, '2024-03-04', '2024-03-09', 'Eva', 'Sanz', '2', 'AD', '', '78', -1, 0);"
         "INSERT INTO REGIMENES (regimen, DESCRIPCION) VALUES ('MP', 'Media pensión');"));
+    return hotel0;
+}
+
+TEST_P(CargoHabitacionScreen, AHotelOfKindZeroGetsAnInvoiceDetailOfTheStay)
+{
+    const auto hotel0 = creaHotelTipo0(t);
+    ASSERT_TRUE(hotel0);
     screen->panelArticulos->BtArticulo[0]->click();
     const Centimos total = ACentimos(screen->LblTotal->text());
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [this](QDialog &c) {
@@ -442,6 +459,42 @@ TEST_P(CargoHabitacionScreen, AHotelOfKindZeroGetsAnInvoiceDetailOfTheStay)
     EXPECT_EQ(d.text(QStringLiteral("NUMERO")), QStringLiteral("77"));
     EXPECT_EQ(d.text(QStringLiteral("VTITULAR")), EsServidorSql(t.app()) ? QStringLiteral("1") : QStringLiteral("-1"));
     EXPECT_EQ(ACentimos(d.number(QStringLiteral("IMPORTE"))), total);
+}
+
+// Kind 0 too: a lookup a minute old checks the room it charges, not what
+// the room box holds since; a room no longer in the hotel is not charged.
+// Neither a failed lookup nor leaving gives the sale the room's customer.
+TEST_P(CargoHabitacionScreen, AStaleLookupOfKindZeroChecksTheRoomItCharges)
+{
+    const auto hotel0 = creaHotelTipo0(t);
+    ASSERT_TRUE(hotel0);
+    screen->panelArticulos->BtArticulo[0]->click();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &c) {
+        auto &cobrar = static_cast<FrmCobrar &>(c);
+        const QString cliente = t->state<EstadoVenta>().ClienteActual;
+        t.dialogs().expect(QStringLiteral("FrmHotel"), [&](QDialog &d) {
+            auto &h = static_cast<FrmHotel &>(d);
+            h.Text1->setText(QStringLiteral("201"));
+            h.Aceptarr[0]->click();
+            ASSERT_TRUE(h.CmdCobrar->isVisible()) << h.Label6->text().toStdString();
+            h.Text1->setText(QStringLiteral("202"));
+            hotel0->execute(QStringLiteral("DELETE FROM HABITACIONES WHERE NUMERO = 201"));
+            t->clock().advance(61 * 1000);
+            h.CmdCobrar->click();
+            EXPECT_TRUE(h.isVisible()) << "room 201 left the hotel: nothing is accepted";
+            // The lookup ran again on the room now typed.
+            EXPECT_EQ(h.Label6->text(), QStringLiteral("La reserva ya ha salido del Hotel"));
+            EXPECT_FALSE(h.CmdCobrar->isVisible());
+            h.cmdSalir->click();
+        });
+        cobrar.CmdHotel->click();
+        EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, cliente);
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(sesion().query(QStringLiteral("SELECT Documento FROM VentasSinZeta")).recordCount(), 0);
+    EXPECT_EQ(hotel0->query(QStringLiteral("SELECT * FROM \"DETALLE DE FACTURAS\"")).recordCount(), 0);
 }
 
 TEST_P(CargoHabitacionScreen, WithoutAHotelLinkTheKeySaysSo)

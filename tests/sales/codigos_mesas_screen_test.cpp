@@ -197,7 +197,7 @@ TEST_P(CodigosMesasScreen, TheSearchAddsTheArticleChosenAndACancelNothing)
         auto &b = static_cast<FrmBuscar &>(d);
         b.TxtBuscar->setText(QStringLiteral("cortado"));
         b.Command7->click();  // search now, not after the typing pause
-        ASSERT_EQ(b.Buscar->rowCount(), 1);
+        ASSERT_EQ(b.Buscar->rowCount(), 2);  // the article found and the empty row
         b.fpAceptar->click();
     });
     screen->fpBtn1->click();

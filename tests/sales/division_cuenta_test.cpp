@@ -13,11 +13,13 @@
 #include "customers/frm_clientes2.h"
 #include "customers/saldo_tarjeta.h"
 #include "orders/cargar_mesa.h"
+#include "orders/mesa_abierta.h"
 #include "payment/frm_cambio_impresion.h"
 #include "payment/frm_cobrar.h"
 #include "payment/frm_div_fac.h"
 #include "payment/frm_dos_cobros.h"
 #include "payment/ajustes_tarjeta.h"
+#include "payment/cobro_cajon.h"
 #include "payment/control_cajon.h"
 #include "payment/pasarela_falsa.h"
 #include "platform/device_ports.h"
@@ -29,8 +31,10 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cliente_venta.h"
+#include "state/estado_cajon.h"
 #include "state/estado_cobro.h"
 #include "state/parametros_documentos.h"
+#include "state/parametros_filas_creadas.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -80,11 +84,11 @@ protected:
 
     db::Connection &sesion() { return t->state<DataEnvironment>().Connection1().session(); }
 
-    // Three entrance tickets paid with the pay key: three documents adding
-    // up to the sale (without VAT in the prices, each with its own VAT on
-    // its lines and their bases adding up to the sale's), each printed as
-    // one "Entradas" line on the ticket printer.
-    void entradasUnaPorDocumento(bool conIva)
+    // `n` entrance tickets paid with the pay key: n documents adding up to
+    // the sale (without VAT in the prices, each with its own VAT on its
+    // lines and their bases adding up to the sale's), each printed as one
+    // "Entradas" line on the ticket printer.
+    void entradasUnaPorDocumento(bool conIva, int n = 3)
     {
         t->state<EstadoTarjeta>().ConPagoTarjetas = false;
         t->state<AjustesImpresion>().ImprimeEntradas = true;
@@ -92,7 +96,7 @@ protected:
         const QString raw = t.folder().file(QStringLiteral("TICKET.prn"));
         t.folder().write(QStringLiteral("TICKET.prn"), "");
         t->state<AjustesImpresoras>().PuertoTicket = raw;
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < n; ++i)
             screen->panelArticulos->BtArticulo[0]->click();
         // The lines are entrance tickets, on the table and in the sale.
         if (EsServidorSql(t.app()))
@@ -105,7 +109,7 @@ protected:
             l.TipoArticulo = QStringLiteral("G");
             entradas += l.Cantidad;
         });
-        ASSERT_EQ(entradas, 3);
+        ASSERT_EQ(entradas, n);
         const Centimos total = ACentimos(screen->LblTotal->text());
         Centimos neto = 0;
         for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i)
@@ -115,11 +119,11 @@ protected:
         t.dialogs().verifyAllShown();
         if (conIva) {
             const QList<Centimos> importes = importesDocumentos();
-            ASSERT_EQ(importes.size(), 3);
+            ASSERT_EQ(importes.size(), n);
             EXPECT_EQ(std::accumulate(importes.cbegin(), importes.cend(), Centimos(0)), total);
         } else {
             db::Recordset d = sesion().query(QStringLiteral("SELECT Documento, Importe, Base FROM VentasSinZeta"));
-            ASSERT_EQ(d.recordCount(), 3);
+            ASSERT_EQ(d.recordCount(), n);
             Centimos bases = 0, cobrado = 0;
             for (d.moveFirst(); !d.eof(); d.moveNext()) {
                 EntradaTotales entrada;
@@ -147,8 +151,8 @@ protected:
         QFile f(raw);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray texto = f.readAll();
-        EXPECT_EQ(texto.count("V A L I D O"), 3);
-        EXPECT_GE(texto.count("Entradas"), 3);
+        EXPECT_EQ(texto.count("V A L I D O"), n);
+        EXPECT_GE(texto.count("Entradas"), n);
     }
 
     // The split key answered with `partes` documents; `edita` works the
@@ -775,6 +779,14 @@ TEST_P(CierreVentaScreenDivision, EntranceTicketsWithoutVatInThePricesAreOneDocu
     entradasUnaPorDocumento(false);
 }
 
+// However many tickets the sale holds, each is a document of its own; the
+// printer rests between every fourth.
+TEST_P(CierreVentaScreenDivision, ManyEntranceTicketsAreStillOneDocumentEach)
+{
+    t->state<AjustesImpresion>().PausaImpresion = 1;
+    entradasUnaPorDocumento(true, 51);
+}
+
 // A part given a print descriptor stores it and prints as that one line;
 // the other part keeps its real lines; a cancelled picker changes nothing.
 TEST_P(CierreVentaScreenDivision, APartWithAPrintDescriptorPrintsAsOneLine)
@@ -1073,6 +1085,65 @@ TEST_P(CierreVentaScreenDivision, ASecondPartFailingStoresNothingAndNeverTouches
     EXPECT_EQ(venta.DescuentoActual, 0);
     EXPECT_EQ(venta.ComensalesActual, QStringLiteral("4"));
     EXPECT_EQ(venta.LineasTicket.size(), lineasVenta.size());
+}
+
+// The cash machine takes the first part of a split bill and the second is
+// cancelled at the machine: what the first part handed over goes back and
+// no part is stored. The sale then waits whole in the parking, the table
+// closed, unless the till keeps it open.
+TEST_P(CierreVentaScreenDivision, ASplitBillTheCashMachineDidNotCollectIsParkedWhole)
+{
+    t->state<EstadoTarjeta>().ConPagoTarjetas = false;
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    QStringList pedidos, devueltos;
+    auto &enlace = t->state<EnlaceCajonCobro>();
+    enlace.CobraVentaCajon = [&](App &, const QString &importe, const QString &, QString &entregado, QString &cambio) {
+        pedidos << importe;
+        entregado = importe;
+        cambio = QStringLiteral("0");
+        return pedidos.size() % 2 == 1;  // the first part of each split only
+    };
+    enlace.DispensaImporteCajon = [&](App &, const QString &centimos) {
+        devueltos << centimos;
+        return 1.0;
+    };
+    for (const bool aParking : {false, true}) {
+        SCOPED_TRACE(aParking);
+        t->state<ParametrosFilasCreadas>().ParkingCajonKo = aParking;
+        pedidos.clear();
+        devueltos.clear();
+        lineas(2);
+        const QString operador = t->state<EstadoVenta>().LineasTicket.constLast().Operador;
+        Centimos primera = 0;
+        divide(2, [&](FrmDivFac &d) {
+            primera = ACentimos(d.Traspaso->item(1, 1)->text());
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &m) { m.accept(); });
+            if (aParking)
+                t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &m) {
+                    EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Aparcando documento cancelado"));
+                    m.accept();
+                });
+            return true;
+        });
+        ASSERT_EQ(pedidos.size(), 2) << pedidos.join(u' ').toStdString();
+        EXPECT_EQ(ACentimos(pedidos.first()), primera);
+        EXPECT_EQ(devueltos, QStringList{QString::number(primera)});
+        EXPECT_EQ(documentos(), 0);
+        const db::Recordset ap = sesion().query(QStringLiteral("SELECT * FROM Aparcados"));
+        if (!aParking) {
+            EXPECT_TRUE(ap.isEmpty());
+            EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+            VaciaMesa(t.app(), mesa);
+            QString m = mesa;
+            RecargaMesa(t.app(), m);
+            continue;
+        }
+        ASSERT_EQ(ap.recordCount(), 2);
+        EXPECT_EQ(ap.text(QStringLiteral("observaciones")), QStringLiteral("Pago multiple"));
+        EXPECT_EQ(ap.text(QStringLiteral("responsable")), operador);
+        EXPECT_EQ(ap.text(QStringLiteral("NMESA")), mesa);
+        EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
+    }
 }
 
 // Another till pays the same table while this one splits it: the split

@@ -54,6 +54,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -79,6 +80,32 @@ protected:
     {
         for (int i = 0; i < n; ++i)
             screen->tmrSalvapantallas_Timer();
+    }
+
+    // The restart launcher in the program folder, a script that leaves the
+    // file "lanzado" in the folder it runs in, with "Sleep.exe" beside it
+    // or not; answers the path of that file.
+    QString ponLanzadera(bool conSleep)
+    {
+        QFile lanzadera(t.folder().file(QStringLiteral("sleeplanzadera.bat")));
+        EXPECT_TRUE(lanzadera.open(QIODevice::WriteOnly));
+        lanzadera.write("#!/bin/sh\ntouch lanzado\n");
+        lanzadera.close();
+        lanzadera.setPermissions(lanzadera.permissions() | QFileDevice::ExeOwner);
+        if (conSleep) {
+            QFile sleep(t.folder().file(QStringLiteral("Sleep.exe")));
+            EXPECT_TRUE(sleep.open(QIODevice::WriteOnly));
+        }
+        return t.folder().file(QStringLiteral("lanzado"));
+    }
+
+    static bool aparece(const QString &fichero, int ms)
+    {
+        QElapsedTimer reloj;
+        reloj.start();
+        while (!QFile::exists(fichero) && reloj.elapsed() < ms)
+            QThread::msleep(20);
+        return QFile::exists(fichero);
     }
 
     std::unique_ptr<FrmVentasTactilSuper> screen;
@@ -375,16 +402,35 @@ TEST_P(SalvapantallasScreen, NewCentralDataAsksToRestart)
     for (int i = 0; i < 10; ++i)
         screen->TmrTarifa_Timer();
     EXPECT_TRUE(energia.isEmpty());
+    // A launcher without "Sleep.exe" beside it is not started.
+    const QString marca = ponLanzadera(false);
     pregunta(true);
     screen->TmrTarifa_Timer();
     t.dialogs().verifyAllShown();
     EXPECT_EQ(kAjusteNuevosDatos.lee(t.app()), QStringLiteral("TURBOAUTO"));
     EXPECT_EQ(energia, QStringList{QStringLiteral("salir")});
+    EXPECT_FALSE(aparece(marca, 500));
     EXPECT_FALSE(screen->isVisible());
     // The restart leaves no database connection of the till open.
     auto &de = t->state<DataEnvironment>();
     for (DataConnection *c : {&de.Connection1(), &de.Connection2(), &de.Connection3(), &de.Connection4()})
         EXPECT_FALSE(c->isOpen());
+}
+
+// The restart starts the launcher "sleeplanzadera.bat" of the program
+// folder, in that folder, when "Sleep.exe" lies beside it.
+TEST_P(SalvapantallasScreen, TheRestartStartsTheLauncherBesideSleep)
+{
+    QStringList energia;
+    test::EnergiaFalsa::instala(t.app(), energia);
+    const QString marca = ponLanzadera(true);
+    kAjusteNuevosDatos.guarda(t.app(), QStringLiteral("SI"));
+    t->state<EstadoSecuenciaArranque>().ContadorAvisoDatosCentral = 10;
+    t.dialogs().expect(QStringLiteral("Dialog"), [](QDialog &d) { static_cast<Dialog &>(d).Si(); });
+    screen->TmrTarifa_Timer();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(energia, QStringList{QStringLiteral("salir")});
+    EXPECT_TRUE(aparece(marca, 5000));
 }
 
 // With the camera link on, the restart for new central data closes the link

@@ -46,6 +46,9 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -146,6 +149,126 @@ TEST_P(TeclasPedidosTest, ThePickerPagesByFifteen)
     ASSERT_EQ(picker.Resultado()->size(), 2);
     EXPECT_EQ(picker.Resultado()->at(0).Codigo, QStringLiteral("21"));
     EXPECT_EQ(picker.Resultado()->at(1).Codigo, QStringLiteral("23"));
+}
+
+// An operator with a photo file shows it on his key and his name on the
+// strip under it, the strip turning red when he is chosen; one without a
+// file (none named, or a path to nothing) shows his name on the key alone,
+// the key turning red; a file that does not load leaves the key bare and the
+// name on the strip. An operator off duty is offered all the same. No busy
+// pointer is left behind.
+TEST_P(TeclasPedidosTest, ThePickerShowsEachOperatorByPhotoOrByName)
+{
+    const QString buena = t.folder().file(QStringLiteral("eva.png"));
+    ASSERT_TRUE(QImage(9, 7, QImage::Format_RGB32).save(buena));
+    const QString mala = t.folder().file(QStringLiteral("juan.png"));
+    {
+        QFile f(mala);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("no es una imagen");
+    }
+    c().execute(QStringLiteral("UPDATE Operadores SET Foto = ? WHERE Codigo = '5'"), {buena});
+    c().execute(QStringLiteral("UPDATE Operadores SET Foto = ? WHERE Codigo = '6'"), {mala});
+    c().execute(QStringLiteral("UPDATE Operadores SET Foto = ? WHERE Codigo = '4'"),
+                {t.folder().file(QStringLiteral("no-existe.png"))});
+    c().execute(QStringLiteral("INSERT INTO Operadores (Codigo, Nombre, Foto, Activo, Reparto) "
+                               "VALUES ('7', 'LUIS', 'SINFOTO', ?, ?)"),
+                {false, true});
+    CargaOperadores(t.app());
+    FrmCamareroGraficoMulti picker(t.app());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    const QColor rojo(255, 0, 0), naranja(255, 128, 0), negro(0, 0, 0);
+    struct Caso {
+        int b;
+        const char *nombre;
+        bool foto;        // shown with a photo: the name on the strip
+        bool conImagen;   // the key holds a picture
+    };
+    const Caso casos[] = {
+        {0, "PEDRO", false, false},
+        {1, "EVA", true, true},
+        {2, "JUAN", true, false},
+        {3, "LUIS", false, false},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        ui::TouchButton *tecla = picker.nombres[size_t(k.b)];
+        ui::TouchButton *tira = picker.fOTO[size_t(k.b)];
+        ASSERT_TRUE(tecla->isVisibleTo(&picker));
+        EXPECT_EQ(tira->isVisibleTo(&picker), k.foto);
+        EXPECT_EQ(tecla->text(), k.foto ? QString() : QString::fromLatin1(k.nombre));
+        EXPECT_EQ(tira->text(), k.foto ? QString::fromLatin1(k.nombre) : QString());
+        EXPECT_EQ(!tecla->picture().isNull(), k.conImagen);
+        picker.EligeOperador(k.b);
+        EXPECT_EQ(k.foto ? tira->backColor() : tecla->backColor(), rojo);
+        EXPECT_EQ(tecla->backColor(), k.foto ? naranja : rojo);
+        picker.EligeOperador(k.b);
+        EXPECT_EQ(k.foto ? tira->backColor() : tecla->backColor(), k.foto ? negro : naranja);
+    }
+    EXPECT_FALSE(picker.nombres[4]->isVisibleTo(&picker));
+    EXPECT_FALSE(picker.Command3->isVisibleTo(&picker));
+    // A choice made on a photo is painted again on the strip.
+    picker.fOTO[1]->click();
+    picker.PintaPagina();
+    EXPECT_EQ(picker.fOTO[1]->backColor(), rojo);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// Fifteen delivery operators fill one page with no page keys; a sixteenth
+// opens a second page with him alone and the previous-page key.
+TEST_P(TeclasPedidosTest, ThePickerOpensASecondPageForTheSixteenthOperator)
+{
+    for (const int cuantos : {15, 16}) {
+        SCOPED_TRACE(cuantos);
+        c().execute(QStringLiteral("DELETE FROM Operadores WHERE CAST(Codigo AS integer) >= 10"));
+        for (int i = 10; i < 10 + cuantos - 3; ++i)
+            c().execute(QStringLiteral("INSERT INTO Operadores (Codigo, Nombre, Foto, Activo, Reparto) "
+                                       "VALUES (?, ?, 'SINFOTO', ?, ?)"),
+                        {QString::number(i), QStringLiteral("OP%1").arg(i), true, true});
+        CargaOperadores(t.app());
+        FrmCamareroGraficoMulti picker(t.app());
+        EXPECT_EQ(picker.UltimaPagina, cuantos / 16);
+        EXPECT_FALSE(picker.Command1->isVisibleTo(&picker));
+        EXPECT_EQ(picker.Command2->isVisibleTo(&picker), cuantos == 16);
+        EXPECT_TRUE(picker.nombres[14]->isVisibleTo(&picker));
+        if (cuantos == 16) {
+            picker.Command2->click();
+            EXPECT_TRUE(picker.Command1->isVisibleTo(&picker));
+            EXPECT_FALSE(picker.Command2->isVisibleTo(&picker));
+            EXPECT_TRUE(picker.nombres[0]->isVisibleTo(&picker));
+            EXPECT_FALSE(picker.nombres[1]->isVisibleTo(&picker));
+            picker.Command1->click();
+            EXPECT_FALSE(picker.Command1->isVisibleTo(&picker));
+            EXPECT_TRUE(picker.Command2->isVisibleTo(&picker));
+        }
+    }
+}
+
+// With no delivery operator the picker tells how to mark one and offers
+// nothing: only "Cancelar" leaves it, as cancelled.
+TEST_P(TeclasPedidosTest, ThePickerWithNoDeliveryOperatorSaysHowToMarkOne)
+{
+    c().execute(QStringLiteral("UPDATE Operadores SET Reparto = ?"), {false});
+    CargaOperadores(t.app());
+    QString texto;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        texto = t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    FrmCamareroGraficoMulti picker(t.app());
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(texto, QStringLiteral("No se han definido Operadores multiples\r"
+                                    "Active el campo operador multiple en Ficheros Maestos->operadores"));
+    for (ui::TouchButton *b : picker.nombres)
+        EXPECT_FALSE(b->isVisibleTo(&picker));
+    EXPECT_FALSE(picker.Command2->isVisibleTo(&picker));
+    EXPECT_FALSE(picker.Command3->isVisibleTo(&picker));
+    EXPECT_TRUE(picker.command4->isVisibleTo(&picker));
+    picker.command4->click();
+    EXPECT_EQ(picker.result(), int(QDialog::Rejected));
+    EXPECT_FALSE(picker.Resultado());
+    EXPECT_FALSE(t->state<EstadoPedidoCliente>().SoloRepartidores);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_P(TeclasPedidosTest, TheNextArticleIsSharedAmongTheChosenOperatorsOnce)

@@ -189,16 +189,22 @@ protected:
     test::TestApp t;
 };
 
-// At start-up the camera program is started for every kind of link but 2.
+// At start-up the camera program is started for every kind of link but 2,
+// also where the link file is missing and the link stays off (kind 0).
 TEST_F(EnlaceCamaras, TheCameraProgramStartsAtStartUpExceptForKindTwo)
 {
     ASSERT_TRUE(t.folder().write(QStringLiteral("ControlCamaras.exe"), "#!/bin/sh\nexec sleep 30\n"));
     QFile::setPermissions(t.folder().file(QStringLiteral("ControlCamaras.exe")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    for (const auto &[tipo, arranca] : {std::pair{short(2), false}, std::pair{short(4), true}}) {
+    for (const auto &[tipo, arranca] :
+         {std::pair{short(2), false}, std::pair{short(4), true}, std::pair{short(0), true}}) {
         SCOPED_TRACE(tipo);
         t->state<ParametrosCobro>().CamaraSegurTipo = tipo;
+        if (tipo == 0)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &d) { d.accept(); });
         ArrancaEnlaceCamarasInicio(t.app());
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(t->state<EstadoCamaras>().ConCamaras, tipo != 0);
         EXPECT_EQ(EstaProcesoEnMarcha(t.app(), QStringLiteral("ControlCamaras.exe")), arranca);
         TerminaProceso(t.app(), QStringLiteral("ControlCamaras.exe"));
     }

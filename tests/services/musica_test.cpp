@@ -119,6 +119,14 @@ TEST_F(Musica, ListsAreSavedAndLoadedAsMacFilesOfTheProgramFolder)
     QCoreApplication::sendEvent(pantalla->Combo1, &foco);
     QCoreApplication::processEvents();
     EXPECT_EQ(pantalla->Combo1->lineEdit()->selectedText(), QStringLiteral("Escriba un nombre de la musica a grabar"));
+    // A name typed and entered is not a saved list: the box's list keeps
+    // only the files, and nothing is offered to load.
+    const int listas = pantalla->Combo1->count();
+    pantalla->Combo1->setEditText(QStringLiteral("Madrugada"));
+    QTest::keyClick(pantalla->Combo1->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(pantalla->Combo1->count(), listas);
+    EXPECT_LT(pantalla->Combo1->findText(QStringLiteral("Madrugada")), 0);
+    t.dialogs().verifyAllShown();
 
     pantalla->Combo1->setEditText(QStringLiteral("NOCHE.MAC"));
     t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
