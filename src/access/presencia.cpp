@@ -11,6 +11,7 @@
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "printing/impresora_pdf.h"
+#include "printing/cola_impresion.h"
 #include "printing/lineas_impresora.h"
 #include "printing/pagina_recibo.h"
 #include "printing/ruta_impresion.h"
@@ -176,7 +177,22 @@ bool ImprimeReciboPresencia(App &app, const QString &sentido, const QString &nom
     };
     s.aviso = AvisoImpresora::Ninguno;
     s.error = &error;
-    const bool ok = ImprimeEnRuta(app, puerto, s);
+    // The slip tests the print-job and the raw names before the port's: a
+    // name starting "LPT" or "COM" that holds "OPOS" or "TICKET" takes
+    // their road.
+    bool ok = false;
+    if (RutaDeImpresora(puerto) == RutaImpresion::Puerto && EsImpresoraTicket(puerto)) {
+        VaciaColaImpresion(app);
+        if (EsImpresoraOpos(puerto)) {
+            ok = s.opos();
+        } else {
+            const ResultadoSpool r = ImprimeTrabajoSpool(app, puerto, s.spool, s.aviso);
+            error = r.error;
+            ok = r.ok;
+        }
+    } else {
+        ok = ImprimeEnRuta(app, puerto, s);
+    }
     if (!ok) {
         EscribeLog(app, QStringLiteral("ImprimeReciboPresencia ") + error);
         Aviso(app, error.isEmpty() ? TextoImpresoraNoDisponible(puerto) : error);

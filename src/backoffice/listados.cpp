@@ -14,6 +14,7 @@
 #include "ui/touch_style.h"
 #include "core/servicios.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -426,6 +427,10 @@ FrmVisualizarListado::FrmVisualizarListado(App &app, const ListadoVisor &listado
     Cmbimpresoras = new QComboBox(this);
     Cmbimpresoras->setObjectName(QStringLiteral("Cmbimpresoras"));
     Cmbimpresoras->setGeometry(fila(ui::kTamanoTactil + 4));
+    Check1 = new QCheckBox(QStringLiteral("Crear CSV"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setGeometry(Command7->geometry());
+    Check1->hide();
     Barra1 = new QProgressBar(this);
     Barra1->setObjectName(QStringLiteral("Barra1"));
     Barra1->setGeometry(fila(16));
@@ -439,6 +444,10 @@ FrmVisualizarListado::FrmVisualizarListado(App &app, const ListadoVisor &listado
     connect(CmdExportar, &QAbstractButton::clicked, this, &FrmVisualizarListado::Exportar);
     connect(Command7, &QAbstractButton::clicked, this, &FrmVisualizarListado::Email);
     connect(CmdExcel, &QAbstractButton::clicked, this, &FrmVisualizarListado::ExportarExcel);
+    connect(Check1, &QCheckBox::toggled, this, [this](bool marcada) {
+        Command7->setVisible(!marcada);
+        command4->setVisible(!marcada);
+    });
 
     CargaImpresoras();
     EscribeLog(m_app, QStringLiteral("Cargamos visualiza listado"));

@@ -91,6 +91,8 @@ public:
     ui::TouchButton *Command2, *Command1, *Command3, *command4, *Command7, *CmdExportar, *CmdExcel;
     QLabel *Label1;
     QComboBox *Cmbimpresoras;
+    // "Crear CSV": hidden; ticked, it takes the print and e-mail keys away.
+    QCheckBox *Check1;
     // The exports' progress: hidden until one starts.
     QProgressBar *Barra1;
     // Shows Barra1 at 1 out of `pasos` + 10; one step more; hides it.

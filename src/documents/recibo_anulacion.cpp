@@ -101,8 +101,18 @@ QString TextoReceverAnulacion(App &app, const QString &codigo, const QString &de
 
 QString TextoReceverPreparado(App &app, const QString &codigo, const QString &cliente, const std::optional<QString> &devolucion)
 {
-    return textoRecever(app, codigo, cliente, devolucion,
-                        QTime::fromString(app.state<DocumentoImpreso>().HoraDocumento, QStringLiteral("HH:mm")));
+    // The printed time has minutes only: the stored time (closing or
+    // opening) whose minute it shows gives the seconds.
+    const QString impresa = app.state<DocumentoImpreso>().HoraDocumento;
+    QTime hora = QTime::fromString(impresa, QStringLiteral("HH:mm"));
+    const auto &filas = app.state<DocumentosGuardadosImpresion>().EnImpresion;
+    if (filas && filas->cabecera.Documento == codigo)
+        for (const QTime &t : {filas->cabecera.Hora, filas->cabecera.HoraInicio})
+            if (t.isValid() && t.toString(QStringLiteral("HH:mm")) == impresa) {
+                hora = t;
+                break;
+            }
+    return textoRecever(app, codigo, cliente, devolucion, hora);
 }
 
 namespace {
@@ -110,16 +120,16 @@ namespace {
 QString textoRecever(App &app, const QString &codigo, const QString &cliente, const std::optional<QString> &devolucion,
                      const QTime &hora)
 {
+    // The connector's layout, blanks included; only the values are escaped.
     const auto &doc = app.state<DocumentoImpreso>();
     const QDateTime cuando(QDate::fromString(doc.FechaDocumento, QStringLiteral("dd/MM/yy")).addYears(100), hora);
-    QStringList partes;
-    partes << par(QStringLiteral("tipo"), codigo.startsWith(u'T') ? QStringLiteral("ticket") : QStringLiteral("factura"))
-           << par(QStringLiteral("qr"), cliente)
-           // An annulment names its document whole; a sale by series and number ("B42").
-           << par(QStringLiteral("doc"), devolucion ? codigo : codigo.mid(1, 1) + QString::number(codigo.mid(2).toLongLong()))
-           << par(QStringLiteral("fecha"), cuando.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
-    if (devolucion)
-        partes << par(QStringLiteral("devolucion"), *devolucion);
+    QString cabeza = QStringLiteral("\"tipo\":") + cadena(codigo.startsWith(u'T') ? QStringLiteral("ticket") : QStringLiteral("factura"))
+                     + QStringLiteral(",\"qr\":") + cadena(cliente)
+                     // An annulment names its document whole; a sale by series and number ("B42").
+                     + QStringLiteral(",\"doc\":")
+                     + cadena(devolucion ? codigo : codigo.mid(1, 1) + QString::number(codigo.mid(2).toLongLong()))
+                     + QStringLiteral(",\"fecha\":") + cadena(cuando.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    cabeza += devolucion ? QStringLiteral(",\"devolucion\":") + cadena(*devolucion) + QStringLiteral(" ,") : QStringLiteral(", ");
     Centimos total = 0;
     Centimos subtotal = 0;
     QStringList iva;
@@ -132,36 +142,33 @@ QString textoRecever(App &app, const QString &codigo, const QString &cliente, co
         total += g.Total;
         iva << par(numero(app, g.CodigoIva), numero(app, DeCentimos(g.Cuota)));
     }
-    partes << par(QStringLiteral("total"), numero(app, DeCentimos(total)))
-           << par(QStringLiteral("recibido"), importeAnotado(app, doc.EntregadoDocumento))
-           << par(QStringLiteral("cambio"), importeAnotado(app, doc.CambioDocumento))
-           << par(QStringLiteral("subtotal"), numero(app, DeCentimos(subtotal)));
-    partes << cadena(QStringLiteral("iva")) + QStringLiteral(":{") + iva.join(u',') + u'}';
+    cabeza += QStringLiteral("\"total\": ") + cadena(numero(app, DeCentimos(total))) + QStringLiteral(",\"recibido\":")
+              + cadena(importeAnotado(app, doc.EntregadoDocumento)) + QStringLiteral(",\"cambio\":")
+              + cadena(importeAnotado(app, doc.CambioDocumento)) + QStringLiteral(",\"subtotal\": ")
+              + cadena(numero(app, DeCentimos(subtotal)));
     QStringList lineas;
     const auto &imprimir = app.state<EstadoLineasImpresion>().LineasImprimir;
     for (qsizetype i = 1; i < imprimir.size(); ++i) {
         const LineaTicket &l = imprimir.at(i);
-        lineas << u'{' + QStringList{par(QStringLiteral("cantidad"), numero(app, l.Cantidad)),
-                                     par(QStringLiteral("precioUnitario"), numero(app, l.Punitario)),
-                                     par(QStringLiteral("descripcion"), l.Descripcion),
-                                     par(QStringLiteral("precio"), numero(app, l.Precio))}
-                                 .join(u',')
-                  + u'}';
+        lineas << QStringLiteral("{\"cantidad\":") + cadena(numero(app, l.Cantidad)) + QStringLiteral(",\"precioUnitario\": ")
+                      + cadena(numero(app, l.Punitario)) + QStringLiteral(",\"descripcion\":") + cadena(l.Descripcion)
+                      + QStringLiteral(",\"precio\": ") + cadena(numero(app, l.Precio)) + QStringLiteral(" }");
     }
-    partes << cadena(QStringLiteral("lineas")) + QStringLiteral(":[") + lineas.join(u',') + u']';
     QStringList fiscales;
     const auto &definiciones = app.state<TextosTicket>().DefinicionesTicket;
     for (size_t i = 0; i <= 5 && i < definiciones.size(); ++i)
         if (definiciones[i].Mostrar)
             fiscales << cadena(definiciones[i].Texto.trimmed());
-    partes << cadena(QStringLiteral("datos_fiscales")) + QStringLiteral(":[") + fiscales.join(u',') + u']';
-    partes << par(QStringLiteral("mensaje"), QStringLiteral("Gracias por su visita"));
+    QString cierre = QStringLiteral(",\"mensaje\": \"Gracias por su visita\"");
     if (LeeHuellaTicketBai(app, codigo)) {
         const auto &fc = app.state<EstadoFacturacionCertificada>();
         if (!fc.TicketBaiId.isEmpty())
-            partes << par(QStringLiteral("tbai_id"), fc.TicketBaiId) << par(QStringLiteral("tbai_qr"), fc.TicketBaiQr);
+            cierre += QStringLiteral(",\"tbai_id\":") + cadena(fc.TicketBaiId) + QStringLiteral(",\"tbai_qr\":")
+                      + cadena(fc.TicketBaiQr);
     }
-    return u'{' + partes.join(u',') + u'}';
+    return u'{' + cabeza + QStringLiteral(",\"iva\":{") + iva.join(u',') + QStringLiteral("},\"lineas\":[ ")
+           + lineas.join(QStringLiteral(" , ")) + QStringLiteral("],\"datos_fiscales\" :[") + fiscales.join(u',') + u']' + cierre
+           + QStringLiteral(" }");
 }
 
 } // namespace
@@ -175,6 +182,9 @@ bool GeneraFicheroReceverAnulacion(App &app, const QString &codigo, const QStrin
 
 bool GeneraFicheroRecever(App &app, const QString &codigo, const QString &qr)
 {
+    // Delivery notes, budgets and pro-formas have no electronic receipt.
+    if (codigo.startsWith(u'A') || codigo.startsWith(u'P') || codigo.startsWith(u'X'))
+        return false;
     // The receipt lists the lines as the printed document does: equal lines
     // folded into one where the till groups them.
     ordenarparaimprimir1(app);

@@ -31,9 +31,10 @@ QString TextoReceverPreparado(App &app, const QString &codigo, const QString &cl
 
 // The receipt file of the stored document `codigo`, already in the print
 // state, for the receipt code `qr`, its lines grouped as the printed
-// document groups them (ordenarparaimprimir1): a sale's or a copy's receipt (a taken
-// name waits a second for the next time's). False when the connector's
-// folder is not there. Throws db::DbError when it cannot write.
+// document groups them (ordenarparaimprimir1): a sale's or a copy's receipt
+// (a taken name waits a second for the next time's). False, with nothing
+// written, for a delivery note, a budget or a pro-forma (A, P, X), and when
+// the connector's folder is not there. Throws db::DbError when it cannot write.
 bool GeneraFicheroRecever(App &app, const QString &codigo, const QString &qr);
 
 // The electronic-receipt code stored with the customer of internal code

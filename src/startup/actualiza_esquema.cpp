@@ -253,11 +253,14 @@ bool CreaPerfilCocinaDefecto(App &app)
     // row lack it; a later upgrade leaves a bar's own choice alone.
     if (app.state<ParametrosCierre>().VersionBaseDatos >= kVersionPerfilCocinaDefecto)
         return true;
-    return PasoEsquema(app, QStringLiteral("ImpresorasRemotasPerfiles"), [](db::Connection &conn) {
-        const QString tabla = QStringLiteral("ImpresorasRemotasPerfiles");
-        db::applySchema(conn, {TablaDeclaradaEsquema(db::currentSchema(), tabla)});
-        db::addStartingRows(conn, tabla);
-    });
+    return PasoEsquema(
+        app, QStringLiteral("ImpresorasRemotasPerfiles"),
+        [](db::Connection &conn) {
+            const QString tabla = QStringLiteral("ImpresorasRemotasPerfiles");
+            db::applySchema(conn, {TablaDeclaradaEsquema(db::currentSchema(), tabla)});
+            db::addStartingRows(conn, tabla);
+        },
+        QStringLiteral("Error en ModificaEstrucuta de impresoras remotas "));
 }
 
 bool CreaCamposReservasPlano(App &app)

@@ -17,6 +17,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
+#include "state/rutas_opos.h"
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
@@ -186,6 +187,51 @@ TEST_P(PresenciaTest, ClockingInAndOutStoresTheMovementTheFlagAndTheSlip)
     EXPECT_EQ(u.TipoMovimiento, QStringLiteral("PAUSA"));
     // Found by code and name together: under another name, never clocked.
     EXPECT_TRUE(DameUltimoFichaje(app(), QStringLiteral("2"), QStringLiteral("LUISA")).Estado.isEmpty());
+}
+
+// The slip's road is chosen print-job name first, then raw name, then
+// port: a port name holding "OPOS" (with or without "TICKET") makes a job
+// file, the elements of the slip in order; one holding "TICKET" only is a
+// spooler job, which tells the spooler's notice when there is no such
+// printer.
+TEST_P(PresenciaTest, APrintJobOrRawNameWinsOverAPortName)
+{
+    const QString carpeta = t.folder().file(QStringLiteral("opos_ticket"));
+    QDir().mkpath(carpeta);
+    t->state<RutasOpos>().RutaOposTicket = carpeta;
+    const struct {
+        const char *puerto;
+        bool trabajo;
+    } casos[] = {{"COM7_OPOS", true}, {"COM7_OPOS_TICKET", true}, {"COM7_TICKET", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.puerto);
+        const QString puerto = QString::fromLatin1(c.puerto);
+        for (const QString &f : QDir(carpeta).entryList(QDir::Files))
+            QFile::remove(QDir(carpeta).filePath(f));
+        QFile(recibo).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        t->state<AjustesImpresoras>().PuertoTicket = puerto;
+        if (!c.trabajo)
+            test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), QStringLiteral("La impresora ") + puerto
+                                         + QStringLiteral(" no esta reconocida O DISPONIBLE"));
+        EXPECT_EQ(ImprimeReciboPresencia(app(), QStringLiteral("ENTRADA"), QStringLiteral("LUIS"),
+                                         QStringLiteral("PAUSA"), QString()),
+                  c.trabajo);
+        t.dialogs().verifyAllShown();
+        const QStringList trabajos = QDir(carpeta).entryList({QStringLiteral("Ticket_opos_*.txt")}, QDir::Files);
+        EXPECT_TRUE(impreso().isEmpty());
+        if (!c.trabajo) {
+            EXPECT_TRUE(trabajos.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(trabajos.size(), 1);
+        QFile f(QDir(carpeta).filePath(trabajos.first()));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray trabajo = f.readAll();
+        EXPECT_TRUE(trabajo.startsWith("LINEA#4#centrado#-")) << trabajo.toStdString();
+        EXPECT_TRUE(trabajo.contains("Control de presencia")) << trabajo.toStdString();
+        EXPECT_TRUE(trabajo.contains("Observaciones : ")) << trabajo.toStdString();
+        EXPECT_LT(trabajo.indexOf("ENTRADA"), trabajo.indexOf("LUIS"));
+    }
 }
 
 // On the PDF printer every other document uses, the slip is a PDF page of

@@ -1470,6 +1470,46 @@ TEST_P(AnulacionDocumentoTest, AnAnnulmentOfAnElectronicReceiptIsSentToTheConnec
     EXPECT_TRUE(escrito.contains("Caf\xe9 \\\"solo\\\" d'Ana"));
 }
 
+// The electronic receipt of a sale or a copy: the connector's line as it
+// lays it out, blanks included, the stored time to the second, the series
+// and number without leading zeros; a delivery note, a budget or a
+// pro-forma writes nothing, and neither does a till without the connector.
+TEST_P(AnulacionDocumentoTest, TheReceiptOfASaleIsTheConnectorsLine)
+{
+    const QString codigo = ticket(41);
+    c().execute(QStringLiteral("UPDATE VentasSinZeta SET Hora = ? WHERE Documento = ?"),
+                {QDateTime(QDate(2024, 3, 4), QTime(9, 30, 17)), codigo});
+    c().execute(QStringLiteral("UPDATE LineasVentasSinZeta SET Descripcion = ? WHERE Documento = ? AND Linea = 1"),
+                {QStringLiteral(" Café d'Ana"), codigo});
+    const QString entrada = t.folder().file(QStringLiteral("ConectorRecever/INPUT"));
+    ASSERT_TRUE(PreparaCopiaGuardada(t.app(), codigo, true));
+    EXPECT_FALSE(GeneraFicheroRecever(t.app(), codigo, QStringLiteral("QR7")));
+    EXPECT_FALSE(QDir(entrada).exists());
+
+    QDir().mkpath(t.folder().file(QStringLiteral("ConectorRecever")));
+    for (const char *otro : {"AA0000000000041", "PA0000000000041", "XA0000000000041"}) {
+        SCOPED_TRACE(otro);
+        EXPECT_FALSE(GeneraFicheroRecever(t.app(), QString::fromLatin1(otro), QStringLiteral("QR7")));
+        EXPECT_FALSE(QDir(entrada).exists());
+    }
+    const QString d = isServer() ? QStringLiteral(".") : QStringLiteral(",");
+    const QString esperado =
+        QStringLiteral("{\"tipo\":\"ticket\",\"qr\":\"QR7\",\"doc\":\"A41\",\"fecha\":\"04/03/2024 09:30:17\", "
+                       "\"total\": \"5@5\",\"recibido\":\"0\",\"cambio\":\"0\",\"subtotal\": \"5\",\"iva\":{\"10\":\"0@5\"},"
+                       "\"lineas\":[ {\"cantidad\":\"2\",\"precioUnitario\": \"1@5\",\"descripcion\":\" Café d'Ana\",\"precio\": \"3\" } , "
+                       "{\"cantidad\":\"1\",\"precioUnitario\": \"2@5\",\"descripcion\":\"Tostada\",\"precio\": \"2@5\" }],"
+                       "\"datos_fiscales\" :[],\"mensaje\": \"Gracias por su visita\" }")
+            .replace(u'@', d);
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+    ASSERT_TRUE(GeneraFicheroRecever(t.app(), codigo, QStringLiteral("QR7")));
+    t.dialogs().verifyAllShown();
+    const QStringList escritos = QDir(entrada).entryList(QDir::Files);
+    ASSERT_EQ(escritos.size(), 1);
+    QFile f(QDir(entrada).filePath(escritos.first()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(f.readAll()), esperado + QStringLiteral("\r\n"));
+}
+
 // "Recupera lineas doc": a stored ticket chosen by type and number, of the
 // open or a closed period, hands its lines over; one stored nowhere is told.
 TEST_P(AnulacionDocumentoTest, TheLinesOfAStoredDocumentAreHandedToTheSale)

@@ -17,6 +17,7 @@
 #include "support/texto_pdf.h"
 #include "ui/touch_button.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -84,6 +85,22 @@ TEST(ListadoVisor, PagesOfTwentyFiveLines)
     EXPECT_TRUE(visible(v.Command1));
     EXPECT_FALSE(visible(v.Command2));
     EXPECT_EQ(v.Hoja->Filas().at(0).texto, QStringLiteral("linea 1"));
+}
+
+// "Crear CSV" is never shown; ticked, the print and e-mail keys go, and
+// cleared they come back.
+TEST(ListadoVisor, TheHiddenCsvBoxTakesThePrintAndEmailKeysAway)
+{
+    test::TestApp t;
+    FrmVisualizarListado v(t.app(), PreparaListadoVisor(numeradas(3)));
+    EXPECT_EQ(v.Check1->text(), QStringLiteral("Crear CSV"));
+    EXPECT_FALSE(visible(v.Check1));
+    for (const bool marcada : {true, false, true, false}) {
+        v.Check1->setChecked(marcada);
+        EXPECT_EQ(visible(v.command4), !marcada);
+        EXPECT_EQ(visible(v.Command7), !marcada);
+        EXPECT_FALSE(visible(v.Check1));
+    }
 }
 
 TEST(ListadoVisor, BoldLinesAndUnicodeTextWithoutCodes)

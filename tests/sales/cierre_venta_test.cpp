@@ -539,8 +539,8 @@ TEST_P(CierreVentaScreen, TheReceiptAndItsCopiesPrintTheLinesBeforeTheDocumentsD
             ASSERT_TRUE(PreparaCopiaGuardada(t.app(), codigo, true));
             const QString recibo = TextoReceverPreparado(t.app(), codigo, QStringLiteral("C9"), std::nullopt);
             const QString cifra = QString::fromLatin1(caso.recibo);
-            EXPECT_TRUE(recibo.contains(QStringLiteral("\"total\":\"") + cifra + u'"')) << recibo.toStdString();
-            EXPECT_TRUE(recibo.contains(QStringLiteral("\"precio\":\"") + cifra + u'"')) << recibo.toStdString();
+            EXPECT_TRUE(recibo.contains(QStringLiteral("\"total\": \"") + cifra + u'"')) << recibo.toStdString();
+            EXPECT_TRUE(recibo.contains(QStringLiteral("\"precio\": \"") + cifra + u'"')) << recibo.toStdString();
         }
 }
 

@@ -526,6 +526,20 @@ TEST_P(ActualizaEsquemaTest, TheDefaultKitchenProfileIsAddedOnceWhereNoProfileHa
     EXPECT_FALSE(t.dayLog().contains(QStringLiteral("Error al actualizar"))) << t.dayLog().toStdString();
 }
 
+// A profiles table that cannot be brought to its layout (a view of that
+// name stands in its place) leaves the upgrade's own line in the day log
+// and the step failed; the start goes on.
+TEST_P(ActualizaEsquemaTest, AFailedKitchenProfilesUpgradeIsLogged)
+{
+    db().execute(QStringLiteral("DROP TABLE ImpresorasRemotasPerfiles"));
+    db().execute(QStringLiteral("CREATE VIEW ImpresorasRemotasPerfiles AS SELECT 2 AS Codigo"));
+    t->state<ParametrosCierre>().VersionBaseDatos = short(kVersionPerfilCocinaDefecto - 1);
+    EXPECT_FALSE(CreaPerfilCocinaDefecto(t.app()));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error en ModificaEstrucuta de impresoras remotas ")))
+        << t.dayLog().toStdString();
+    db().execute(QStringLiteral("DROP VIEW ImpresorasRemotasPerfiles"));
+}
+
 // A version-49 database kept the kitchen-screen rows' table number as a
 // number and their article code at 20 characters: the upgrade keeps each
 // stored number as its text, takes a text table number and the wider code,
