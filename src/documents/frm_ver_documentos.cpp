@@ -119,21 +119,70 @@ void ModeloVerDocumentos::carga(QList<FilaDocumentoSinCierre> lineas)
     endResetModel();
 }
 
-QString ModeloVerDocumentos::textoConNombres(int fila, int columna, QHash<QString, QString> &nombres) const
+std::vector<ModeloVerDocumentos::CeldasUnidas> ModeloVerDocumentos::celdasIguales() const
 {
     using F = FrmVerDocumentos;
-    if ((columna != F::ColOperador && columna != F::ColMesa) || fila < 0 || size_t(fila) >= m_filas.size())
-        return texto(fila, columna);
-    const Fila &r = m_filas[size_t(fila)];
-    if (r.linea < 0 || r.total)
-        return texto(fila, columna);
-    const FilaDocumentoSinCierre &l = m_lineas.at(r.linea);
-    const QString clave = (columna == F::ColOperador ? QStringLiteral("O") : QStringLiteral("M"))
-                          + (columna == F::ColOperador ? l.OperLinea : l.Mesa);
-    auto it = nombres.constFind(clave);
-    if (it == nombres.cend())
-        it = nombres.insert(clave, texto(fila, columna));
-    return *it;
+    std::vector<CeldasUnidas> uniones;
+    const int filas = int(m_filas.size());
+    // The line a row shows; none on the title and total rows, whose cells
+    // in these columns are never joined (the title row stays hidden, a
+    // total row's are empty).
+    const auto lineaDe = [&](int f) -> const FilaDocumentoSinCierre * {
+        const Fila &r = m_filas[size_t(f)];
+        return r.linea < 0 || r.total ? nullptr : &m_lineas.at(r.linea);
+    };
+    for (const int col : {F::ColDocumento, F::ColFecha, F::ColHora, F::ColOperador, F::ColMesa}) {
+        // The names of the codes met in this column, and the last one asked.
+        QHash<QString, QString> nombres;
+        QString ultimoCodigo, ultimoNombre;
+        bool hayUltimo = false;
+        const auto nombre = [&](int f, const QString &codigo) -> const QString & {
+            if (!hayUltimo || codigo != ultimoCodigo) {
+                auto it = nombres.constFind(codigo);
+                if (it == nombres.cend())
+                    it = nombres.insert(codigo, texto(f, col));
+                ultimoCodigo = codigo;
+                ultimoNombre = *it;
+                hayUltimo = true;
+            }
+            return ultimoNombre;
+        };
+        const auto textosIguales = [&](int f) {
+            const QString t = texto(f, col);
+            return !t.isEmpty() && t == texto(f - 1, col);
+        };
+        // Whether row f's cell shows the non-empty text of the one above,
+        // in the same document.
+        const auto igualQueArriba = [&](int f) {
+            const FilaDocumentoSinCierre *arriba = lineaDe(f - 1);
+            const FilaDocumentoSinCierre *l = lineaDe(f);
+            if (!arriba || !l || arriba->Documento != l->Documento)
+                return false;
+            switch (col) {
+            case F::ColDocumento: return !l->Documento.isEmpty();
+            case F::ColFecha: return arriba->Fecha == l->Fecha ? l->Fecha.isValid() : textosIguales(f);
+            case F::ColHora: return arriba->Hora == l->Hora ? l->Hora.isValid() : textosIguales(f);
+            default: {
+                const QString &codigoArriba = col == F::ColOperador ? arriba->OperLinea : arriba->Mesa;
+                const QString &codigo = col == F::ColOperador ? l->OperLinea : l->Mesa;
+                if (codigoArriba == codigo)
+                    return !nombre(f, codigo).isEmpty();
+                const QString deArriba = nombre(f - 1, codigoArriba);
+                const QString &propio = nombre(f, codigo);
+                return !propio.isEmpty() && propio == deArriba;
+            }
+            }
+        };
+        int inicio = 1;
+        for (int f = 2; f <= filas; ++f) {
+            if (f < filas && igualQueArriba(f))
+                continue;
+            if (f - inicio > 1)
+                uniones.push_back({inicio, col, f - inicio});
+            inicio = f;
+        }
+    }
+    return uniones;
 }
 
 QString ModeloVerDocumentos::texto(int fila, int columna) const
@@ -264,26 +313,8 @@ void RejillaVerDocumentos::scrollToCell(int fila, int columna)
 void RejillaVerDocumentos::uneCeldasIguales()
 {
     clearSpans();
-    using F = FrmVerDocumentos;
-    const int filas = m_modelo->rowCount();
-    QHash<QString, QString> nombres;
-    QList<QString> documentos(filas);
-    for (int f = 1; f < filas; ++f)
-        documentos[f] = m_modelo->texto(f, F::ColDocumento);
-    for (const int col : {F::ColDocumento, F::ColFecha, F::ColHora, F::ColOperador, F::ColMesa}) {
-        int inicio = 1;
-        QString anterior = filas > 1 ? m_modelo->textoConNombres(1, col, nombres) : QString();
-        for (int f = 2; f <= filas; ++f) {
-            const QString texto = f < filas ? m_modelo->textoConNombres(f, col, nombres) : QString();
-            const bool sigue = f < filas && !texto.isEmpty() && texto == anterior && documentos[f] == documentos[f - 1];
-            anterior = texto;
-            if (sigue)
-                continue;
-            if (f - inicio > 1)
-                setSpan(inicio, col, f - inicio, 1);
-            inicio = f;
-        }
-    }
+    for (const auto &u : m_modelo->celdasIguales())
+        setSpan(u.fila, u.columna, u.filas, 1);
 }
 
 // The keys, lists and grids of the screen.
