@@ -46,6 +46,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 namespace tpv {
@@ -119,10 +120,42 @@ void ModeloVerDocumentos::carga(QList<FilaDocumentoSinCierre> lineas)
     endResetModel();
 }
 
+namespace {
+
+// The names of the codes met in one column, each looked up once, and the
+// last one asked (a document's lines repeat it).
+class NombresPorCodigo
+{
+public:
+    template <typename Busca>
+    const QString &nombre(const QString &codigo, Busca busca)
+    {
+        if (!m_hayUltimo || codigo != m_ultimoCodigo) {
+            auto it = m_nombres.constFind(codigo);
+            if (it == m_nombres.cend())
+                it = m_nombres.insert(codigo, busca());
+            m_ultimoCodigo = codigo;
+            m_ultimoNombre = *it;
+            m_hayUltimo = true;
+        }
+        return m_ultimoNombre;
+    }
+
+private:
+    QHash<QString, QString> m_nombres;
+    QString m_ultimoCodigo, m_ultimoNombre;
+    bool m_hayUltimo = false;
+};
+
+} // namespace
+
 std::vector<ModeloVerDocumentos::CeldasUnidas> ModeloVerDocumentos::celdasIguales() const
 {
     using F = FrmVerDocumentos;
+    constexpr int kUnidas[] = {F::ColDocumento, F::ColFecha, F::ColHora, F::ColOperador, F::ColMesa};
+    constexpr int kNumUnidas = int(std::size(kUnidas));
     std::vector<CeldasUnidas> uniones;
+    uniones.reserve(size_t(m_lineas.size()));
     const int filas = int(m_filas.size());
     // The line a row shows; none on the title and total rows, whose cells
     // in these columns are never joined (the title row stays hidden, a
@@ -131,55 +164,46 @@ std::vector<ModeloVerDocumentos::CeldasUnidas> ModeloVerDocumentos::celdasIguale
         const Fila &r = m_filas[size_t(f)];
         return r.linea < 0 || r.total ? nullptr : &m_lineas.at(r.linea);
     };
-    for (const int col : {F::ColDocumento, F::ColFecha, F::ColHora, F::ColOperador, F::ColMesa}) {
-        // The names of the codes met in this column, and the last one asked.
-        QHash<QString, QString> nombres;
-        QString ultimoCodigo, ultimoNombre;
-        bool hayUltimo = false;
-        const auto nombre = [&](int f, const QString &codigo) -> const QString & {
-            if (!hayUltimo || codigo != ultimoCodigo) {
-                auto it = nombres.constFind(codigo);
-                if (it == nombres.cend())
-                    it = nombres.insert(codigo, texto(f, col));
-                ultimoCodigo = codigo;
-                ultimoNombre = *it;
-                hayUltimo = true;
-            }
-            return ultimoNombre;
-        };
-        const auto textosIguales = [&](int f) {
-            const QString t = texto(f, col);
-            return !t.isEmpty() && t == texto(f - 1, col);
-        };
-        // Whether row f's cell shows the non-empty text of the one above,
-        // in the same document.
-        const auto igualQueArriba = [&](int f) {
-            const FilaDocumentoSinCierre *arriba = lineaDe(f - 1);
-            const FilaDocumentoSinCierre *l = lineaDe(f);
-            if (!arriba || !l || arriba->Documento != l->Documento)
-                return false;
-            switch (col) {
-            case F::ColDocumento: return !l->Documento.isEmpty();
-            case F::ColFecha: return arriba->Fecha == l->Fecha ? l->Fecha.isValid() : textosIguales(f);
-            case F::ColHora: return arriba->Hora == l->Hora ? l->Hora.isValid() : textosIguales(f);
-            default: {
-                const QString &codigoArriba = col == F::ColOperador ? arriba->OperLinea : arriba->Mesa;
-                const QString &codigo = col == F::ColOperador ? l->OperLinea : l->Mesa;
-                if (codigoArriba == codigo)
-                    return !nombre(f, codigo).isEmpty();
-                const QString deArriba = nombre(f - 1, codigoArriba);
-                const QString &propio = nombre(f, codigo);
-                return !propio.isEmpty() && propio == deArriba;
-            }
-            }
-        };
-        int inicio = 1;
-        for (int f = 2; f <= filas; ++f) {
-            if (f < filas && igualQueArriba(f))
+    NombresPorCodigo operadores, mesas;
+    const auto nombre = [&](int f, int col, const QString &codigo) -> const QString & {
+        return (col == F::ColOperador ? operadores : mesas).nombre(codigo, [&] { return texto(f, col); });
+    };
+    const auto textosIguales = [&](int f, int col) {
+        const QString t = texto(f, col);
+        return !t.isEmpty() && t == texto(f - 1, col);
+    };
+    // Whether row f's cell in `col` shows the non-empty text of the one
+    // above, both lines of one document.
+    const auto igualQueArriba = [&](int f, int col, const FilaDocumentoSinCierre &arriba,
+                                    const FilaDocumentoSinCierre &l) {
+        switch (col) {
+        case F::ColDocumento: return !l.Documento.isEmpty();
+        case F::ColFecha: return arriba.Fecha == l.Fecha ? l.Fecha.isValid() : textosIguales(f, col);
+        case F::ColHora: return arriba.Hora == l.Hora ? l.Hora.isValid() : textosIguales(f, col);
+        default: {
+            const QString &codigoArriba = col == F::ColOperador ? arriba.OperLinea : arriba.Mesa;
+            const QString &codigo = col == F::ColOperador ? l.OperLinea : l.Mesa;
+            if (codigoArriba == codigo)
+                return !nombre(f, col, codigo).isEmpty();
+            const QString deArriba = nombre(f - 1, col, codigoArriba);
+            const QString &propio = nombre(f, col, codigo);
+            return !propio.isEmpty() && propio == deArriba;
+        }
+        }
+    };
+    // One walk down the rows, every column's run at once.
+    int inicio[kNumUnidas];
+    std::fill(std::begin(inicio), std::end(inicio), 1);
+    for (int f = 2; f <= filas; ++f) {
+        const FilaDocumentoSinCierre *arriba = lineaDe(f - 1);
+        const FilaDocumentoSinCierre *l = f < filas ? lineaDe(f) : nullptr;
+        const bool mismoDocumento = arriba && l && arriba->Documento == l->Documento;
+        for (int k = 0; k < kNumUnidas; ++k) {
+            if (mismoDocumento && igualQueArriba(f, kUnidas[k], *arriba, *l))
                 continue;
-            if (f - inicio > 1)
-                uniones.push_back({inicio, col, f - inicio});
-            inicio = f;
+            if (f - inicio[k] > 1)
+                uniones.push_back({inicio[k], kUnidas[k], f - inicio[k]});
+            inicio[k] = f;
         }
     }
     return uniones;
