@@ -43,6 +43,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -90,9 +91,15 @@ void ModeloVerDocumentos::carga(QList<FilaDocumentoSinCierre> lineas)
     m_filas.clear();
     m_filas.reserve(size_t(m_lineas.size()) * 5 / 4 + 2);
     m_filas.push_back({-1, false, 0, {}});
-    // The line rows read so far of each document, for the mark of the
-    // documents that a later one annuls.
+    // The documents some line annuls (a month has a handful) and the line
+    // rows read so far of each, for their mark once a later one annuls
+    // them.
+    QSet<QString> anulados;
+    for (const FilaDocumentoSinCierre &f : std::as_const(m_lineas))
+        if (f.DocumentoAnula != u"0")
+            anulados.insert(f.DocumentoAnula);
     QHash<QString, std::vector<int>> filasDe;
+    std::vector<int> *filasDelDocumento = nullptr;
     int inicio = 0;
     for (int i = 0; i < int(m_lineas.size()); ++i) {
         const FilaDocumentoSinCierre &f = m_lineas.at(i);
@@ -100,6 +107,8 @@ void ModeloVerDocumentos::carga(QList<FilaDocumentoSinCierre> lineas)
             m_filas.push_back({inicio, true, 0, {}});
             inicio = i;
         }
+        if (i == 0 || f.Documento != m_lineas.at(i - 1).Documento)
+            filasDelDocumento = anulados.contains(f.Documento) ? &filasDe[f.Documento] : nullptr;
         QString marca;
         if (f.FormaPago.compare(u"CON", Qt::CaseInsensitive) != 0) {
             marca = QStringLiteral("NOCONTADO");
@@ -112,7 +121,8 @@ void ModeloVerDocumentos::carga(QList<FilaDocumentoSinCierre> lineas)
                 for (int r : *anulado)
                     m_filas[size_t(r)].marca = QStringLiteral("ANULADO");
         }
-        filasDe[f.Documento].push_back(int(m_filas.size()));
+        if (filasDelDocumento)
+            filasDelDocumento->push_back(int(m_filas.size()));
         m_filas.push_back({i, false, '0', marca});
     }
     if (!m_lineas.isEmpty())
