@@ -37,6 +37,13 @@ struct FilaDocumentoSinCierre {
     QString OperLinea;
 };
 
+} // namespace tpv
+
+// Its fields move as bytes: a month's list grows without moving each line.
+Q_DECLARE_TYPEINFO(tpv::FilaDocumentoSinCierre, Q_RELOCATABLE_TYPE);
+
+namespace tpv {
+
 // The lines of the open-period documents, in date, time, document and line
 // order; a header without lines is not listed. `caja` "TODAS" lists every
 // till (type X included); a till number lists that till without type X.

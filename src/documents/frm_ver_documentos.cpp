@@ -43,9 +43,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableWidget>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 namespace tpv {
@@ -89,9 +91,15 @@ void ModeloVerDocumentos::carga(QList<FilaDocumentoSinCierre> lineas)
     m_filas.clear();
     m_filas.reserve(size_t(m_lineas.size()) * 5 / 4 + 2);
     m_filas.push_back({-1, false, 0, {}});
-    // The line rows read so far of each document, for the mark of the
-    // documents that a later one annuls.
+    // The documents some line annuls (a month has a handful) and the line
+    // rows read so far of each, for their mark once a later one annuls
+    // them.
+    QSet<QString> anulados;
+    for (const FilaDocumentoSinCierre &f : std::as_const(m_lineas))
+        if (f.DocumentoAnula != u"0")
+            anulados.insert(f.DocumentoAnula);
     QHash<QString, std::vector<int>> filasDe;
+    std::vector<int> *filasDelDocumento = nullptr;
     int inicio = 0;
     for (int i = 0; i < int(m_lineas.size()); ++i) {
         const FilaDocumentoSinCierre &f = m_lineas.at(i);
@@ -99,6 +107,8 @@ void ModeloVerDocumentos::carga(QList<FilaDocumentoSinCierre> lineas)
             m_filas.push_back({inicio, true, 0, {}});
             inicio = i;
         }
+        if (i == 0 || f.Documento != m_lineas.at(i - 1).Documento)
+            filasDelDocumento = anulados.contains(f.Documento) ? &filasDe[f.Documento] : nullptr;
         QString marca;
         if (f.FormaPago.compare(u"CON", Qt::CaseInsensitive) != 0) {
             marca = QStringLiteral("NOCONTADO");
@@ -111,7 +121,8 @@ void ModeloVerDocumentos::carga(QList<FilaDocumentoSinCierre> lineas)
                 for (int r : *anulado)
                     m_filas[size_t(r)].marca = QStringLiteral("ANULADO");
         }
-        filasDe[f.Documento].push_back(int(m_filas.size()));
+        if (filasDelDocumento)
+            filasDelDocumento->push_back(int(m_filas.size()));
         m_filas.push_back({i, false, '0', marca});
     }
     if (!m_lineas.isEmpty())
@@ -119,21 +130,93 @@ void ModeloVerDocumentos::carga(QList<FilaDocumentoSinCierre> lineas)
     endResetModel();
 }
 
-QString ModeloVerDocumentos::textoConNombres(int fila, int columna, QHash<QString, QString> &nombres) const
+namespace {
+
+// The names of the codes met in one column, each looked up once, and the
+// last one asked (a document's lines repeat it).
+class NombresPorCodigo
+{
+public:
+    template <typename Busca>
+    const QString &nombre(const QString &codigo, Busca busca)
+    {
+        if (!m_hayUltimo || codigo != m_ultimoCodigo) {
+            auto it = m_nombres.constFind(codigo);
+            if (it == m_nombres.cend())
+                it = m_nombres.insert(codigo, busca());
+            m_ultimoCodigo = codigo;
+            m_ultimoNombre = *it;
+            m_hayUltimo = true;
+        }
+        return m_ultimoNombre;
+    }
+
+private:
+    QHash<QString, QString> m_nombres;
+    QString m_ultimoCodigo, m_ultimoNombre;
+    bool m_hayUltimo = false;
+};
+
+} // namespace
+
+std::vector<ModeloVerDocumentos::CeldasUnidas> ModeloVerDocumentos::celdasIguales() const
 {
     using F = FrmVerDocumentos;
-    if ((columna != F::ColOperador && columna != F::ColMesa) || fila < 0 || size_t(fila) >= m_filas.size())
-        return texto(fila, columna);
-    const Fila &r = m_filas[size_t(fila)];
-    if (r.linea < 0 || r.total)
-        return texto(fila, columna);
-    const FilaDocumentoSinCierre &l = m_lineas.at(r.linea);
-    const QString clave = (columna == F::ColOperador ? QStringLiteral("O") : QStringLiteral("M"))
-                          + (columna == F::ColOperador ? l.OperLinea : l.Mesa);
-    auto it = nombres.constFind(clave);
-    if (it == nombres.cend())
-        it = nombres.insert(clave, texto(fila, columna));
-    return *it;
+    constexpr int kUnidas[] = {F::ColDocumento, F::ColFecha, F::ColHora, F::ColOperador, F::ColMesa};
+    constexpr int kNumUnidas = int(std::size(kUnidas));
+    std::vector<CeldasUnidas> uniones;
+    uniones.reserve(size_t(m_lineas.size()));
+    const int filas = int(m_filas.size());
+    // The line a row shows; none on the title and total rows, whose cells
+    // in these columns are never joined (the title row stays hidden, a
+    // total row's are empty).
+    const auto lineaDe = [&](int f) -> const FilaDocumentoSinCierre * {
+        const Fila &r = m_filas[size_t(f)];
+        return r.linea < 0 || r.total ? nullptr : &m_lineas.at(r.linea);
+    };
+    NombresPorCodigo operadores, mesas;
+    const auto nombre = [&](int f, int col, const QString &codigo) -> const QString & {
+        return (col == F::ColOperador ? operadores : mesas).nombre(codigo, [&] { return texto(f, col); });
+    };
+    const auto textosIguales = [&](int f, int col) {
+        const QString t = texto(f, col);
+        return !t.isEmpty() && t == texto(f - 1, col);
+    };
+    // Whether row f's cell in `col` shows the non-empty text of the one
+    // above, both lines of one document.
+    const auto igualQueArriba = [&](int f, int col, const FilaDocumentoSinCierre &arriba,
+                                    const FilaDocumentoSinCierre &l) {
+        switch (col) {
+        case F::ColDocumento: return !l.Documento.isEmpty();
+        case F::ColFecha: return arriba.Fecha == l.Fecha ? l.Fecha.isValid() : textosIguales(f, col);
+        case F::ColHora: return arriba.Hora == l.Hora ? l.Hora.isValid() : textosIguales(f, col);
+        default: {
+            const QString &codigoArriba = col == F::ColOperador ? arriba.OperLinea : arriba.Mesa;
+            const QString &codigo = col == F::ColOperador ? l.OperLinea : l.Mesa;
+            if (codigoArriba == codigo)
+                return !nombre(f, col, codigo).isEmpty();
+            const QString deArriba = nombre(f - 1, col, codigoArriba);
+            const QString &propio = nombre(f, col, codigo);
+            return !propio.isEmpty() && propio == deArriba;
+        }
+        }
+    };
+    // One walk down the rows, every column's run at once.
+    int inicio[kNumUnidas];
+    std::fill(std::begin(inicio), std::end(inicio), 1);
+    for (int f = 2; f <= filas; ++f) {
+        const FilaDocumentoSinCierre *arriba = lineaDe(f - 1);
+        const FilaDocumentoSinCierre *l = f < filas ? lineaDe(f) : nullptr;
+        const bool mismoDocumento = arriba && l && arriba->Documento == l->Documento;
+        for (int k = 0; k < kNumUnidas; ++k) {
+            if (mismoDocumento && igualQueArriba(f, kUnidas[k], *arriba, *l))
+                continue;
+            if (f - inicio[k] > 1)
+                uniones.push_back({inicio[k], kUnidas[k], f - inicio[k]});
+            inicio[k] = f;
+        }
+    }
+    return uniones;
 }
 
 QString ModeloVerDocumentos::texto(int fila, int columna) const
@@ -264,26 +347,8 @@ void RejillaVerDocumentos::scrollToCell(int fila, int columna)
 void RejillaVerDocumentos::uneCeldasIguales()
 {
     clearSpans();
-    using F = FrmVerDocumentos;
-    const int filas = m_modelo->rowCount();
-    QHash<QString, QString> nombres;
-    QList<QString> documentos(filas);
-    for (int f = 1; f < filas; ++f)
-        documentos[f] = m_modelo->texto(f, F::ColDocumento);
-    for (const int col : {F::ColDocumento, F::ColFecha, F::ColHora, F::ColOperador, F::ColMesa}) {
-        int inicio = 1;
-        QString anterior = filas > 1 ? m_modelo->textoConNombres(1, col, nombres) : QString();
-        for (int f = 2; f <= filas; ++f) {
-            const QString texto = f < filas ? m_modelo->textoConNombres(f, col, nombres) : QString();
-            const bool sigue = f < filas && !texto.isEmpty() && texto == anterior && documentos[f] == documentos[f - 1];
-            anterior = texto;
-            if (sigue)
-                continue;
-            if (f - inicio > 1)
-                setSpan(inicio, col, f - inicio, 1);
-            inicio = f;
-        }
-    }
+    for (const auto &u : m_modelo->celdasIguales())
+        setSpan(u.fila, u.columna, u.filas, 1);
 }
 
 // The keys, lists and grids of the screen.

@@ -5,7 +5,6 @@
 
 #include <QAbstractTableModel>
 #include <QDialog>
-#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QTableView>
@@ -29,10 +28,19 @@ public:
     void vacia();
 
     QString texto(int fila, int columna) const;
-    // texto() of a line row's operator or table, each name looked up once
-    // in `nombres` for the rows that follow (a month's grid has thousands
-    // of rows and a handful of names).
-    QString textoConNombres(int fila, int columna, QHash<QString, QString> &nombres) const;
+    // A run of `filas` cells one under another from (fila, columna) that
+    // show one text.
+    struct CeldasUnidas {
+        int fila;
+        int columna;
+        int filas;
+    };
+    // The runs of equal, non-empty texts in the columns of a document's
+    // code, date, time, operator and table, never across two documents.
+    // Equal stored values show equal texts, so only where they differ are
+    // the texts formatted; each name is looked up once per code (a month's
+    // grid has hundreds of thousands of rows and a handful of names).
+    std::vector<CeldasUnidas> celdasIguales() const;
     // The mark of a line row and whether it was changed here.
     void ponMarca(int fila, const QString &marca, bool cambiada);
 

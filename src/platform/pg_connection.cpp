@@ -909,14 +909,17 @@ NumberedSql numberParameters(const QString &sql)
     out.text.reserve(sql.size() + 16);
     const qsizetype n = sql.size();
     qsizetype i = 0;
+    // The text from `copiado` on is copied as one piece at the next mark
+    // or at the end, not character by character.
+    qsizetype copiado = 0;
     while (i < n) {
         const QChar c = sql.at(i);
         const QChar next = i + 1 < n ? sql.at(i + 1) : QChar();
-        const qsizetype start = i;
         if (c == u'?') {
+            out.text += QStringView(sql).mid(copiado, i - copiado);
             out.text += u'$';
             out.text += QString::number(++out.parameterCount);
-            ++i;
+            copiado = ++i;
             continue;
         }
         if (c == u'\'') {
@@ -937,8 +940,8 @@ NumberedSql numberParameters(const QString &sql)
         } else {
             ++i;
         }
-        out.text += QStringView(sql).mid(start, i - start);
     }
+    out.text += QStringView(sql).mid(copiado);
     return out;
 }
 

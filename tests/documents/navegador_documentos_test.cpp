@@ -521,6 +521,51 @@ TEST_P(NavegadorDocumentosTest, TheGridIsAViewOverTheRowsRead)
     }
 }
 
+// Within one document, neighbours whose operators show one name are joined
+// (two codes of one name too), a different name breaks the run and an
+// empty one is never joined; the document's own cells span all its lines.
+TEST_P(NavegadorDocumentosTest, EqualCellsAreJoinedByWhatTheyShow)
+{
+    const QString doc = ticket(41);
+    // Six lines in one document: those of two more tickets moved into it.
+    for (const int otro : {42, 43})
+        c().execute(QStringLiteral("UPDATE LineasVentasSinZeta SET Documento = ?, Linea = Linea + ? WHERE Documento = ?"),
+                    {doc, (otro - 41) * 2, ticket(otro)});
+    for (const auto &[codigo, nombre] : {std::pair{"71", "Pepa"}, {"72", "Pepa"}, {"73", "Luis"}, {"74", ""}})
+        c().execute(QStringLiteral("INSERT INTO Operadores (Codigo, Nombre) VALUES (?, ?)"),
+                    {QString::fromUtf8(codigo), QString::fromUtf8(nombre)});
+    const char *const operadores[] = {"71", "72", "72", "73", "74", "74"};
+    for (int linea = 1; linea <= 6; ++linea)
+        c().execute(QStringLiteral("UPDATE LineasVentasSinZeta SET Operador = ? WHERE Documento = ? AND Linea = ?"),
+                    {QString::fromUtf8(operadores[linea - 1]), doc, linea});
+    const QString siguiente = ticket(44);
+
+    FrmVerDocumentos b(t.app());
+    ASSERT_EQ(b.MshVerDatos->rowCount(), 1 + 7 + 3);
+    EXPECT_EQ(columna(b, FrmVerDocumentos::ColOperador), QStringLiteral("Pepa|Pepa|Pepa|Luis||||ANA|ANA|"));
+    using F = FrmVerDocumentos;
+    const auto unidas = [&](int col) {
+        QStringList r;
+        for (int f = 1; f < b.MshVerDatos->rowCount(); ++f)
+            r << QString::number(b.MshVerDatos->rowSpan(f, col));
+        return r.join(QString());
+    };
+    const struct {
+        int columna;
+        const char *esperadas;
+    } casos[] = {
+        {F::ColDocumento, "6666661221"},
+        {F::ColFecha, "6666661221"},
+        {F::ColHora, "6666661221"},
+        {F::ColMesa, "6666661221"},
+        {F::ColOperador, "3331111221"},
+        {F::ColDescripcion, "1111111111"},
+    };
+    for (const auto &caso : casos)
+        EXPECT_EQ(unidas(caso.columna), QString::fromUtf8(caso.esperadas)) << caso.columna;
+    EXPECT_EQ(b.MshVerDatos->texto(8, F::ColDocumento), siguiente);
+}
+
 TEST_P(NavegadorDocumentosTest, SavingFromThePanelCorrectsTheSelectedDocumentOnly)
 {
     const QString doc = ticket(13);
