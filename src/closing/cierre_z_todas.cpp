@@ -78,6 +78,7 @@ void CierraTodasCajasZ(App &app, const PeticionCierreTodasZ &peticion,
         datos.Test = peticion.Test;
         datos.ModoContarDinero = peticion.ModoContarDinero;
         datos.TodasCajas = true;
+        datos.EtapaCierre = peticion.EtapaCierre;
         const CierreCajaZHecho hecho = CierraCajaZ(app, datos, resumen);
         if (hecho.Hecho)
             resumen.clear();

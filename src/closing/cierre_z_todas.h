@@ -40,6 +40,8 @@ struct PeticionCierreTodasZ {
     bool ModoContarDinero = false;
     QDateTime Inicio;          // the session start of a till whose session row has none
     QDate FechaPantalla;       // the day the closing screen was opened on
+    // Each till's transaction reports its stages here, as a single till's does.
+    std::function<void(int)> EtapaCierre;
 };
 
 // Closes every till with sales in turn, each in its own transaction, taking

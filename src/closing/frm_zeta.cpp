@@ -725,6 +725,14 @@ void FrmZeta::Command1_Click()
         }
     }
     bool cerrado = false;
+    // The busy pointer and the stage reached while a closing runs; each
+    // stage shows the pointer again, as a line of the day log drops it.
+    const auto etapaCierre = [this](int valor) {
+        if (!QGuiApplication::overrideCursor())
+            PonPunteroEspera();
+        ProgressBar1->show();
+        ProgressBar1->setValue(valor);
+    };
     if (CajaElegidaZeta == kTodasCajas) {
         // Every till with sales closes in turn; the computer withdraws what
         // each should hold.
@@ -737,7 +745,17 @@ void FrmZeta::Command1_Click()
         peticion.ModoContarDinero = ModoContarDinero;
         peticion.Inicio = inicio;
         peticion.FechaPantalla = fechaEtiqueta(LblFecha->text());
-        CierraTodasCajasZ(m_app, peticion, [&](const CierreCajaZHecho &hecho) { cerrado = TrasCierre(hecho) || cerrado; });
+        peticion.EtapaCierre = etapaCierre;
+        // The summary of all tills is made under the busy pointer; each
+        // till's outcome is shown with the default arrow back.
+        PonPunteroEspera();
+        CierraTodasCajasZ(m_app, peticion, [&](const CierreCajaZHecho &hecho) {
+            PonPunteroNormal();
+            ProgressBar1->hide();
+            cerrado = TrasCierre(hecho) || cerrado;
+        });
+        PonPunteroNormal();
+        ProgressBar1->hide();
         if (test)
             Aviso(m_app, QStringLiteral("Cierre en test concluido"));
     } else {
@@ -756,13 +774,7 @@ void FrmZeta::Command1_Click()
             datos.DesgloseContado = conteo;
         datos.Test = test;
         datos.ModoContarDinero = ModoContarDinero;
-        // The busy pointer and the stage reached while the closing runs; each
-        // stage shows the pointer again, as a line of the day log drops it.
-        datos.EtapaCierre = [this](int valor) {
-            if (!QGuiApplication::overrideCursor())
-                PonPunteroEspera();
-            ProgressBar1->setValue(valor);
-        };
+        datos.EtapaCierre = etapaCierre;
         ProgressBar1->show();
         PonPunteroEspera();
         const CierreCajaZHecho hecho = CierraCajaZ(m_app, datos, {}, cajaTerminal);

@@ -1314,15 +1314,31 @@ TEST_P(CierresScreen, AllTillsCloseInTurnAfterTheirSummary)
     EXPECT_EQ(z.MSHCuadre->item(0, 1)->text(), z.Total->item(0, 1)->text());
     sesionAbierta();
     QStringList primero;
+    // Each till's transaction runs through its stages, and its report is
+    // shown with the default arrow back.
+    QList<int> etapas;
+    QList<bool> espera;
+    const auto visto = [&] {
+        etapas << z.ProgressBar1->value();
+        espera << (QGuiApplication::overrideCursor() != nullptr);
+    };
     t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), [&](QDialog &d) {
+        visto();
         primero << static_cast<FrmVisualizarListado &>(d).TextosVisor();
         d.accept();
     });
     QString aviso1, aviso2;
     mensaje(&aviso1);
-    t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), ScriptedDialogs::accept());
+    t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), [&](QDialog &d) {
+        visto();
+        d.accept();
+    });
     mensaje(&aviso2);
     z.Command1->click();
+    EXPECT_EQ(etapas, QList<int>({100, 100}));
+    EXPECT_EQ(espera, QList<bool>({false, false}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(z.ProgressBar1->isVisible());
     ASSERT_FALSE(primero.isEmpty());
     EXPECT_EQ(primero[0].trimmed(), QStringLiteral("Agupacion de todas las cajas"));
     EXPECT_TRUE(primero.join(u'\n').contains(QStringLiteral("150,50")));  // every document but delivery notes

@@ -13,6 +13,7 @@
 #include "closing/frm_zeta.h"
 #include "closing/frm_zeta_ciega.h"
 #include "closing/ventas_cajas.h"
+#include "backoffice/listados.h"
 #include "core/data_environment.h"
 #include "core/mensajes.h"
 #include "core/sistema.h"
@@ -30,6 +31,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -121,6 +123,46 @@ TEST_P(RecorridoZetasEnMotores, TheOtherKeysOfTheClosingAndTheBlindClosingInColu
              // Nothing was closed.
              EXPECT_EQ(n("SELECT COUNT(*) AS n FROM VentasSinZeta"), 2);
              EXPECT_EQ(n("SELECT COUNT(*) AS n FROM Zetas"), 0);
+         }},
+        {"el cierre en prueba de todas las cajas, con su resumen delante del informe de cada caja",
+         [&] {
+             app->state<DataEnvironment>().Connection1().execute(
+                 QStringLiteral("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('98', 'TERRAZA')"));
+             QStringList informe;
+             int etapa = -1;
+             bool ocupado = true;
+             abreCierre("1234", QStringLiteral("FrmZeta"), [&](QDialog &d) {
+                 auto &z = static_cast<FrmZeta &>(d);
+                 const int todas = z.Cajas->findText(QStringLiteral("Todas Cajas"));
+                 ASSERT_GE(todas, 0);
+                 z.Cajas->setCurrentIndex(todas);
+                 ASSERT_EQ(z.LblNZeta->text(), QStringLiteral("Cierre de todas las cajas"));
+                 pulsa(z.btntest);
+                 ASSERT_TRUE(z.ModoTest());
+                 // The till without sales is not closed; the one with sales
+                 // shows its report after the summary, with the busy pointer
+                 // gone and its stages run through.
+                 esperaMensaje(QStringLiteral("Cierre en test concluido"));
+                 espera(QStringLiteral("FrmVisualizarListado"), [&](QDialog &v) {
+                     informe = static_cast<FrmVisualizarListado &>(v).TextosVisor();
+                     etapa = z.ProgressBar1->value();
+                     ocupado = QGuiApplication::overrideCursor() != nullptr;
+                     v.accept();
+                 });
+                 esperaMensaje(QStringLiteral("Cierre en test concluido"));
+                 pulsa(z.Command1);
+             });
+             ASSERT_FALSE(informe.isEmpty());
+             EXPECT_EQ(informe.first().trimmed(), QStringLiteral("Agupacion de todas las cajas"));
+             EXPECT_EQ(informe.value(1).trimmed(), QStringLiteral("CIERRE DE CAJA TEST"));
+             EXPECT_TRUE(informe.join(u'\n').contains(QStringLiteral("TERRAZA"))) << informe.join(u'\n').toStdString();
+             EXPECT_EQ(etapa, 100);
+             EXPECT_FALSE(ocupado);
+             EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+             // A test closing keeps nothing.
+             EXPECT_EQ(n("SELECT COUNT(*) AS n FROM VentasSinZeta"), 2);
+             EXPECT_EQ(n("SELECT COUNT(*) AS n FROM Zetas"), 0);
+             app->state<DataEnvironment>().Connection1().execute(QStringLiteral("DELETE FROM Cajas WHERE ncaja = '98'"));
          }},
         {"el cierre ciego de MARTA en la impresora de tickets por nombre, en columnas",
          [&] {
