@@ -667,7 +667,10 @@ void FrmEntradasMercancia::buscaArticuloEnFila(bool soloCompras)
         return;
     const std::optional<QString> elegido = MuestraBuscar(m_app, this, [soloCompras](FrmBuscar &b) {
         b.EstamosBuscarArticulos = true;
-        b.EstamosCompras = soloCompras;
+        // The search key offers the articles bought only; a search opened
+        // by typing keeps the mode the dialog was last left in.
+        if (soloCompras)
+            b.EstamosCompras = true;
         // A shop's dialog shows again as it was left.
         if (!b.EsTienda)
             b.Busca();

@@ -20,6 +20,8 @@
 #include "state/parametros_cobro.h"
 #include "state/parametros_cocina.h"
 
+#include <functional>
+
 namespace tpv {
 
 namespace {
@@ -148,8 +150,10 @@ EventoCamaras bloqueDocumentoCamaras(App &app, bool preticket)
              venta.MesaActual, venta.MesaActual, app.state<AjustesCaja>().CajaDefecto, QStringLiteral("Apertura Cajon")}};
 }
 
-// Any other camera system: one event for each thing the document says.
-QList<EventoCamaras> eventosSueltosCamaras(App &app, bool preticket)
+// Any other camera system: one event for each thing the document says,
+// each handed to `emite` as soon as it is made, so that a failure further
+// on leaves the events before it sent.
+void eventosSueltosCamaras(App &app, bool preticket, const std::function<void(const EventoCamaras &)> &emite)
 {
     const auto &doc = app.state<DocumentoImpreso>();
     const QString op = operadorCamaras(app, doc);
@@ -158,19 +162,18 @@ QList<EventoCamaras> eventosSueltosCamaras(App &app, bool preticket)
     const QString cero = QStringLiteral("0");
     const QString guion = QStringLiteral("-");
     const QString &tipo = doc.TipoDocumentoImpreso;
-    QList<EventoCamaras> eventos;
     const auto libre = [&](const QString &texto, const QString &operador) {
-        eventos.append({22, {doc.CodigoDocumento, cero, cero, cero, texto, operador, mesa, mesa, caja, guion}});
+        emite({22, {doc.CodigoDocumento, cero, cero, cero, texto, operador, mesa, mesa, caja, guion}});
     };
     if (tipo == u"A" || tipo == u"T" || tipo == u"F") {
         const QString nombre = tipo == u"A" ? QStringLiteral("Albaran:") : tipo == u"T" ? QStringLiteral("Ticket:")
                                                                                         : QStringLiteral("Factura:");
-        eventos.append({2,
+        emite({2,
                         {doc.CodigoDocumento, TextoNumeroComa(DeCentimos(doc.ImporteDocumento)), guion, guion,
                          (preticket ? QStringLiteral("PRE ") : QString()) + nombre + numeroCortoCamaras(doc.CodigoDocumento),
                          op, mesa, mesa, caja, guion}});
     } else {
-        eventos.append({22, {cero, cero, cero, cero, QStringLiteral("Recibo mesa"), op, mesa, mesa, caja, guion}});
+        emite({22, {cero, cero, cero, cero, QStringLiteral("Recibo mesa"), op, mesa, mesa, caja, guion}});
     }
     const QString pedido = pedidoCamaras(app);
     if (pedido != u"0")
@@ -189,7 +192,14 @@ QList<EventoCamaras> eventosSueltosCamaras(App &app, bool preticket)
                 libre(p.devolucionTexto, op);
         }
     }
-    return eventos;
+}
+
+void eventosDocumentoCamaras(App &app, bool preticket, const std::function<void(const EventoCamaras &)> &emite)
+{
+    if (app.state<ParametrosCobro>().CamaraSegurTipo == 3)
+        emite(bloqueDocumentoCamaras(app, preticket));
+    else
+        eventosSueltosCamaras(app, preticket, emite);
 }
 
 void enviaDocumento(App &app, const QString &codigo, short tipo, const QString &texto, bool conLineas)
@@ -216,9 +226,9 @@ void enviaDocumento(App &app, const QString &codigo, short tipo, const QString &
 
 QList<EventoCamaras> EventosDocumentoCamaras(App &app, bool preticket)
 {
-    if (app.state<ParametrosCobro>().CamaraSegurTipo == 3)
-        return {bloqueDocumentoCamaras(app, preticket)};
-    return eventosSueltosCamaras(app, preticket);
+    QList<EventoCamaras> eventos;
+    eventosDocumentoCamaras(app, preticket, [&eventos](const EventoCamaras &e) { eventos.append(e); });
+    return eventos;
 }
 
 void EnviaDocumentoCamaras(App &app, bool preticket)
@@ -226,8 +236,7 @@ void EnviaDocumentoCamaras(App &app, bool preticket)
     if (!app.state<EstadoCamaras>().ConCamaras)
         return;
     IntentaPaso(app, QStringLiteral("error camaras "), [&] {
-        for (const EventoCamaras &e : EventosDocumentoCamaras(app, preticket))
-            EnviaEventoCamaras(app, e.tipo, e.textos);
+        eventosDocumentoCamaras(app, preticket, [&app](const EventoCamaras &e) { EnviaEventoCamaras(app, e.tipo, e.textos); });
     });
 }
 

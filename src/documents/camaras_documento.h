@@ -35,8 +35,9 @@ struct EventoCamaras {
 // read.
 QList<EventoCamaras> EventosDocumentoCamaras(App &app, bool preticket);
 
-// Sends those events while the camera link is on (nothing otherwise). A
-// failure stops it and goes to the day log ("error camaras "); the sale
+// Sends those events while the camera link is on (nothing otherwise), each
+// as soon as it is made. A failure stops it and goes to the day log
+// ("error camaras "); the events sent before it stay sent and the sale
 // goes on. Never throws.
 void EnviaDocumentoCamaras(App &app, bool preticket);
 

@@ -124,10 +124,9 @@ void ArrancaControlCamaras(App &app)
     if (EstaEnEjecucion(app, programa))
         return;
     const QString ruta = app.folder().file(programa);
-    // Watched: started again by the sales screen's clock when it stops.
-    if (!QFileInfo(ruta).isFile())
-        EscribeLog(app, QStringLiteral("No se puede arrancar ") + programa);
-    else
+    // A missing program is no news: the sales screen's clock asks again at
+    // every tick. Watched: started again by that clock when it stops.
+    if (QFileInfo(ruta).isFile())
         ArrancaCompanero(app, ruta, {}, app.folder().path(), true);
 }
 

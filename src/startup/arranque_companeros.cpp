@@ -149,8 +149,7 @@ void ArrancaProgramasOpcionales(App &app)
         if (QFileInfo(tarjetas).isFile() && !EstaEnEjecucion(app, QFileInfo(tarjetas).fileName()))
             ArrancaCompanero(app, tarjetas, {}, app.folder().path(), false);
     }
-    // The connectors serve the tills of the shared server database; an
-    // installation without a connector's folder has none to start.
+    // The connectors serve the tills of the shared server database.
     if (!EsServidorSql(app))
         return;
     // The online orders are purged only where they are taken: an
@@ -161,10 +160,10 @@ void ArrancaProgramasOpcionales(App &app)
         } catch (const std::exception &e) {
             EscribeLog(app, QStringLiteral("Borrando pedidos antiguos ") + QString::fromUtf8(e.what()));
         }
-        if (QFileInfo(app.folder().file(QStringLiteral("ConectorDadiva"))).isDir()) {
-            TerminaProcesoExacto(app, QStringLiteral("ConectorDadiva.exe"));
-            ArrancaConectorDadiva(app);
-        }
+        // A missing online-order connector is logged and switches the
+        // online orders off, unless the web-shop connector takes them.
+        TerminaProcesoExacto(app, QStringLiteral("ConectorDadiva.exe"));
+        ArrancaConectorDadiva(app);
         if (ExisteConectorWooCommerce(app)) {
             TerminaProcesoExacto(app, QStringLiteral("ConectorWooCommerce.exe"));
             ArrancaConectorWooCommerce(app);

@@ -9,7 +9,9 @@
 
 #include "core/mensajes.h"
 #include "platform/connection.h"
+#include "core/articulos.h"
 #include "state/parametros_moneda.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/frm_dibujos_mesas.h"
@@ -567,6 +569,46 @@ TEST_P(EntradasMercanciaScreen, PayFromTheTillAsksAndItsLookFollowsIt)
         e.FpFacturar->click();
         EXPECT_FALSE(e.PagoPorCaja);
         EXPECT_TRUE(apagado());
+    }
+}
+
+// The search a typed key opens on a line with no article keeps the
+// purchase-only mode the dialog was left in: the shop's one kept dialog
+// still offers the bought articles after F2 set it, a restaurant's new one
+// lists them all. A cancelled search still takes the typed digit.
+TEST_P(EntradasMercanciaScreen, ASearchOpenedByTypingKeepsThePurchaseMode)
+{
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET EsCompra = 1"));
+    for (const bool tienda : {true, false}) {
+        SCOPED_TRACE(tienda);
+        t->state<ParametrosPantallaVentas>().EsTienda = tienda;
+        RecargaArticulos(t.app());
+        FrmEntradasMercancia e(t.app());
+        e.show();
+        e.TxtDocumento->setText(QStringLiteral("K1"));
+        e.FpEnter->click();
+        ASSERT_EQ(e.UltimaLinea, 1);
+        e.MshEntrada->setCurrentCell(1, Col::ColDescripcion);
+        t.dialogs().expect(QStringLiteral("FrmBuscar"), [](QDialog &d) {
+            auto &b = static_cast<FrmBuscar &>(d);
+            EXPECT_TRUE(b.EstamosCompras);
+            b.seleccionaArticulo(QStringLiteral("A"));
+            b.fpAceptar->click();
+        });
+        e.MshEntrada_KeyDown(113);
+        ASSERT_EQ(e.UltimaLinea, 2);
+        e.MshEntrada->setCurrentCell(2, Col::ColCantidad);
+        bool compras = !tienda;
+        t.dialogs().expect(QStringLiteral("FrmBuscar"), [&compras](QDialog &d) {
+            compras = static_cast<FrmBuscar &>(d).EstamosCompras;
+            static_cast<FrmBuscar &>(d).fpSalir->click();
+        });
+        e.MshEntrada_KeyDown(53);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(compras, tienda);
+        EXPECT_EQ(e.MshEntrada->item(2, Col::ColCantidad)->text(), QStringLiteral("5"));
+        EXPECT_TRUE(e.MshEntrada->item(2, Col::ColPvp)->text().isEmpty());
+        EXPECT_EQ(e.UltimaLinea, 2);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "sales/salida_cobro.h"
 #include "services/cola_camaras.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresion.h"
 #include "state/documento_impreso.h"
 #include "state/estado_camaras.h"
@@ -238,6 +239,25 @@ TEST_P(CamarasDocumentoTest, ASettledSaleReachesTheCameraQueue)
         << primero.toStdString();
     while (!cola.Pop().isNull()) {
     }
+    t->state<EstadoCamaras>().ConCamaras = false;
+}
+
+// The events go out one by one: when the customer of a pre-ticket cannot
+// be read, the document event already sent stays sent and the failure
+// reaches the day log.
+TEST_P(CamarasDocumentoTest, AFailedCustomerReadLeavesTheEventsBeforeItSent)
+{
+    t->state<ParametrosCobro>().CamaraSegurTipo = 4;
+    t->state<AjustesDispositivos>().CamarasPuerto = QStringLiteral("camaras.txt");
+    t->state<EstadoCamaras>().ConCamaras = true;
+    doc().ClienteDocumento = QStringLiteral("1002");
+    c().execute(QStringLiteral("DROP TABLE Clientes"));
+    EnviaDocumentoCamaras(t.app(), true);
+    QFile f(t.folder().file(QStringLiteral("camaras.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << t.dayLog().toStdString();
+    const QString escrito = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(escrito.contains(QStringLiteral("PRE Ticket:TA27"))) << escrito.toStdString();
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("error camaras "))) << t.dayLog().toStdString();
     t->state<EstadoCamaras>().ConCamaras = false;
 }
 

@@ -210,6 +210,17 @@ TEST_F(EnlaceCamaras, TheCameraProgramStartsAtStartUpExceptForKindTwo)
     }
 }
 
+// Without the camera program nothing is started and nothing is told, at
+// start-up or at the sales screen's ticks.
+TEST_F(EnlaceCamaras, AMissingCameraProgramIsLeftUntold)
+{
+    t->state<ParametrosCobro>().CamaraSegurTipo = 4;
+    for (int i = 0; i < 3; ++i)
+        ArrancaControlCamaras(t.app());
+    EXPECT_TRUE(ProcesosEnMarcha(t.app()).isEmpty());
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("ControlCamaras")));
+}
+
 // A camera program that another process started is running all the same:
 // no second one is started.
 TEST_F(EnlaceCamaras, ACameraProgramStartedByAnotherProcessIsNotStartedAgain)

@@ -138,6 +138,10 @@ TEST_P(PurgaPedidosOnline, OldOnlineOrdersGoOnlyWhereOnlineOrdersAreTaken)
         const QStringList esperados = enUso ? QStringList{QStringLiteral("NUEVO")}
                                             : QStringList{QStringLiteral("NUEVO"), QStringLiteral("VIEJO")};
         EXPECT_EQ(quedan(), esperados) << enUso;
+        // With no online-order connector installed the day log says so and
+        // the online orders are switched off.
+        EXPECT_EQ(t.dayLog().contains(QStringLiteral("No se ha podido arrancar el control de pedidos online.")), enUso);
+        EXPECT_FALSE(t->state<InterruptoresInicio>().ConRepartoOnline);
     }
 }
 
