@@ -123,6 +123,9 @@ void espera(App &app)
     Servicio<EsperaEnvioCocina>(app).Espera(ms);
 }
 
+// Every failed slip is told, not only a port already held: a device file
+// can be opened twice here, and a slip that never reached the kitchen must
+// not pass unseen by the waiter.
 void informaFalloSlip(App &app, const QString &error)
 {
     EscribeLog(app, QStringLiteral("Error enviando cocina.") + error);

@@ -338,6 +338,25 @@ TEST_F(EnlaceCamaras, RequestTypeQueuesAndHandsOverOnlyWhenTheMailboxIsFree)
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Cola de camaras llena")));
 }
 
+TEST_F(EnlaceCamaras, AMissingMailboxHoldsTheQueueAndAFreeOneWithNothingQueuedStaysFree)
+{
+    Stack &cola = ColaCamaras(t.app());
+    ASSERT_EQ(buzon(), QString());  // never written: not free
+    cola.Text1->setText(QStringLiteral("#G#01#A#A#"));
+    cola.FIFOIn_Click();
+    for (int i = 0; i < 5; ++i)
+        cola.Timer2_Timer();
+    EXPECT_EQ(buzon(), QString());
+    EXPECT_EQ(cola.Label1->text(), QStringLiteral("1 of 50"));
+    EscribeBuzonCamaras(t.app(), QStringLiteral("NO"));
+    cola.Timer2_Timer();
+    EXPECT_EQ(buzon(), QStringLiteral("#G#01#A#A#"));
+    EXPECT_EQ(cola.Label1->text(), QStringLiteral("0 of 50"));
+    EscribeBuzonCamaras(t.app(), QStringLiteral("NO"));
+    cola.Timer2_Timer();  // nothing queued
+    EXPECT_EQ(buzon(), QStringLiteral("NO"));
+}
+
 TEST_F(EnlaceCamaras, PortTypeWritesTheLastTextToItsFileAndPrinterTypeTellsEachLostText)
 {
     t->state<ParametrosCobro>().CamaraSegurTipo = 4;
