@@ -128,15 +128,16 @@ TEST_P(InformacionCertificadaTest, TheScreenShowsTheSettingsAndGuardsTheSendingS
     // becomes the one sending (the signing program is restarted; here it
     // is missing, which is told).
     QStringList textos;
+    // A message: its text is kept and `tecla` answers it.
+    const auto responde = [&](const char *tecla) {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&textos, this, tecla](QDialog &d) {
+            textos << t->state<EstadoDialogos>().TextoMensaje;
+            ScriptedDialogs::clickButton(QString::fromLatin1(tecla))(d);
+        });
+    };
     teclea(QStringLiteral("2222"));
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
-        textos << t->state<EstadoDialogos>().TextoMensaje;
-        ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
-    });
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
-        textos << t->state<EstadoDialogos>().TextoMensaje;
-        ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
-    });
+    responde("Command1");
+    responde("Command1");
     // The missing program is told in the system's error box.
     t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
         auto &caja = static_cast<QMessageBox &>(d);
@@ -158,14 +159,8 @@ TEST_P(InformacionCertificadaTest, TheScreenShowsTheSettingsAndGuardsTheSendingS
     // answered no, it keeps sending.
     textos.clear();
     teclea(QStringLiteral("1111"));
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
-        textos << t->state<EstadoDialogos>().TextoMensaje;
-        ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
-    });
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
-        textos << t->state<EstadoDialogos>().TextoMensaje;
-        ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
-    });
+    responde("Command1");
+    responde("Command2");
     info.Command3->click();
     t.dialogs().verifyAllShown();
     ASSERT_EQ(textos.size(), 2);
