@@ -71,11 +71,6 @@ QString NombreCajaCiega(App &app, const QString &caja)
     return c.isEmpty() ? caja : c.text(QStringLiteral("DescripcionCaja"));
 }
 
-Centimos teoricoCiega(const DatosCierreCiego &d, const ResultadoCierreCiego &r)
-{
-    return d.TotalEfectivo + r.TotalEntradas - r.TotalSalidas;
-}
-
 } // namespace
 
 TotalesCajaCiega CalculaTotalesCajaCiega(App &app, const QString &caja)
@@ -92,6 +87,11 @@ TotalesCajaCiega CalculaTotalesCajaCiega(App &app, const QString &caja)
 }
 
 bool HayVentasCaja(App &app, const QString &caja) { return CalculaTotalesCajaCiega(app, caja).TotalVentas > 0; }
+
+Centimos TeoricoCierreCiego(const DatosCierreCiego &d, const ResultadoCierreCiego &r)
+{
+    return d.TotalEfectivo + r.TotalEntradas - r.TotalSalidas;
+}
 
 Centimos ImporteCeldaCiega(const QString &texto)
 {
@@ -265,7 +265,7 @@ ResultadoCierreCiego RealizaCierreCiego(App &app, const DatosCierreCiego &d, boo
 
 QString LineaRegistroCuadreCiego(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)
 {
-    return QStringList{QStringLiteral("Cuadre ") + d.Caja, TextoNumeroComa(DeCentimos(teoricoCiega(d, r))), d.Contado,
+    return QStringList{QStringLiteral("Cuadre ") + d.Caja, TextoNumeroComa(DeCentimos(TeoricoCierreCiego(d, r))), d.Contado,
                        QString::number(r.NumeroZeta), app.clock().today().toString(QStringLiteral("dd/MM/yy")),
                        app.clock().time().toString(QStringLiteral("HH:mm"))}
         .join(u' ');
@@ -273,7 +273,7 @@ QString LineaRegistroCuadreCiego(App &app, const DatosCierreCiego &d, const Resu
 
 QString TextoDescuadreCiego(const DatosCierreCiego &d, const ResultadoCierreCiego &r)
 {
-    return QStringLiteral("Descuadre ") + TextoNumeroComa(DeCentimos(teoricoCiega(d, r)));
+    return QStringLiteral("Descuadre ") + TextoNumeroComa(DeCentimos(TeoricoCierreCiego(d, r)));
 }
 
 bool EnviaCierreCiegoAlBuzon(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)
@@ -294,7 +294,7 @@ QStringList GeneraResumenCierreCiego(App &app, const DatosCierreCiego &d, const 
     const auto &pg = app.state<ParametrosDocumentos>();
     const Centimos contado = ImporteCeldaCiega(d.Contado);
     const Centimos retirado = ImporteCeldaCiega(d.Retirado);
-    const Centimos teorico = teoricoCiega(d, r);
+    const Centimos teorico = TeoricoCierreCiego(d, r);
     QStringList l;
     l << AlineaDerecha(pg.EmpresaNombre, 20) << AlineaDerecha(pg.EmpresaNif, 20)
       << AlineaDerecha(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, 20) << AlineaDerecha(pg.EmpresaPoblacion, 20)
@@ -353,7 +353,7 @@ struct ZetaCiegaBase : BloquesRecibo {
     {
         const Centimos contado = ImporteCeldaCiega(d.Contado);
         const Centimos retirado = ImporteCeldaCiega(d.Retirado);
-        const Centimos teorico = teoricoCiega(d, r);
+        const Centimos teorico = TeoricoCierreCiego(d, r);
         linea(lineaImporteCiega(QStringLiteral("TOTAL"), FormateaTextoDosDecimales(app, d.DineroContado)));
         linea(lineaImporteCiega(QStringLiteral("Total Dinero en caja"), FormateaTextoDosDecimales(app, d.Contado)));
         linea(lineaImporteCiega(QStringLiteral("Total Dinero Retirado"), FormateaTextoDosDecimales(app, d.Retirado)));
@@ -465,7 +465,7 @@ struct ZetaCiegaSpool final : ZetaCiegaBase {
                  ancho)
           << sep << col(QStringLiteral("Total Saldo en caja#") + FormateaCentimos(contado - retirado), "2#2", "0#2", ancho);
         if (ai.ZCiegaDescuadre)
-            l << col(QStringLiteral("Descuadre#") + FormateaCentimos(contado - teoricoCiega(d, r)), "2#2", "0#1", ancho);
+            l << col(QStringLiteral("Descuadre#") + FormateaCentimos(contado - TeoricoCierreCiego(d, r)), "2#2", "0#1", ancho);
     }
     void qr() override
     {

@@ -80,6 +80,10 @@ ResultadoCierreCiego RealizaCierreCiego(App &app, const DatosCierreCiego &d, boo
 // amount throws ErrorPrograma, so the closing stops before it writes anything.
 Centimos ImporteCeldaCiega(const QString &texto);
 
+// The till's expected cash: its cash sales with the entries and exits the
+// closing recomputed. Every summary of the blind closing reads it here.
+Centimos TeoricoCierreCiego(const DatosCierreCiego &d, const ResultadoCierreCiego &r);
+
 // Whether the blind closing's report goes to the outbox: a summary drawn on
 // a page printer follows EMAIL_MOV, the ticket printers' routes EMAIL_Z;
 // never without an active outbox.

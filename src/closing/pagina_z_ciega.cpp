@@ -85,7 +85,7 @@ struct ZetaCiegaPagina final : BloquesRecibo {
             return;
         const Centimos contado = ImporteCeldaCiega(d.Contado);
         const Centimos retirado = ImporteCeldaCiega(d.Retirado);
-        const Centimos teorico = d.TotalEfectivo + r.TotalEntradas - r.TotalSalidas;
+        const Centimos teorico = TeoricoCierreCiego(d, r);
         linea(importePaginaCiega(QStringLiteral("TOTAL"), FormateaTextoDosDecimales(app, d.DineroContado)));
         linea(importePaginaCiega(QStringLiteral("Total Dinero en caja"), FormateaTextoDosDecimales(app, d.Contado)));
         linea(importePaginaCiega(QStringLiteral("Total Dinero Retirado"), FormateaTextoDosDecimales(app, d.Retirado)));

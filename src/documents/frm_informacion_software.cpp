@@ -1,6 +1,7 @@
 #include "documents/frm_informacion_software.h"
 
-#include "rights/clave_operacion.h"
+#include "access/clave_administrador.h"
+#include "platform/db_error.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"
@@ -230,8 +231,16 @@ void FrmInformacionSoftware::reiniciaFirmas()
 
 void FrmInformacionSoftware::cambiaEnvio()
 {
-    // The key of a member of the groups, checked as every operation key is.
-    if (!PideClaveGrupo(m_app, QStringLiteral("Clave administrador o avanzado"), QStringLiteral("ADMINISTRADORES#AVANZADOS#")))
+    // A user of the advanced or administrators' group, read from the
+    // database; a key that opens no such user, or a database that cannot
+    // answer, leaves the switch as it was.
+    bool aceptada = false;
+    try {
+        aceptada = PideClaveAdministrador(m_app, QStringLiteral("Clave administrador o avanzado"));
+    } catch (const db::DbError &e) {
+        EscribeLog(m_app, QStringLiteral("Error al comprobar la clave de administrador: ") + e.message());
+    }
+    if (!aceptada)
         return;
     const QString accion = Check4->isChecked() ? QStringLiteral("DESACTIVAR") : QStringLiteral("ACTIVAR");
     const QString aviso = QStringLiteral("Se va a ") + accion + QStringLiteral(" el envio de datos desde este tpv") + QChar(13)

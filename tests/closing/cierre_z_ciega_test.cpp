@@ -471,6 +471,51 @@ TEST_P(ZetaCiegaTest, TheSummaryDrawnAsAPage)
     EXPECT_TRUE(dibujado.contains("|Descuadre                          5,00\n"));
 }
 
+// The count by denomination on the page: only the values with pieces, the
+// value in 7 and the pieces in 4, in regular type; with a cash machine the
+// page ends there, and without a count the figures follow "Cuadre Caja".
+TEST_P(ZetaCiegaTest, TheCountLinesOfThePageAndTheCashMachinesShortPage)
+{
+    struct Caso {
+        const char *nombre;
+        bool conteo, cajon;
+        QStringList tras;  // what is drawn after "Cuadre Caja"
+    };
+    const Caso casos[] = {
+        {"count, no machine", true, false,
+         {QStringLiteral("50        3 9"), QStringLiteral("TOTAL                            100,00 9")}},
+        {"count, machine", true, true, {QStringLiteral("50        3 9")}},
+        {"no count, machine", false, true, {}},
+        {"no count, no machine", false, false,
+         {QStringLiteral("TOTAL                            100,00 9"), QStringLiteral("Total Dinero en caja             100,00 9")}},
+    };
+    for (const Caso &c : casos) {
+        ResultadoCierreCiego r;
+        DatosCierreCiego d = datosDeEntrada(test::EntradaGolden(QStringLiteral("z_ciega_pagina")), r);
+        if (c.conteo) {
+            conteoVacio(d.Conteo);
+            d.Conteo[3].Cantidad = 3;  // three notes of 50, none of 20
+        }
+        t->state<EstadoCajon>().ConCajonAuto = c.cajon;
+        QImage lienzo(850, 1100, QImage::Format_RGB32);
+        QPainter painter(&lienzo);
+        SuperficiePagina pagina(painter);
+        DibujaZetaCiegaPagina(t.app(), pagina, d, r);
+        QStringList tras;
+        bool visto = false;
+        for (const auto &e : pagina.elementos()) {
+            if (e.tipo != SuperficiePagina::Elemento::Texto)
+                continue;
+            if (visto && tras.size() < 2)
+                tras << e.texto + u' ' + QString::number(e.fuente.pointSizeF()) + (e.fuente.bold() ? QStringLiteral(" b") : QString());
+            visto = visto || e.texto.startsWith(QStringLiteral("Cuadre Caja"));
+        }
+        EXPECT_TRUE(visto) << c.nombre;
+        EXPECT_EQ(tras, c.tras) << c.nombre;
+    }
+    t->state<EstadoCajon>().ConCajonAuto = false;
+}
+
 TEST_P(ZetaCiegaTest, TheClosingMenuOpensTheBlindScreenWhichClosesTheTill)
 {
     periodo();

@@ -22,6 +22,8 @@
 #include "core/data_environment.h"
 #include "core/mensajes.h"
 #include "core/sistema.h"
+#include "access/frm_apertura_sesion.h"
+#include "documents/frm_informacion_software.h"
 #include "documents/frm_opciones.h"
 #include "documents/frm_opciones_anulacion.h"
 #include "documents/frm_selecciona_lineas_dar_baja.h"
@@ -49,6 +51,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QDialog>
 #include <QDir>
@@ -215,6 +218,46 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
              EXPECT_EQ(texto, QStringLiteral("Mostrar Anulación por error"));
              listados.removeDuplicates();
              EXPECT_EQ(listados, QStringList{anulacion});
+         }},
+        {"la información del software: solo la clave de un administrador abre el envío de datos",
+         [&] {
+             const bool enviaba = EsEquipoEnvioDatos(*app);
+             const auto teclea = [this](const char *codigo) {
+                 espera(QStringLiteral("FrmAperturaSesion"), [codigo](QDialog &d) {
+                     auto &sesion = static_cast<FrmAperturaSesion &>(d);
+                     sesion.txtCantidad->setText(QString::fromLatin1(codigo));
+                     sesion.AceptarAperturaSesion();
+                     if (d.isVisible())
+                         sesion.salir();
+                 });
+             };
+             QString aviso;
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+                 auto &o = static_cast<FrmOpciones &>(d);
+                 pulsa(o.SonicClickUltra8);
+                 pulsa(o.cmdCancelar);
+             });
+             espera(QStringLiteral("FrmInformacionSoftware"), [&](QDialog &d) {
+                 auto &info = static_cast<FrmInformacionSoftware &>(d);
+                 // An operator's key opens nothing and nothing is said.
+                 teclea("2");
+                 pulsa(info.Command3);
+                 // The administrator is told and asked; answered no.
+                 teclea("1");
+                 dialogos->expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+                     aviso = app->state<EstadoDialogos>().TextoMensaje;
+                     platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
+                 });
+                 esperaMensaje(QStringLiteral("¿ ") + QString::fromLatin1(enviaba ? "DESACTIVAR" : "ACTIVAR")
+                                   + QStringLiteral("  el envio de datos desde este equipo?\r¿Desea continuar?"),
+                               QStringLiteral("Command2"));
+                 pulsa(info.Command3);
+                 EXPECT_EQ(info.Check4->isChecked(), enviaba);
+                 pulsa(info.CmdAceptar);
+             });
+             pulsa(ventas().CmdOpciones);
+             EXPECT_TRUE(aviso.startsWith(QStringLiteral("Se va a "))) << aviso.toStdString();
+             EXPECT_EQ(EsEquipoEnvioDatos(*app), enviaba);
          }},
         {"la venta siguiente se encadena a la última factura, no a la anulación",
          [&] {

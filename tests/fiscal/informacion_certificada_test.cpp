@@ -1,5 +1,6 @@
 // The rejected-documents warning and the software information screen of a
 // till with certified invoicing, on both engines.
+#include "access/frm_apertura_sesion.h"
 #include "rights/frm_clave.h"
 #include "rights/operadores_huella.h"
 #include "documents/frm_informacion_software.h"
@@ -91,31 +92,52 @@ TEST_P(InformacionCertificadaTest, TheScreenShowsTheSettingsAndGuardsTheSendingS
     EXPECT_FALSE(info.Check4->isChecked());
     EXPECT_FALSE(info.Check2->isChecked());
 
-    // A key that opens no administrator: nothing changes, nothing is said.
-    test::TecleaClave(t, QStringLiteral("nadie"));
-    info.Command3->click();
-    t.dialogs().verifyAllShown();
-    EXPECT_FALSE(EsEquipoEnvioDatos(t.app()));
-    EXPECT_FALSE(info.Check4->isChecked());
-
-    // An administrator's card: the notice, the question, and this till
-    // becomes the one sending (the signing program is restarted; here it
-    // is missing, which is told).
+    // Only a user of the advanced or administrators' group opens the
+    // switch; an operator, an unknown key or an administrator's operator
+    // card (not a user) open nothing, and nothing is said.
+    for (const char *grupo : {"ADMINISTRADORES", "AVANZADOS", "OPERADORES"})
+        db().execute(QStringLiteral("INSERT INTO Grupos (Descripcion) VALUES (?)"), {QString::fromLatin1(grupo)});
+    for (const auto &[usuario, grupo] : {std::pair{"1111", "ADMINISTRADORES"}, std::pair{"2222", "AVANZADOS"},
+                                         std::pair{"3333", "OPERADORES"}})
+        db().execute(QStringLiteral("INSERT INTO Usuarios (Descripcion, Grupo) VALUES (?, ?)"),
+                     {QString::fromLatin1(usuario), QString::fromLatin1(grupo)});
     OperadorHuella ana;
     ana.Codigo = 1;
     ana.CodigoBarras = QStringLiteral("9911");
     ana.Grupo = QStringLiteral("ADMINISTRADORES");
     t->state<EstadoOperadoresHuella>().ListaOperadoresHuella = {ana};
+    const auto teclea = [this](const QString &codigo) {
+        t.dialogs().expect(QStringLiteral("FrmAperturaSesion"), [this, codigo](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Clave administrador o avanzado"));
+            auto &teclado = static_cast<FrmAperturaSesion &>(d);
+            teclado.txtCodigo->setText(codigo);
+            teclado.accept();
+            if (d.isVisible())
+                teclado.salir();
+        });
+    };
+    for (const char *rechazada : {"3333", "9911", "4321"}) {
+        teclea(QString::fromLatin1(rechazada));
+        info.Command3->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_FALSE(EsEquipoEnvioDatos(t.app())) << rechazada;
+        EXPECT_FALSE(info.Check4->isChecked()) << rechazada;
+    }
+
+    // An advanced user's key: the notice, the question, and this till
+    // becomes the one sending (the signing program is restarted; here it
+    // is missing, which is told).
     QStringList textos;
-    test::TecleaClave(t, QStringLiteral("9911"));
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
-        textos << t->state<EstadoDialogos>().TextoMensaje;
-        ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
-    });
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
-        textos << t->state<EstadoDialogos>().TextoMensaje;
-        ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
-    });
+    // A message: its text is kept and `tecla` answers it.
+    const auto responde = [&](const char *tecla) {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&textos, this, tecla](QDialog &d) {
+            textos << t->state<EstadoDialogos>().TextoMensaje;
+            ScriptedDialogs::clickButton(QString::fromLatin1(tecla))(d);
+        });
+    };
+    teclea(QStringLiteral("2222"));
+    responde("Command1");
+    responde("Command1");
     // The missing program is told in the system's error box.
     t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
         auto &caja = static_cast<QMessageBox &>(d);
@@ -130,6 +152,20 @@ TEST_P(InformacionCertificadaTest, TheScreenShowsTheSettingsAndGuardsTheSendingS
     EXPECT_EQ(textos[2], QStringLiteral("No se ha podido arrancar la certificacion ") + t->state<RutasProgramaFirma>().RutaProgramaFirma);
     EXPECT_EQ(textos[0], QStringLiteral("Se va a ACTIVAR el envio de datos desde este tpv\rSolo puede tener un equipo que envie los datos"));
     EXPECT_EQ(textos[1], QStringLiteral("¿ ACTIVAR  el envio de datos desde este equipo?\r¿Desea continuar?"));
+    EXPECT_TRUE(EsEquipoEnvioDatos(t.app()));
+    EXPECT_TRUE(info.Check4->isChecked());
+
+    // An administrator's key on a sending till offers to switch it off;
+    // answered no, it keeps sending.
+    textos.clear();
+    teclea(QStringLiteral("1111"));
+    responde("Command1");
+    responde("Command2");
+    info.Command3->click();
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(textos.size(), 2);
+    EXPECT_TRUE(textos[0].startsWith(QStringLiteral("Se va a DESACTIVAR el envio")));
+    EXPECT_EQ(textos[1], QStringLiteral("¿ DESACTIVAR  el envio de datos desde este equipo?\r¿Desea continuar?"));
     EXPECT_TRUE(EsEquipoEnvioDatos(t.app()));
     EXPECT_TRUE(info.Check4->isChecked());
 
