@@ -594,13 +594,25 @@ void FrmBuscar::BuscaHaciaArriba() { buscaDesdeActual(-1); }
 void FrmBuscar::buscaDesdeActual(int paso)
 {
     BuscaPendiente();
-    for (int i = Buscar->currentRow() + paso; i >= 0 && i < Buscar->rowCount(); i += paso)
+    // Walking down, the bar counts the rows passed over: the list's rows,
+    // its heading and ten more make its end.
+    const bool abajo = paso > 0;
+    if (abajo)
+        empiezaProgreso(Buscar->rowCount() + 1 + 10);
+    int encontrada = -1;
+    for (int i = Buscar->currentRow() + paso; i >= 0 && i < Buscar->rowCount(); i += paso) {
         if (coincide(i)) {
-            ponFila(i);
-            TxtBuscar->setFocus();
-            return;
+            encontrada = i;
+            break;
         }
-    AvisoTemporal(m_app, QStringLiteral("No hay mas articulos con esos datos"));
+        if (abajo)
+            avanzaProgreso();
+    }
+    ProgressBar1->hide();
+    if (encontrada >= 0)
+        ponFila(encontrada);
+    else
+        AvisoTemporal(m_app, QStringLiteral("No hay mas articulos con esos datos"));
     TxtBuscar->setFocus();
 }
 

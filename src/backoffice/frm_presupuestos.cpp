@@ -949,6 +949,24 @@ void FrmPresupuestos::PonArticuloEnLinea(int fila, const QString &codigo)
     }
 }
 
+std::optional<QString> FrmPresupuestos::BuscaArticuloVenta()
+{
+    // The search writes the sales screen's code box: the sale keeps its own.
+    const QString codigoVenta = m_app.state<EstadoPantallaVentas>().TxtCodigo;
+    m_app.state<ResultadosBusqueda>() = ResultadosBusqueda{};
+    const short tarifa = short(Combo1->currentIndex() + 1);
+    // A shop's kept search may come back from the goods entry listing
+    // purchases: a budget always lists what is sold.
+    const std::optional<QString> elegido = MuestraBuscar(m_app, this, [tarifa](FrmBuscar &b) {
+        b.EstamosBuscarArticulos = true;
+        b.EstamosCompras = false;
+        b.EstamosBuscandoVentas = true;
+        b.QuePvpMeEstasPasando = tarifa;
+    });
+    m_app.state<EstadoPantallaVentas>().TxtCodigo = codigoVenta;
+    return elegido;
+}
+
 bool FrmPresupuestos::BuscaArticuloLineaPresupuesto(BusquedaTeclado variante)
 {
     const int fila = MshEntrada->currentRow();
@@ -960,16 +978,8 @@ bool FrmPresupuestos::BuscaArticuloLineaPresupuesto(BusquedaTeclado variante)
         AvisoTemporal(m_app, QStringLiteral("No puede cambiar de articulo. No tiene permisos"));
         return false;
     }
-    const QString codigoVenta = m_app.state<EstadoPantallaVentas>().TxtCodigo;
-    m_app.state<ResultadosBusqueda>() = ResultadosBusqueda{};
     const int nivel = Combo1->currentIndex() + 1;
-    const std::optional<QString> elegido = MuestraBuscar(m_app, this, [nivel](FrmBuscar &b) {
-        b.EstamosBuscarArticulos = true;
-        b.EstamosCompras = false;
-        b.EstamosBuscandoVentas = true;
-        b.QuePvpMeEstasPasando = short(nivel);
-    });
-    m_app.state<EstadoPantallaVentas>().TxtCodigo = codigoVenta;
+    const std::optional<QString> elegido = BuscaArticuloVenta();
     const ResultadosBusqueda r = m_app.state<ResultadosBusqueda>();
     const bool elige = elegido && !r.CodigoBuscado.isEmpty();
     if (elige) {
@@ -1006,16 +1016,7 @@ void FrmPresupuestos::MshEntrada_Click(int fila, int columna)
             AvisoTemporal(m_app, QStringLiteral("No puede cambiar de articulo. No tiene permisos"));
             return;
         }
-        // The search writes the sales screen's code box: the sale keeps its own.
-        const QString codigoVenta = m_app.state<EstadoPantallaVentas>().TxtCodigo;
-        m_app.state<ResultadosBusqueda>() = ResultadosBusqueda{};
-        const short tarifa = short(Combo1->currentIndex() + 1);
-        const std::optional<QString> elegido = MuestraBuscar(m_app, this, [tarifa](FrmBuscar &b) {
-            b.EstamosBuscarArticulos = true;
-            b.EstamosBuscandoVentas = true;
-            b.QuePvpMeEstasPasando = tarifa;
-        });
-        m_app.state<EstadoPantallaVentas>().TxtCodigo = codigoVenta;
+        const std::optional<QString> elegido = BuscaArticuloVenta();
         const QString codigo = m_app.state<ResultadosBusqueda>().CodigoBuscado;
         if (!elegido || codigo.isEmpty())
             return;

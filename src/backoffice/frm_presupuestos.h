@@ -160,6 +160,9 @@ private:
     // Marks the row, puts the cursor on its mark and scrolls it to the top.
     void MarcaLinea(int fila);
     void AgregaFilaEntrada();
+    // The article search for a line, listing sale articles priced at the
+    // budget's tariff; the chosen code, or nothing when it was left.
+    std::optional<QString> BuscaArticuloVenta();
     // The dish choice or the fast-food builder for the article in the row;
     // nothing when it was left without a choice.
     std::optional<MatrizLineas> EligeComponentes(int fila);

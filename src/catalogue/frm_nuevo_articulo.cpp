@@ -279,10 +279,11 @@ void FrmNuevoArticulo::preparar()
     } else {
         Aviso(m_app, QStringLiteral("No hay IVAS"));
     }
+    // The purchase tax starts empty: left so, the save gives it the sale
+    // tax then chosen, not the one proposed here.
     lblcodigo->clear();
     for (QLineEdit *e : txtNombre)
         e->clear();
-    txtNombre[14]->setText(txtIva->currentText());
     CargandoArticulo = false;
     ListLugares->setVisible(!tienda);
     Command17->setVisible(!tienda);

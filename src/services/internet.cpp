@@ -17,6 +17,8 @@ namespace tpv {
 namespace {
 
 constexpr int kEsperaMs = 3000;
+// How long the echo waits for its answer.
+constexpr int kEsperaEcoMs = 1000;
 
 constexpr int kSinEnviar = -1;
 constexpr int kCorrecto = 0;
@@ -112,26 +114,29 @@ bool CompruebaInternet(App &app)
     const int puerto = dosPuntos > 0 ? destino.mid(dosPuntos + 1).toInt(&ok) : 0;
     if (!ok || puerto <= 0 || puerto > 65535)
         return false;
-    QElapsedTimer reloj;
-    reloj.start();
     const QString direccion = DameIpDeNombre(app, destino.left(dosPuntos), kEsperaMs);
     int estado = kSinEnviar;
+    // The round trip of the echo alone: 0 when it was never sent.
+    qint64 idaVuelta = 0;
     if (!direccion.isEmpty()) {
+        QElapsedTimer reloj;
+        reloj.start();
         QTcpSocket socket;
         socket.connectToHost(QHostAddress(direccion), quint16(puerto));
         const auto r = platform::waitUntil(
             [&] { return socket.state() == QAbstractSocket::ConnectedState || socket.state() == QAbstractSocket::UnconnectedState; },
-            kEsperaMs, 20);
+            kEsperaEcoMs, 20);
         estado = r == platform::WaitResult::Done && socket.state() == QAbstractSocket::ConnectedState
                      ? kCorrecto
                      : estadoDeFallo(socket.error(), r != platform::WaitResult::Done);
+        idaVuelta = reloj.elapsed();
         socket.abort();
     }
     if (estado != kCorrecto) {
         EscribeLog(app, QStringLiteral("Address to Ping: ") + direccion);
         EscribeLog(app, QStringLiteral("Raw ICMP code: ") + QString::number(estado));
         EscribeLog(app, QStringLiteral("Ping Response Message : ") + DameTextoEstadoIcmp(estado));
-        EscribeLog(app, QStringLiteral("Time : ") + QString::number(reloj.elapsed()) + QStringLiteral(" ms"));
+        EscribeLog(app, QStringLiteral("Time : ") + QString::number(idaVuelta) + QStringLiteral(" ms"));
         EscribeLog(app, QStringLiteral("no detect0 internet pero me lanzo"));
     }
     return estado == kCorrecto;

@@ -14,7 +14,8 @@ class App;
 // when it cannot be). A check that fails leaves five day-log lines: the
 // address, the status as the echo statuses number it (-1 not sent, 11010
 // timed out, 11005 refused, 11003 unreachable, 11050 anything else), its
-// text, the time it took, and "no detect0 internet pero me lanzo".
+// text, the round trip of the connection in ms (0 when none was tried;
+// it waits one second for an answer), and "no detect0 internet pero me lanzo".
 bool CompruebaInternet(App &app);
 
 // The text of an echo status: 0 "Success!", 11001 to 11018, 11032 and

@@ -250,9 +250,17 @@ TEST_P(FrmBuscarScreen, PreviousAndNextMatchWalkTheRowsThatStartWithOrContainThe
                 EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No hay mas articulos con esos datos"));
                 d.accept();
             });
+        b.ProgressBar1->setRange(0, 1);
+        b.ProgressBar1->setValue(1);
         (c.abajo ? b.Command5 : b.Command6)->click();
         EXPECT_EQ(b.Buscar->currentRow(), c.llega < 0 ? c.desde : c.llega)
             << c.contiene << " " << c.desde << " " << c.abajo;
+        // Down, the bar ran over the list's rows, its heading and ten more,
+        // one step a row passed over; up, no bar. Hidden at the end.
+        EXPECT_TRUE(b.ProgressBar1->isHidden());
+        const int pasadas = c.llega < 0 ? b.Buscar->rowCount() - 1 - c.desde : c.llega - c.desde - 1;
+        EXPECT_EQ(b.ProgressBar1->maximum(), c.abajo ? b.Buscar->rowCount() + 11 : 1);
+        EXPECT_EQ(b.ProgressBar1->value(), c.abajo ? pasadas : 1);
     }
 }
 

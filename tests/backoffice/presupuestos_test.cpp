@@ -776,6 +776,38 @@ TEST_P(PresupuestosTest, AnArticlePickedOnALineKeepsItsMarkAndTheEntryRowMovesTh
     EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL 0,00"));
 }
 
+// A shop keeps one article search for every screen: after the goods entry
+// left it listing purchases, a budget line's search (a click on the
+// description or a key on the grid) lists sale articles again.
+TEST_P(PresupuestosTest, ALineSearchListsSaleArticlesAfterTheGoodsEntryListedPurchases)
+{
+    t->state<ParametrosPantallaVentas>().EsTienda = true;
+    FrmPresupuestos editor(t.app());
+    editor.show();
+    QCoreApplication::processEvents();
+    editor.fpBtnNuevo->click();
+    const std::function<void()> caminos[] = {
+        [&] { editor.MshEntrada_Click(0, kColDescripcion); },
+        [&] {
+            editor.MshEntrada->setCurrentCell(0, kColDescripcion);
+            QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+            QCoreApplication::sendEvent(editor.MshEntrada, &f2);
+        },
+    };
+    for (const auto &camino : caminos) {
+        t.dialogs().expect(QStringLiteral("FrmBuscar"), [](QDialog &d) { d.reject(); });
+        MuestraBuscar(t.app(), nullptr, [](FrmBuscar &b) { b.EstamosCompras = true; });
+        bool compras = true;
+        t.dialogs().expect(QStringLiteral("FrmBuscar"), [&compras](QDialog &d) {
+            compras = static_cast<FrmBuscar &>(d).EstamosCompras;
+            d.reject();
+        });
+        camino();
+        t.dialogs().verifyAllShown();
+        EXPECT_FALSE(compras);
+    }
+}
+
 // The cursor keys of the line grid on a budget of two lines and its entry
 // row (row 2): Enter walks the columns and, from the discount on, goes to
 // the description of the next row (the entry row keeps it); the arrows move

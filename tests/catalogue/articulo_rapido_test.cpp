@@ -272,7 +272,7 @@ TEST_P(FrmNuevoArticuloScreen, AFamilyByLetterProposesItsFirstFreeCode)
         EXPECT_EQ(s.CMDFamilias->count(), 1);
         EXPECT_EQ(s.Label5->text(), QStringLiteral("Creación de un nuevo Articulo."));
         EXPECT_EQ(s.txtIva->currentText(), QStringLiteral("10"));
-        EXPECT_EQ(s.txtNombre[14]->text(), QStringLiteral("10"));
+        EXPECT_TRUE(s.txtNombre[14]->text().isEmpty());
         // Entered, the list opens on its first family and proposes its code.
         foco(s.txtNombre[3]);
         foco(s.CMDFamilias);
@@ -444,6 +444,25 @@ TEST_P(FrmNuevoArticuloScreen, ANewArticleIsSavedWithItsRules)
     EXPECT_EQ(rs.text(QStringLiteral("LugarPreparacion")), QStringLiteral("BARRA#COCINA"));
     EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("StockMax")), 1);
     EXPECT_EQ(rs.integer(QStringLiteral("Orden")), 0);
+}
+
+// A purchase tax left empty takes the sale tax chosen before the save,
+// not the rate the screen proposed when it opened.
+TEST_P(FrmNuevoArticuloScreen, AnUntouchedPurchaseTaxFollowsTheSaleTaxChosen)
+{
+    FrmNuevoArticulo f(t.app());
+    f.AnadeArticuloNuevo = true;
+    f.FamiliaActual = QStringLiteral("12");
+    abre(f, [&](FrmNuevoArticulo &s) {
+        EXPECT_EQ(s.txtIva->currentText(), QStringLiteral("10"));
+        s.txtIva->setCurrentText(QStringLiteral("21"));
+        s.txtNombre[1]->setText(QStringLiteral("agua"));
+        s.FpGrabar->click();
+    });
+    db::Recordset rs = articulo(QStringLiteral("1202"));
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("IVAarticulo")), 21);
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("IvaCompra")), 21);
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("RecargoEquivalencia")), 5.2);
 }
 
 // The fast-food builder's "Extra" key creates an extra in the article's group.

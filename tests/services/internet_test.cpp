@@ -78,6 +78,7 @@ TEST(CompruebaInternet, AFailedCheckLogsTheAddressTheStatusItsTextAndTheTime)
             << lineas.at(3).toStdString();
         EXPECT_TRUE(lineas.at(4).endsWith(QStringLiteral("no detect0 internet pero me lanzo"))) << lineas.at(4).toStdString();
         if (!c.resuelve) {
+            EXPECT_TRUE(lineas.at(3).endsWith(QStringLiteral("Time : 0 ms"))) << lineas.at(3).toStdString();
             EXPECT_LT(log.indexOf(QStringLiteral("Fallo resolviendo nombre")), log.indexOf(QStringLiteral("Address to Ping")));
         }
     }
