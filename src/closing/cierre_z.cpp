@@ -325,6 +325,9 @@ qlonglong TomaNumeroZeta(App &app, const QString &caja)
 void GrabaCuadreCajaZeta(App &app, const ConteoDinero &conteo, const QString &caja, Centimos teorico, Centimos contado,
                          qlonglong numero)
 {
+    // The count replaces one stored earlier for this till and Z.
+    BasePrincipal(app).session().execute(
+        TPV_SQL("DELETE FROM CuadresCaja WHERE NCaja = ? AND Z = ? AND EsZeta <> 0"), {caja, numero});
     QVariantList valores = ColumnasConteoCuadre(app, conteo);
     valores << true << caja << DeCentimos(teorico) << DeCentimos(contado) << numero << app.clock().today()
             << QTime(app.clock().time().hour(), app.clock().time().minute());

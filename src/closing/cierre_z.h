@@ -315,7 +315,7 @@ void GrabaMovimientoCierre(App &app, const QString &caja, const QString &tipo, C
 // below a Z summary already stored.
 qlonglong TomaNumeroZeta(App &app, const QString &caja);
 // Inserts the Z cash count row: the 15 counted quantities, the expected and
-// the counted cash.
+// the counted cash. A Z count stored earlier for the till and number goes.
 void GrabaCuadreCajaZeta(App &app, const ConteoDinero &conteo, const QString &caja, Centimos teorico, Centimos contado,
                          qlonglong numero);
 
@@ -373,9 +373,9 @@ void GrabaFilaZeta(App &app, const FilaZeta &z);
 // `descuadreEnTotales` (the report's cash total block) a surplus found at
 // the count adds to the entries and a shortfall to the exits.
 FilaZeta FilaZetaDeFiguras(const FigurasZeta &f, bool descuadreEnTotales);
-// The Z summary row itself: an empty first number of a kind becomes "0" in
-// `z` too (the last numbers stay as given), and a missing kind an empty
-// range, before the row is inserted.
+// The Z summary row itself: an empty first or last number of a kind becomes
+// "0" in `z` too (the number columns take no empty text), and a missing kind
+// an empty range, before the row is inserted.
 void GrabaZeta(App &app, FilaZeta &z);
 // The drawer openings of the till's open period.
 qlonglong AperturasCajonPeriodo(App &app, const QString &caja);

@@ -197,8 +197,6 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
             if (d.Conteo[i].Cantidad > 0)
                 contados[i] = d.Conteo[i];
 
-    // The cash count replaces any count already stored for this Z.
-    c.execute(TPV_SQL("DELETE FROM CuadresCaja WHERE NCaja = ? AND Z = ? AND EsZeta <> 0"), {caja, numero});
     GrabaCuadreCajaZeta(app, contados, caja, f.Teorico, contado, numero);
     FilaZeta z = FilaZetaDeFiguras(f, false);
     z.ZetaCiegaContado = contado;

@@ -355,6 +355,26 @@ TEST_P(CierreZTest, ATestClosingChangesNothing)
     EXPECT_EQ(volcado(), antes);
 }
 
+// A Z count left for the number the closing takes (its summary row gone)
+// gives way to the closing's own count: one count per till and Z.
+TEST_P(CierreZTest, TheClosingsCountReplacesAnEarlierCountOfItsNumber)
+{
+    periodo();
+    exec("INSERT INTO CuadresCaja (EsZeta, NCaja, TotalContado, Z) VALUES (?, '1', 99, 1)", {true});
+    exec("INSERT INTO CuadresCaja (EsZeta, NCaja, TotalContado, Z) VALUES (?, '1', 98, 1)", {false});
+    DatosCierreZ d = datos();
+    d.DineroRetirar = 6000;
+    d.DineroDejarCaja = 1850;
+    d.DineroContado = 7850;
+    ASSERT_EQ(RealizaCierreCaja(t.app(), d).NumeroZeta, 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja WHERE NCaja = '1' AND Z = 1 AND EsZeta <> 0")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja WHERE NCaja = '1' AND Z = 1 AND EsZeta <> 0 "
+                                    "AND TotalContado = 78.5")),
+              1);
+    // The X count of that number is of the other kind and stays.
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja WHERE NCaja = '1' AND Z = 1 AND EsZeta = 0")), 1);
+}
+
 TEST_P(CierreZTest, TheNumberFollowsTheStoredSummariesWhenTheCounterFellBehind)
 {
     periodo();
