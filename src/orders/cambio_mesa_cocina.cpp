@@ -172,8 +172,9 @@ void DibujaCambioMesa(App &app, SuperficiePagina &pagina, const QString &lugar, 
     }
     pagina.ponFuente(QStringLiteral("ARIAL"), 11, true);
     const int corte = descripcion.indexOf(QStringLiteral(" -> "));
+    // Without the arrow the whole text is the origin's line.
     if (corte < 0) {
-        pagina.escribe(283.5, y, TextoImprimible(descripcion));
+        pagina.escribe(283.5, y, QStringLiteral("Origen:  ") + TextoImprimible(descripcion));
         return;
     }
     pagina.escribe(283.5, y, QStringLiteral("Origen:  ") + TextoImprimible(descripcion.left(corte)));

@@ -448,6 +448,13 @@ TEST_P(TraspasoMesaTest, TableChangeSlipBytes)
     EXPECT_TRUE(dibujados.contains(QStringLiteral("      Nº pedido 7")));
     EXPECT_EQ(dibujados.mid(dibujados.size() - 2),
               (QStringList{QStringLiteral("Origen:  Mesa 1 en Salón"), QStringLiteral("Destino: Terraza 1 en Terraza")}));
+    // A text without the arrow is printed whole on the origin's line alone.
+    QImage otra(600, 400, QImage::Format_RGB32);
+    QPainter p2(&otra);
+    SuperficiePagina sola(p2);
+    DibujaCambioMesa(t.app(), sola, QStringLiteral("cocina"), QStringLiteral("Mesa 1 en Salón"), QStringLiteral("2"));
+    EXPECT_EQ(sola.textos().last(), QStringLiteral("Origen:  Mesa 1 en Salón"));
+    EXPECT_FALSE(sola.textos().join(u'|').contains(QStringLiteral("Destino")));
 }
 
 TEST_P(TraspasoMesaTest, ASpoolerPrinterThatIsNotThereIsTold)
