@@ -83,6 +83,19 @@ ClienteElegible elegible(const QStringList &celdas)
     return c;
 }
 
+// Taking orders the picker is kept from one showing to the next: its list,
+// its search and its sort stay as they were left, and the saved sort is not
+// read again.
+struct SelectorClientesPedidos {
+    bool Guardado = false;
+    QList<QStringList> Filas;
+    QString Filtro;
+    QString Seleccion;
+    int Orden = -1;
+    int ColumnaOrden = 2;
+    int IndiceCombo = 0;
+};
+
 } // namespace
 
 FrmClientes2::FrmClientes2(App &app, QWidget *parent)
@@ -251,15 +264,28 @@ FrmClientes2::FrmClientes2(App &app, QWidget *parent)
 
     ActualizaEstructuraClientes(m_app);
 
-    // The sort of the last closing; a saved tax-number sort lists by tax
-    // number under the entry "Nombre". The list stays empty until a search
-    // or a sort is asked for.
-    m_seleccion = LeeAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("SeleccionClientes"), QStringLiteral("0"));
     CmbOrdenar->addItems({QStringLiteral("Nombre"), QStringLiteral("Teléfono"), QStringLiteral("Población"),
                           QStringLiteral("Tarjeta"), m_app.state<ParametrosMoneda>().TextoNifCif});
-    const bool enCombo = m_seleccion == u"0" || m_seleccion == u"1" || m_seleccion == u"2" || m_seleccion == u"3";
-    m_orden = enCombo || m_seleccion == u"4" ? m_seleccion.toInt() : -1;
-    CmbOrdenar->setCurrentIndex(enCombo ? m_seleccion.toInt() : 0);
+    const auto &guardado = m_app.state<SelectorClientesPedidos>();
+    if (pedidos && guardado.Guardado) {
+        m_filas = guardado.Filas;
+        for (const QStringList &f : m_filas)
+            m_clientes << elegible(f);
+        m_filtro = guardado.Filtro;
+        m_seleccion = guardado.Seleccion;
+        m_orden = guardado.Orden;
+        m_columnaOrden = guardado.ColumnaOrden;
+        CmbOrdenar->setCurrentIndex(guardado.IndiceCombo);
+        cargaRejilla();
+    } else {
+        // The sort of the last closing; a saved tax-number sort lists by
+        // tax number under the entry "Nombre". The list stays empty until
+        // a search or a sort is asked for.
+        m_seleccion = LeeAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("SeleccionClientes"), QStringLiteral("0"));
+        const bool enCombo = m_seleccion == u"0" || m_seleccion == u"1" || m_seleccion == u"2" || m_seleccion == u"3";
+        m_orden = enCombo || m_seleccion == u"4" ? m_seleccion.toInt() : -1;
+        CmbOrdenar->setCurrentIndex(enCombo ? m_seleccion.toInt() : 0);
+    }
     connect(CmbOrdenar, &QComboBox::activated, this, &FrmClientes2::CambiaOrden);
     m_cargando = false;
 }
@@ -429,6 +455,16 @@ void FrmClientes2::Abajo()
 void FrmClientes2::guardaOrden()
 {
     GuardaAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("SeleccionClientes"), m_seleccion);
+    if (!m_app.state<ParametrosCocina>().ModoPedidos)
+        return;
+    auto &guardado = m_app.state<SelectorClientesPedidos>();
+    guardado.Guardado = true;
+    guardado.Filas = m_filas;
+    guardado.Filtro = m_filtro;
+    guardado.Seleccion = m_seleccion;
+    guardado.Orden = m_orden;
+    guardado.ColumnaOrden = m_columnaOrden;
+    guardado.IndiceCombo = CmbOrdenar->currentIndex();
 }
 
 void FrmClientes2::Nuevo()
@@ -462,7 +498,11 @@ void FrmClientes2::Nuevo()
     }
     // Elsewhere the picker closes after the entry screen: with the new
     // customer, already the customer of the sale, or as left when the
-    // entry screen was left without saving.
+    // entry screen was left without saving. Taking orders, the list kept
+    // for the next showing is the whole one again, the new customer in it,
+    // unless it is long (1000 rows with the heading).
+    if (m_app.state<ParametrosCocina>().ModoPedidos && m_filas.size() + 1 < 1000)
+        MostrarTodos();
     guardaOrden();
     if (codigo.isEmpty()) {
         m_resultado = ResultadoClientes2{};

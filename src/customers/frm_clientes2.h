@@ -106,6 +106,8 @@ private:
     void cargaRejilla(int fila = 0);
     void marcaCelda(int fila, int columna, bool actual);
     void muestraFila(int fila);
+    // Saves the sort; taking orders, keeps the list, search and sort for
+    // the next showing.
     void guardaOrden();
 
     App &m_app;

@@ -295,6 +295,9 @@ private:
     // `alAbrir`: the screen's opening, whose display line is the text
     // padded to 40 (the later recalculations right-align it).
     void calculaImporteVenta(bool alAbrir = false);
+    // The two-method screens work the amount out again from the sale's
+    // lines when a customer is attached there, as this screen does.
+    void recalculaEn(Frm2Cobros &dos);
     void muestraCliente();
     void quitaCliente();
     // Records the sale's customer and discount on the open table (none:

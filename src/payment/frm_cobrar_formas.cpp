@@ -56,12 +56,7 @@ void FrmCobrar::CmdCobro2_Click()
     cobro.TotalACobrar = m_sesion.TotalCentimos();
     Frm2Cobros dos(m_app, this);
     dos.Impreso = Impreso || m_tipoFijo;
-    // A card read there changes the customer: the amount is worked out
-    // again from the sale's lines, as here.
-    dos.RecalculaTotal = [this] {
-        calculaImporteVenta();
-        return m_sesion.TotalCentimos();
-    };
+    recalculaEn(dos);
     m_app.dialogs().show(dos);
     if (dos.Resultado()) {
         aceptaDosCobros(*dos.Resultado());
@@ -160,6 +155,7 @@ void FrmCobrar::Timer2_Timer()
     m_botonPulsado = true;
     cobro.TotalACobrar = m_sesion.TotalCentimos();
     FRm2CobrosZapper qr(m_app, this);
+    recalculaEn(qr);
     qr.Impreso = Impreso || m_tipoFijo;
     qr.PagadoZapper = ImportePagadoZapper;
     if (!qrRecibido) {
@@ -189,6 +185,16 @@ void FrmCobrar::Timer2_Timer()
     // The QR payments are marked as handled once the sale is stored.
     if (qrRecibido)
         m_resultado->PagosQrDe = TicketAsignado;
+}
+
+void FrmCobrar::recalculaEn(Frm2Cobros &dos)
+{
+    // A customer or card taken there changes the discount: the amount is
+    // worked out again from the sale's lines, as here.
+    dos.RecalculaTotal = [this] {
+        calculaImporteVenta();
+        return m_sesion.TotalCentimos();
+    };
 }
 
 void FrmCobrar::CmdDivide_Click()
@@ -768,6 +774,7 @@ bool FrmCobrar::pagaConVale(const ValeDevolucion &vale)
     m_documentoBuscado = vale.Documento;
     Inicializar = false;
     FRm2CobrosZapper resto(m_app, this);
+    recalculaEn(resto);
     resto.setObjectName(QStringLiteral("Frm2CobrosVale"));
     resto.Impreso = Impreso || m_tipoFijo;
     resto.FormaPagada = kFormaPagoVale;

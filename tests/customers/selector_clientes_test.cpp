@@ -2,11 +2,13 @@
 // search finds (phone, name, trade name, address, town, tax number, card
 // code), the sundry and temporary customers it never lists, the keys that
 // list everyone, move the highlight and sort, the sort kept for the next
-// opening, and the countdown that runs the search after the last key.
+// opening, the countdown that runs the search after the last key, and the
+// picker kept from one showing to the next while taking orders.
 #include "customers/frm_clientes2.h"
 
 #include "core/ajustes_maquina.h"
 #include "core/venta_abierta.h"
+#include "state/parametros_cocina.h"
 #include "state/estado_cliente_venta.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -202,6 +204,44 @@ TEST_P(SelectorClientesScreen, TheOnScreenKeysTypeTheSearchAndEnterChooses)
     t.dialogs().verifyAllShown();
     EXPECT_TRUE(picker.Resultado().Elegido);
     EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("2"));
+}
+
+// Taking orders the picker comes back as it was left: its list, its search
+// (a sort change still filters by it) and its sort, the search box empty and
+// "Mostrar" waiting for a touch. Outside orders each showing starts empty.
+TEST_P(SelectorClientesScreen, TakingOrdersThePickerKeepsItsListForTheNextShowing)
+{
+    for (const bool pedidos : {true, false}) {
+        SCOPED_TRACE(pedidos ? "orders" : "no orders");
+        t->state<ParametrosCocina>().ModoPedidos = pedidos;
+        {
+            FrmClientes2 picker(t.app());
+            t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &) {
+                picker.Buscar(QStringLiteral("Mayor"));
+                picker.CmbOrdenar->setCurrentIndex(1);
+                picker.CambiaOrden(1);
+                picker.TocaFila(0);
+                picker.cmdSalir->click();
+            });
+            t->dialogs().show(picker);
+            t.dialogs().verifyAllShown();
+        }
+        FrmClientes2 otra(t.app());
+        EXPECT_EQ(otra.CmbOrdenar->currentIndex(), 1);
+        EXPECT_TRUE(otra.TxtBuscar->text().isEmpty());
+        EXPECT_FALSE(otra.Command3->isEnabled());
+        if (!pedidos) {
+            EXPECT_TRUE(otra.Clientes().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(nombres(otra), QStringList{QStringLiteral("Ana Sol")});
+        EXPECT_EQ(otra.Rejilla->rowCount(), 1);
+        EXPECT_EQ(otra.Rejilla->currentColumn(), 4);
+        EXPECT_EQ(otra.TxtObservaciones->toPlainText(), QStringLiteral("Paga a fin de mes"));
+        otra.CmbOrdenar->setCurrentIndex(0);
+        otra.CambiaOrden(0);
+        EXPECT_EQ(nombres(otra), QStringList{QStringLiteral("Ana Sol")}) << "the search kept filters the new sort";
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(SelectorClientesScreen);

@@ -689,6 +689,36 @@ TEST_P(PagosQrScreen, ACustomerPickedWithoutItsCardEarnsNoPointsOnTheQrScreen)
     EXPECT_EQ(sesion().query(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")).value(QStringLiteral("n")).toInt(), 1);
 }
 
+// A discount card read on the QR screen lowers the amount to collect there,
+// the QR payments received still the second method; a card that finds no
+// customer brings the sale's amount back.
+TEST_P(PagosQrScreen, ADiscountCardReadOnTheQrScreenLowersTheAmountToCollect)
+{
+    sesion().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Descuento) VALUES ('C22', 'TJ22', 'Diez Por Ciento', 10)"));
+    t->state<AjustesCaja>().TarjetaPuntos = true;
+    const Centimos conDescuento = ACentimos(DeCentimos(total) * 0.9);
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        aviso(QStringLiteral("Se ha realizado uno o varios cobros por importe de 5,00€"));
+        t.dialogs().expect(QStringLiteral("FRm2CobrosZapper"), [&](QDialog &q) {
+            auto &qr = static_cast<FRm2CobrosZapper &>(q);
+            const QString cobradoA = qr.LblCobradoA->caption();
+            qr.txtTarjeta->setText(QStringLiteral("TJ22"));
+            EXPECT_EQ(qr.sesion().TotalCentimos(), conDescuento);
+            EXPECT_EQ(qr.Label1->caption(), FormateaCentimos(conDescuento));
+            EXPECT_EQ(qr.LblCobradoA->caption(), cobradoA);
+            EXPECT_EQ(qr.LblCobradoB->caption(), QStringLiteral("5,00"));
+            qr.txtTarjeta->setText(QStringLiteral("TJ2"));
+            EXPECT_EQ(qr.sesion().TotalCentimos(), total);
+            EXPECT_EQ(qr.Label1->caption(), FormateaCentimos(total));
+            qr.cmdSalir->click();
+        });
+        EXPECT_EQ(platform::waitUntil([&] { return !cobrar.isVisible(); }, 3000, 10), platform::WaitResult::Done);
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+}
+
 TPV_ENGINE_TEST_SUITE(TeclasCobroScreen);
 TPV_ENGINE_TEST_SUITE(PagosQrScreen);
 
