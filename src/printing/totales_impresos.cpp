@@ -10,6 +10,7 @@
 #include "printing/superficie_pagina.h"
 
 #include "core/app.h"
+#include "core/descripciones_codigos.h"
 #include "core/formato.h"
 #include "core/nombre_foto_operador.h"
 #include "fiscal/impresion_ticketbai.h"
@@ -35,16 +36,6 @@ namespace tpv {
 namespace {
 
 constexpr double kFilaTotales = 0.5;
-
-QString descripcionFormaPagoTotales(App &app, const QString &codigo)
-{
-    if (codigo.compare(QLatin1String("XXX"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Multi.");
-    for (const FormaPagoLista &f : app.state<CatalogoCobros>().ListaFormasPago)
-        if (!f.Codigo.isEmpty() && f.Codigo == codigo)
-            return f.Descripcion;
-    return codigo;
-}
 
 } // namespace
 
@@ -214,6 +205,11 @@ void TotalesPagina::campoCliente(CampoFormato &c)
         const QString importe = FormateaTextoDosDecimales(app, TextoNumero(DeCentimos(total)));
         ImprimeCampo(app, sup, c, ivaIncluido ? importe + u' ' + t : importe, c.Fila);
     } else if (t == QLatin1String("*IVA")) {
+        // Without VAT in the prices the field is widened for every rate of
+        // the till, also those the document lacks; only present ones print.
+        if (!ivaIncluido)
+            for (const GrupoTotales &g : tot.grupos)
+                filaAncha(c, filaIva(g));
         filasIva(c);
     } else {
         ImprimeCampo(app, sup, c, t, c.Fila);
@@ -281,7 +277,7 @@ void TotalesPagina::formaPago(CampoFormato &c)
     if (!ivaIncluido)
         ImprimeCampo(app, sup, c, doc.FormaPagoDocumento, c.Fila);
     else if (!esPreticket || ticket)
-        ImprimeCampo(app, sup, c, albaran ? QStringLiteral("Albaran") : descripcionFormaPagoTotales(app, doc.FormaPagoDocumento),
+        ImprimeCampo(app, sup, c, albaran ? QStringLiteral("Albaran") : DameDescripcionFormaPago(app, doc.FormaPagoDocumento),
                      c.Fila);
 }
 

@@ -136,6 +136,36 @@ TEST_P(ArticuloRapidoTest, AnExtraIsStoredWithItsGroupOnceAndAnUpdateClearsTheWe
     EXPECT_EQ(extras(a.Codigo), 1);
 }
 
+// The quick form changes only its own columns: what the back office keeps
+// of an article (stock, type, dates, store, picture, colours, order) stays,
+// and a description with an apostrophe goes in as typed.
+TEST_P(ArticuloRapidoTest, AnUpdateKeepsTheColumnsTheFormDoesNotHold)
+{
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Stock = 7, StockMin = 2, Vendible = ?, PararCantidad = ?, "
+                                "Calificador = 3, Almacen = 'CENTRAL', Foto = 'agua.bmp', Color = '255', "
+                                "ColorTexto = '16', Orden = 4 WHERE Codigo = '1200'"),
+                 {true, true});
+    const db::Recordset antes = articulo(QStringLiteral("1200"));
+    ArticuloRapido a;
+    a.Codigo = QStringLiteral("1200");
+    a.CodigoFamilia = QStringLiteral("12");
+    a.Descripcion = QStringLiteral("AGUA D'ORO");
+    a.DescripcionTactil = QStringLiteral("AGUA D'ORO");
+    a.Pvp[0] = 1.25;
+    a.Iva = 21;
+    a.IvaCompra = 21;
+    GrabaArticuloRapido(t.app(), a, true);
+    const db::Recordset rs = articulo(a.Codigo);
+    EXPECT_EQ(rs.text(QStringLiteral("Descripcion")), QStringLiteral("AGUA D'ORO"));
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("PVP1")), 1.25);
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("IVAarticulo")), 21);
+    for (const char *columna : {"Stock", "StockMin", "TipoArticulo", "Vendible", "PararCantidad", "FechaCreacion",
+                                "FechaCaducidad", "Calificador", "Almacen", "Foto", "Color", "ColorTexto", "Orden"}) {
+        const QString c = QString::fromLatin1(columna);
+        EXPECT_EQ(rs.value(c).toString(), antes.value(c).toString()) << columna;
+    }
+}
+
 TEST_P(ArticuloRapidoTest, AFailedSaveLeavesNothingWritten)
 {
     ArticuloRapido a;

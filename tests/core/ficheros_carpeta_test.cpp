@@ -72,6 +72,25 @@ TEST(FicherosCarpeta, TheDatabaseNameGoesIntoTheSecondAttributeOfTheFirstDbNameS
         EXPECT_TRUE(t.dayLog().contains(QString::fromLatin1(linea))) << linea;
 }
 
+// Settings with no database key: nothing is changed, the file is still
+// written back and that is logged.
+TEST(FicherosCarpeta, AnXmlFileWithoutDbNameIsSavedAsItWas)
+{
+    test::TestApp t;
+    t->state<AjustesConexion>().NombreBase = QStringLiteral("nueva");
+    const QString ruta = t.folder().file(QStringLiteral("app.config"));
+    t.folder().write(QStringLiteral("app.config"),
+                     "<?xml version=\"1.0\"?>\n<configuration>\n  <startup/>\n  <appSettings>\n"
+                     "    <add key=\"dbname\" value=\"vieja\"/>\n  </appSettings>\n</configuration>\n");
+    EscribeNombreBaseEnXml(t.app(), ruta);
+    const QString escrito = QString::fromUtf8(t.folder().read(QStringLiteral("app.config")).value_or(QByteArray()));
+    EXPECT_TRUE(escrito.contains(QStringLiteral("<add key=\"dbname\" value=\"vieja\"/>"))) << escrito.toStdString();
+    EXPECT_FALSE(escrito.contains(QStringLiteral("nueva")));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Xml Salvado")));
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("Encontrado db_name")));
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("Error al editar el xml")));
+}
+
 TEST(FicherosCarpeta, AnXmlFileThatCannotBeEditedIsLoggedAndLeftAsItWas)
 {
     test::TestApp t;

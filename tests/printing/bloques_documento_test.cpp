@@ -461,6 +461,33 @@ TEST_F(TotalesDocumento, SinIvaIncluidoLaBaseDelClienteYLoEntregadoLlevanDosDeci
     EXPECT_EQ(p.sup().textos(), (QStringList{QStringLiteral("12,50"), QStringLiteral("1,50 €")}));
 }
 
+// A customer's VAT rows widen their field, and the widened width stays in
+// the loaded layout. With VAT in the prices only the rates the document has
+// count; without it every rate of the till does (5,5 % is the widest row
+// here, though the document has none), and still only present rates print.
+TEST_F(TotalesDocumento, LasFilasDeIvaDelClienteEnsanchanSuCampo)
+{
+    const struct {
+        bool ivaIncluido;
+        const char *fila;
+        double alto;  // the field's width after the print
+    } casos[] = {{true, "  4,09 al 10%", 14}, {false, "  4,50 al 10%", 15}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.ivaIncluido);
+        CampoFormato iva = campoBloque("OPCCLIENTE", 1, "*IVA", 20);
+        iva.Alto = 5;
+        auto &pie = t->state<FormatoFactura>().Factura.Pie;
+        pie = {iva};
+        d.cliente = QStringLiteral("7");
+        d.ivaIncluido = caso.ivaIncluido;
+        d.tipos = {10, 5.5, 21};
+        test::PaginaPrueba pagina;
+        ImprimeTotalesDocumento(t.app(), pagina.sup(), d, caso.ivaIncluido, false);
+        EXPECT_EQ(pagina.sup().textos(), QStringList{QString::fromLatin1(caso.fila)});
+        EXPECT_EQ(pie.first().Alto, caso.alto);
+    }
+}
+
 // The PDF invoice's totals come from its own footer; the amount handed
 // over shows with the change in both modes, and only when there is one.
 TEST_F(TotalesDocumento, LaFacturaPdfImprimeSuPieYLoEntregadoConLaDevolucion)
