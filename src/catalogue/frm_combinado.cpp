@@ -241,6 +241,11 @@ void FrmCombinado::prepara()
         if (const auto r = AtrapaPaso(paso); !r)
             RegistraError(m_app, QStringLiteral("FrmCombinado "), r.registro());
     };
+    // The callers show the busy pointer before the picker: each kind it
+    // offers puts the default one back while the operator chooses.
+    const bool conocido = tipo == u"Z" || tipo == u"L" || tipo == u"V" || tipo == u"T" || tipo == u"A";
+    if (conocido)
+        PonPunteroNormal();
     if (tipo == u"Z") {
         carga([&] { ArticulosCombinacion = CargaArticulosCombinacion(m_app, CodigoBase); });
         CargaBotonesFijos(CodigoBase);

@@ -306,20 +306,25 @@ void FrmControlClientes::muestraCliente(int fila)
 
 void FrmControlClientes::CargaDocumentosCliente()
 {
+    // The hourglass while both lists are read and listed.
+    const PunteroEsperaMientras espera;
     CargaAlbaranesPendientes();
     cargaCredito();
 }
 
 void FrmControlClientes::cargaCredito()
 {
-    m_credito.clear();
+    QList<DocumentoCredito> credito;
     if (!ClienteCodigo.isEmpty()) {
         try {
-            m_credito = DameDocumentosCredito(m_app, ClienteCodigo);
+            credito = DameDocumentosCredito(m_app, ClienteCodigo);
         } catch (const std::exception &e) {
+            // The list read last stays on the screen.
             Aviso(m_app, QStringLiteral("Error al cargar los documentos a crédito ") + TextoError(e));
+            return;
         }
     }
+    m_credito = credito;
     Centimos total = 0;
     QList<QStringList> filas;
     for (const DocumentoCredito &d : m_credito) {
@@ -395,7 +400,15 @@ void FrmControlClientes::FacturaVariosClientes()
         // One invoice for the notes with the tax included, one for the rest.
         for (const int filtro : {1, 2}) {
             Option1[size_t(filtro)]->setChecked(true);
-            CargaDocumentosCliente();
+            bool leidos = false;
+            {
+                const PunteroEsperaMientras espera;
+                leidos = CargaAlbaranesPendientes();
+                cargaCredito();
+            }
+            // Notes that could not be read are not invoiced.
+            if (!leidos)
+                continue;
             QStringList docs;
             int pagados = 0;
             for (const AlbaranPendiente &a : m_albaranes) {
@@ -525,10 +538,25 @@ void FrmControlClientes::VisualizaAlbaranes()
     Servicio<ImpresionListados>(m_app).MuestraLineas(m_app, impresas, anadido, this);
 }
 
-void FrmControlClientes::CargaAlbaranesPendientes()
+bool FrmControlClientes::CargaAlbaranesPendientes()
 {
-    // The hourglass while the notes are read and listed.
-    const PunteroEsperaMientras espera;
+    FiltroAlbaranes filtro = FiltroAlbaranes::Todos;
+    if (Option1[1]->isChecked())
+        filtro = FiltroAlbaranes::IvaIncluido;
+    else if (Option1[2]->isChecked())
+        filtro = FiltroAlbaranes::IvaNoIncluido;
+    else if (Option1[3]->isChecked())
+        filtro = FiltroAlbaranes::NoPagados;
+    QList<AlbaranPendiente> albaranes;
+    if (!ClienteCodigo.isEmpty()) {
+        try {
+            albaranes = DameAlbaranesPendientes(m_app, ClienteCodigo, Label2->date(), label4->date(), filtro);
+        } catch (const std::exception &e) {
+            // The list read last stays on the screen, its marks with it.
+            Aviso(m_app, QStringLiteral("Error al cargar los albaranes ") + TextoError(e));
+            return false;
+        }
+    }
     MshAlbaran->setRowCount(0);
     m_albaranes.clear();
     LitrosGasoleo = 0;
@@ -538,19 +566,8 @@ void FrmControlClientes::CargaAlbaranesPendientes()
     // A new listing holds no marks.
     ActivaFacturacion();
     if (ClienteCodigo.isEmpty())
-        return;
-    FiltroAlbaranes filtro = FiltroAlbaranes::Todos;
-    if (Option1[1]->isChecked())
-        filtro = FiltroAlbaranes::IvaIncluido;
-    else if (Option1[2]->isChecked())
-        filtro = FiltroAlbaranes::IvaNoIncluido;
-    else if (Option1[3]->isChecked())
-        filtro = FiltroAlbaranes::NoPagados;
-    try {
-        m_albaranes = DameAlbaranesPendientes(m_app, ClienteCodigo, Label2->date(), label4->date(), filtro);
-    } catch (const std::exception &e) {
-        Aviso(m_app, QStringLiteral("Error al cargar los albaranes ") + TextoError(e));
-    }
+        return true;
+    m_albaranes = albaranes;
     Centimos total = 0, pagado = 0;
     QList<QStringList> filas;
     for (const AlbaranPendiente &a : m_albaranes) {
@@ -598,6 +615,7 @@ void FrmControlClientes::CargaAlbaranesPendientes()
     Label6->setVisible(hay);
     // The mark-all key (command4) marks notes of one VAT kind only.
     command4->setVisible(conCliente && !(conIva && sinIva));
+    return true;
 }
 
 void FrmControlClientes::MarcaAlbaran(int fila)

@@ -79,7 +79,10 @@ public:
     void MueveCliente(int paso);
     // Marks or unmarks the note of grid row `fila`.
     void MarcaAlbaran(int fila);
-    void CargaAlbaranesPendientes();
+    // Lists the chosen customer's pending notes by the filter and period
+    // chosen; false, with a message and the list read last kept, when they
+    // cannot be read.
+    bool CargaAlbaranesPendientes();
     // Both lists of the chosen customer: its pending notes and its credit
     // documents.
     void CargaDocumentosCliente();

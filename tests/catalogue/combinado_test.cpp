@@ -201,6 +201,26 @@ TEST_P(CombinadoTest, AnOptionRowOfTheCombinationsAndTheBaseArticle)
     }
 }
 
+// The busy pointer the caller set goes while the operator chooses, in each
+// kind the picker offers; another letter leaves it.
+TEST_P(CombinadoTest, ThePickerPutsTheDefaultPointerBackForItsKinds)
+{
+    const struct {
+        const char *tipo, *codigo;
+        bool normal;
+    } casos[] = {{"Z", "CAFE", true}, {"L", "GIN", true}, {"V", "VINO", true},
+                 {"T", "VINO", true}, {"A", "VINO", true}, {"Q", "VINO", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        PonPunteroEspera();
+        elige(c.tipo, c.codigo, "Base", QStringLiteral("1"), [&](FrmCombinado &f) {
+            EXPECT_EQ(QGuiApplication::overrideCursor() == nullptr, c.normal);
+            f.cmdSalir->click();
+        });
+        PonPunteroNormal();
+    }
+}
+
 // "L": the mixes on the grid, the serving form and the gin on the row, a
 // unit at a time.
 TEST_P(CombinadoTest, AMixedDrinkChoosesUnitByUnit)

@@ -870,6 +870,41 @@ TEST_P(CuentasClientesTest, ACreditDocumentIsCollectedOnTheDebtScreen)
     EXPECT_EQ(cuentas.MshCredito->item(0, 0)->text(), QStringLiteral("TA0000000000043"));
 }
 
+// A listing the database cannot answer says so and leaves both lists, and
+// the marks, as they were.
+TEST_P(CuentasClientesTest, AFailedListingKeepsThePreviousLists)
+{
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 10, {{10, 0}});
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("42"), QStringLiteral("1001"), 20, 12.5, {}, QDate(2024, 3, 1),
+            QStringLiteral("T"));
+    FrmControlClientes cuentas(t.app());
+    cuentas.Label2->setDate(QDate(2024, 1, 1));
+    cuentas.EligeCliente(0);
+    ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
+    ASSERT_EQ(cuentas.MshCredito->rowCount(), 1);
+    cuentas.MarcaAlbaran(0);
+    const QString notas = cuentas.Label6->text(), credito = cuentas.Label5->text();
+    db().execute(QStringLiteral("ALTER TABLE VentasSinZeta RENAME TO VentasSinZetaAparte"));
+    for (const char *aviso : {"Error al cargar los albaranes ", "Error al cargar los documentos a crédito "})
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, aviso](QDialog &d) {
+            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QString::fromUtf8(aviso)))
+                << t->state<EstadoDialogos>().TextoMensaje.toStdString();
+            d.accept();
+        });
+    cuentas.CargaDocumentosCliente();
+    t.dialogs().verifyAllShown();
+    db().execute(QStringLiteral("ALTER TABLE VentasSinZetaAparte RENAME TO VentasSinZeta"));
+    ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
+    EXPECT_EQ(cuentas.MshAlbaran->item(0, FrmControlClientes::kColNumero)->text(), QStringLiteral("AA11"));
+    EXPECT_EQ(cuentas.MshAlbaran->item(0, FrmControlClientes::kColMarca)->text(), QStringLiteral("1"));
+    ASSERT_EQ(cuentas.MshCredito->rowCount(), 1);
+    EXPECT_EQ(cuentas.MshCredito->item(0, 0)->text(), QStringLiteral("TA0000000000042"));
+    EXPECT_EQ(cuentas.Label6->text(), notas);
+    EXPECT_EQ(cuentas.Label5->text(), credito);
+    EXPECT_TRUE(cuentas.MshAlbaran->isVisibleTo(&cuentas));
+    EXPECT_TRUE(cuentas.MshCredito->isVisibleTo(&cuentas));
+}
+
 // Several customers at once: each marked one gets an invoice of its notes
 // with the tax included and one of the rest, printed without asking; a
 // customer without a tax id cannot be marked.

@@ -1299,8 +1299,9 @@ TEST_P(VerificaCodigoTest, ALeftCombinationPickerAddsNothingFromAKey)
     EXPECT_EQ(tpv::DameLineasMesa(t.app(), QStringLiteral("1")).recordCount(), lineas().size());
 }
 
-// Each combination kind shows the busy pointer while its picker is up and
-// gives the arrow back once its lines are in.
+// Each combination kind's lookup shows the busy pointer, its picker puts
+// the arrow back while the operator chooses, and the arrow is up once the
+// lines are in.
 TEST_P(VerificaCodigoTest, EveryCombinationShowsTheBusyPointerUntilItsLinesAreIn)
 {
     t->state<tpv::CatalogoInicio>().ListaCombinados = QList<tpv::BotonCombinado>(3);
@@ -1310,10 +1311,9 @@ TEST_P(VerificaCodigoTest, EveryCombinationShowsTheBusyPointerUntilItsLinesAreIn
         const QString codigo = QStringLiteral("C") + QString::fromLatin1(tipo);
         alta({codigo, QStringLiteral("Combinado"), QString::fromLatin1(tipo), 0.0});
         const qsizetype antes = lineas().size();
-        bool espera = false;
+        bool flecha = false;
         t.dialogs().expect(QStringLiteral("FrmCombinado"), [&](QDialog &d) {
-            const QCursor *puntero = QGuiApplication::overrideCursor();
-            espera = puntero && puntero->shape() == Qt::WaitCursor;
+            flecha = QGuiApplication::overrideCursor() == nullptr;
             t->state<tpv::ResultadosConstructores>().CodigosElegidos = {QString(), QStringLiteral("RON")};
             d.accept();
         });
@@ -1321,7 +1321,7 @@ TEST_P(VerificaCodigoTest, EveryCombinationShowsTheBusyPointerUntilItsLinesAreIn
         p().txtCantidad.clear();
         tpv::VerificaCodigo(t.app(), true);
         t.dialogs().verifyAllShown();
-        EXPECT_TRUE(espera);
+        EXPECT_TRUE(flecha);
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         EXPECT_EQ(lineas().size() - antes, 1);
     }
