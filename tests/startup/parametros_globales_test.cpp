@@ -356,6 +356,35 @@ TEST_P(ParametrosGlobalesTest, TableModesAndTheOnlineRequestFollowTheEngine)
     EXPECT_EQ(t.folder().read("ConectorDadiva/input/update").value_or(QByteArray()).trimmed(), QByteArray("Actualizamos carta"));
 }
 
+// The version row is created at "0" so that this start runs the schema
+// upgrade; when the database refuses the row, the version stays unread (-1).
+TEST_P(ParametrosGlobalesTest, TheVersionRowCreatedSetsVersionZeroAndARefusedOneKeepsItUnread)
+{
+    for (const bool rechazada : {false, true}) {
+        SCOPED_TRACE(rechazada ? "refused" : "created");
+        reiniciaParametros();
+        db().execute(QStringLiteral("DELETE FROM Parametros WHERE Codigo = 'VERSION_ACTUALIZA'"));
+        if (rechazada)
+            db().execute(isServer()
+                             ? QStringLiteral("CREATE RULE sin_version AS ON INSERT TO parametros "
+                                              "WHERE NEW.codigo = 'VERSION_ACTUALIZA' DO INSTEAD NOTHING")
+                             : QStringLiteral("CREATE TRIGGER sin_version BEFORE INSERT ON Parametros "
+                                              "WHEN NEW.Codigo = 'VERSION_ACTUALIZA' BEGIN SELECT RAISE(IGNORE); END"));
+        tpv::LeerparametrosGlobales(t.app());
+        // The refusal outlives the test's rows on a shared server database.
+        if (rechazada)
+            db().execute(isServer() ? QStringLiteral("DROP RULE sin_version ON parametros")
+                                    : QStringLiteral("DROP TRIGGER sin_version"));
+        EXPECT_EQ(t->state<ParametrosCierre>().VersionBaseDatos, rechazada ? -1 : 0);
+        EXPECT_EQ(filas("VERSION_ACTUALIZA"), rechazada ? 0 : 1);
+        if (!rechazada) {
+            EXPECT_EQ(valorGuardado("VERSION_ACTUALIZA"), QVariant("0"));
+            EXPECT_EQ(db().query("SELECT Descripcion FROM Parametros WHERE Codigo = 'VERSION_ACTUALIZA'").value(0),
+                      QVariant("Control para saber actualizar la base de datos "));
+        }
+    }
+}
+
 TEST_P(ParametrosGlobalesTest, AnUnreadableTableKeepsEveryDefaultAndCreatesNothing)
 {
     const int antes = filas();
