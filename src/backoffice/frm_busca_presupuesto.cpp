@@ -273,18 +273,25 @@ void FrmBuscaPresupuesto::check2Pulsado(bool todos)
         CargaPresupuestosFecha();
 }
 
+// A ticked search box is cleared through its own action, so that the list
+// and the date picker go back to one day's search.
+void FrmBuscaPresupuesto::vuelveABusquedaDelDia()
+{
+    if (Check1->isChecked()) {
+        Check1->setChecked(false);
+        check1Pulsado();
+    }
+    if (Check2->isChecked()) {
+        Check2->setChecked(false);
+        check2Pulsado(false);
+    }
+}
+
 bool FrmBuscaPresupuesto::eventFilter(QObject *objeto, QEvent *evento)
 {
     const bool enFecha = objeto == dtpFechaGlobal || objeto->parent() == dtpFechaGlobal;
     if (enFecha && evento->type() == QEvent::MouseButtonPress && dtpFechaGlobal->isEnabled()) {
-        if (Check1->isChecked()) {
-            Check1->setChecked(false);
-            check1Pulsado();
-        }
-        if (Check2->isChecked()) {
-            Check2->setChecked(false);
-            check2Pulsado(false);
-        }
+        vuelveABusquedaDelDia();
     }
     return QDialog::eventFilter(objeto, evento);
 }
@@ -504,16 +511,7 @@ void FrmBuscaPresupuesto::ActivaPresupuestosAuto()
     } else {
         QFile::remove(fichero);
     }
-    // A ticked search box is cleared through its own action, so that the
-    // list and the date picker go back to one day's search.
-    if (Check1->isChecked()) {
-        Check1->setChecked(false);
-        check1Pulsado();
-    }
-    if (Check2->isChecked()) {
-        Check2->setChecked(false);
-        check2Pulsado(false);
-    }
+    vuelveABusquedaDelDia();
     aplicaModoAuto(ArranqueAuto);
     Check4->setEnabled(true);
     ActivaDesgloseAlbPanad(m_app, ArranqueAuto);

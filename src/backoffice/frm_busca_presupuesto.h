@@ -74,6 +74,7 @@ protected:
 private:
     void check1Pulsado();
     void check2Pulsado(bool todos);
+    void vuelveABusquedaDelDia();
     void llenaLista();
     void aplicaModoAuto(bool activo);
     void repiteBusqueda();
