@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "state/centimos.h"
 #include "state/estado_cierre_venta.h"
 
 namespace tpv {
