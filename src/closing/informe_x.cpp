@@ -10,6 +10,7 @@
 #include "core/data_environment.h"
 #include "core/formato.h"
 #include "core/lineas_mesa.h"
+#include "core/movimientos_caja.h"
 #include "core/numeracion.h"
 #include "core/totales_documento.h"
 #include "core/nombre_foto_operador.h"
@@ -309,25 +310,10 @@ void CalculaVentasOperadores(App &app, ModeloX &m, const LecturaVentasOperadores
 
 void CalculaTotalesCaja(App &app, ModeloX &m)
 {
-    Centimos entradas = 0, salidas = 0;
-    // Every movement of the till counts, also one whose type has no row.
-    db::Recordset rs = BasePrincipal(app).execute(
-        TPV_SQL("SELECT ENTRADA, Importe FROM MovCaja WHERE NCaja = ? AND Z = 0"), {m.CajaElegida});
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        if (rs.yes(QStringLiteral("ENTRADA")))
-            entradas += ACentimos(rs.number(QStringLiteral("Importe")));
-        else
-            salidas += ACentimos(rs.number(QStringLiteral("Importe")));
-    }
-    db::Recordset c = BasePrincipal(app).execute(
-        TPV_SQL("SELECT SUM(importecobrado) AS ImporteCobrado, COUNT(ndocumento) AS Ndocumentos FROM Cobros "
-                "WHERE z = 0 AND formacobro = 'CON' AND ncaja = ?"),
-        {m.CajaElegida});
-    if (!c.isEmpty() && c.integer(QStringLiteral("Ndocumentos")) > 0)
-        entradas += ACentimos(c.number(QStringLiteral("ImporteCobrado")));
-    m.Entradas = entradas;
-    m.Salidas = salidas;
-    m.TotalesContado = entradas - salidas + m.VentasContado;
+    const MovimientosPeriodoCaja movimientos = MovimientosCajaSinZeta(app, m.CajaElegida);
+    m.Entradas = movimientos.Entradas;
+    m.Salidas = movimientos.Salidas;
+    m.TotalesContado = m.Entradas - m.Salidas + m.VentasContado;
 }
 
 void CalculaVentasFormasPago(App &app, ModeloX &m, bool todasLasFormas)
