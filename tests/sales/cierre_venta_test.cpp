@@ -4094,7 +4094,7 @@ TEST_P(CobroClientesScreen, LeavingThePaymentScreenTakesTheOffersBack)
     for (qsizetype i = 1; i < antes.size(); ++i) {
         EXPECT_DOUBLE_EQ(despues.at(i).Precio, antes.at(i).Precio) << i;
         EXPECT_EQ(despues.at(i).Descripcion, antes.at(i).Descripcion) << i;
-        EXPECT_FALSE(despues.at(i).OfertaAplicada) << i;
+        EXPECT_FALSE(despues.at(i).MarcaOferta) << i;
     }
     EXPECT_EQ(documentos().recordCount(), 0);
     EXPECT_EQ(t->state<EstadoCobro>().TotalACobrar, total);
