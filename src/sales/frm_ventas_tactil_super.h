@@ -198,6 +198,8 @@ public:
     // time of the table, timed tables, time-charged lines. LblTiempoMesa's
     // press runs it at once.
     void Timer1_Timer();
+    // Timer1 armed again at 30 s, then the covers counted (also in a shop).
+    void ArrancaTimer1();
     // Label8 from the connection mode and the mail queue.
     void MuestraEstadoLinea();
     void LblTiempoMesa_Click();

@@ -651,6 +651,36 @@ TEST_P(FrmVentasTactilSuperScreen, TheClockWatchesTheServerEverySixthTickWhateve
     EXPECT_EQ(t.dayLog().count(linea), 2);
 }
 
+// The clock counts the covers of the open tables in a restaurant, never in
+// a shop; arming the clock again (after the timed-tables notice) counts them
+// in either.
+TEST_P(FrmVentasTactilSuperScreen, TheClockCountsCoversOutsideAShopAndItsRestartAlways)
+{
+    fechaCorrecta();
+    auto screen = muestra();
+    screen->Timer1->stop();
+    de().Connection1().execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ?, Comensales = 3 WHERE nMesa = '12'"),
+                               {true});
+    auto &pantalla = t->state<tpv::ParametrosPantallaVentas>();
+    t->state<tpv::AjustesImpresion>().ImprimirComensales = true;
+    const auto olvida = [&] { screen->LblOcupacion->clear(); };
+
+    pantalla.EsTienda = true;
+    olvida();
+    screen->Timer1_Timer();
+    EXPECT_TRUE(screen->LblOcupacion->text().isEmpty());
+    screen->ArrancaTimer1();
+    EXPECT_FALSE(screen->LblOcupacion->text().isEmpty());
+    EXPECT_TRUE(screen->Timer1->isActive());
+    EXPECT_EQ(screen->Timer1->interval(), 30000);
+    screen->Timer1->stop();
+
+    pantalla.EsTienda = false;
+    olvida();
+    screen->Timer1_Timer();
+    EXPECT_FALSE(screen->LblOcupacion->text().isEmpty());
+}
+
 // A shop's keys, with and without the card key: each visible key is the one
 // a finger finds at its place (no key stands over another), the search key
 // stands where the transfer key stood when there is no card key, and the
