@@ -1138,6 +1138,9 @@ void FrmVentasTactilSuper::Timer1_Timer()
     const QString lugar = QStringLiteral("Error Timer1 ");
     // The server's watchdog needs no database and no free screen.
     IntentaPaso(m_app, lugar, [&] { TicVigilaServidor(m_app); });
+    // Online orders and web-menu requests, also under another screen and
+    // also when the table-time key runs the tick at once.
+    IntentaPaso(m_app, lugar, [&] { TicPedidosOnline(); });
     if (!m_app.state<EstadoReconexion>().ConexionActiva)
         return;
     // After the first 31 connected ticks (a quarter of an hour), each tick

@@ -151,6 +151,21 @@ TEST_P(FrmVentasTactilSuperScreen, AWaitingWebMenuRequestIsFlaggedAtTheEndOfTheL
     }
 }
 
+// The table-time key runs the clock's tick at once, its web-menu poll
+// included: a request that came after the load is flagged there and then.
+TEST_P(FrmVentasTactilSuperScreen, TheTableTimeKeyPollsTheWebMenuRequestsAtOnce)
+{
+    ASSERT_TRUE(t.folder().write(QStringLiteral("Aviso.WAV"), "RIFF"));
+    fechaCorrecta();
+    auto screen = muestra();
+    screen->Timer1->stop();
+    ASSERT_FALSE(screen->FpPedidosMesas->isVisible());
+    de().Connection1().execute(QStringLiteral("UPDATE DefMesas SET AvisoCartaOnline = '01000000' WHERE nMesa = '12'"));
+    screen->LblTiempoMesa->click();
+    EXPECT_EQ(screen->FpPedidosMesas->isVisible(), isServer());
+    EXPECT_EQ(t->state<tpv::EstadoPantallaVentas>().VisibleAvisosMesas, isServer());
+}
+
 // With card payments on, the load starts the card monitor and says so in
 // the day log; without them neither.
 TEST_P(FrmVentasTactilSuperScreen, TheLoadStartsTheCardMonitorOnlyWithCardPayments)
