@@ -64,6 +64,7 @@
 #include "payment/frm_dos_cobros.h"
 #include "startup/cargas_pendientes.h"
 #include "state/estado_cliente_venta.h"
+#include "sales/abrir_mesa.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_edit.h"
@@ -2395,6 +2396,41 @@ TEST_P(CierreVentaScreen, TheTablesFlagsAreKeptAndTheBarTableIsResetInMemoryAfte
     EXPECT_TRUE(abierta());
     EXPECT_EQ(lecturasFila(), 0) << sesion.sentencias.join(u'\n').toStdString();
     EXPECT_EQ(screen->LblTotal->text(), FormateaDosDecimales(conIva(venta.LineasTicket.at(1))));
+}
+
+// A tariff chosen with the tariff key prices the sale it was chosen for:
+// after that sale the bar table opens again on its place's tariff, unless
+// the manual tariff is kept (MULTITARIFA_PERSIS).
+TEST_P(CierreVentaScreen, AChosenTariffGoesBackToThePlacesAfterABarSaleUnlessKept)
+{
+    t->state<AjustesCaja>().MesaDefectoBarra = true;
+    t->state<AjustesImpresion>().ImprimeContado = false;
+    auto &pv = t->state<ParametrosPantallaVentas>();
+    pv.MultiTarifa = true;
+    pv.NumeroTarifas = 3;
+    auto &pantalla = t->state<EstadoPantallaVentas>();
+    const QString delLugar =
+        t->state<DataEnvironment>()
+            .Connection1()
+            .execute(QStringLiteral("SELECT LugaresServicios.Tarifa FROM LugaresServicios, DefMesas "
+                                    "WHERE LugaresServicios.Codigo = DefMesas.Lugar AND DefMesas.nMesa = ?"),
+                     {mesa})
+            .text(QStringLiteral("Tarifa"));
+    for (const bool persistente : {false, true}) {
+        SCOPED_TRACE(persistente);
+        pv.MultiTarifaPersistente = persistente;
+        QString m = mesa;
+        AbrirMesa(t.app(), m, true);
+        ASSERT_EQ(QString::number(pantalla.TarifaSeleccionada), delLugar);
+        screen->FpbTarifas->click();
+        const quint8 elegida = pantalla.TarifaSeleccionada;
+        ASSERT_NE(QString::number(elegida), delLugar);
+        screen->panelArticulos->BtArticulo[0]->click();
+        screen->FpContado->click();
+        ASSERT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 1);
+        EXPECT_EQ(pantalla.TarifaSeleccionada, persistente ? elegida : delLugar.toInt());
+        EXPECT_EQ(pantalla.Tarifa, delLugar);
+    }
 }
 
 // The VAT switch of the options menu, pressed on this screen, is followed by
