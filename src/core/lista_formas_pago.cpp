@@ -19,18 +19,18 @@ QString textoObligatorio(const db::Recordset &rs, const QString &campo, const QS
 
 } // namespace
 
-QList<FormaPagoLista> LeeFormasPago(App &app, QStringList *sinDescripcion)
+void LeeFormasPago(App &app, QList<FormaPagoLista> &lista, const std::function<void(const QString &codigo)> &sinDescripcion)
 {
     db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT descripcion, Codigo, TipoImpresion, Orden FROM FormasPago ORDER BY orden,descripcion"));
-    QList<FormaPagoLista> lista(rs.recordCount() + 1);
+    lista = QList<FormaPagoLista>(rs.recordCount() + 1);
     int i = 1;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++i) {
         FormaPagoLista &f = lista[i];
         f.Codigo = textoObligatorio(rs, QStringLiteral("Codigo"), QString());
         if (rs.text(QStringLiteral("Descripcion")).isEmpty()) {
             if (sinDescripcion)
-                sinDescripcion->append(f.Codigo);
+                sinDescripcion(f.Codigo);
             f.Descripcion = QStringLiteral("Sin definir");
             f.TipoImpresion = QStringLiteral("N");
         } else {
@@ -39,6 +39,12 @@ QList<FormaPagoLista> LeeFormasPago(App &app, QStringList *sinDescripcion)
             f.Oculta = rs.number(QStringLiteral("Orden")) >= 100;
         }
     }
+}
+
+QList<FormaPagoLista> LeeFormasPago(App &app)
+{
+    QList<FormaPagoLista> lista;
+    LeeFormasPago(app, lista);
     return lista;
 }
 

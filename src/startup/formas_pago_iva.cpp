@@ -32,10 +32,9 @@ void CargaFormasCobro(App &app)
 {
     CreaFormasPagoPedidos(app);
 
-    QStringList sinDescripcion;
-    app.state<CatalogoCobros>().ListaFormasPago = LeeFormasPago(app, &sinDescripcion);
-    for (const QString &codigo : sinDescripcion)
+    LeeFormasPago(app, app.state<CatalogoCobros>().ListaFormasPago, [&app](const QString &codigo) {
         Aviso(app, QStringLiteral("Acceda al backoffice y borre o complete las forma de pago codigo ") + codigo);
+    });
 }
 
 void CargaTiposIva(App &app)
