@@ -4494,6 +4494,60 @@ TEST_P(CierreVentaScreen, AnUnprintedNotesDrawerFollowsTheCashMachineOnAPartialP
     }
 }
 
+// A printed ticket of a partial payment the card terminal was paid with
+// opens no drawer on a page printer; paid in cash, it does. Both print.
+TEST_P(CierreVentaScreen, APartialPaymentThroughTheCardTerminalOpensNoDrawer)
+{
+    auto &st = conTerminalTarjetas();
+    t->state<EstadoCajon>().ConCajonAuto = false;
+    t->state<AjustesImpresion>().ImprimeTicket = true;
+    const QString cajon = t.folder().file(QStringLiteral("cajon.prn"));
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT3"),
+                                     cajon);
+    t->state<AjustesDispositivos>().PuertoCajon = QStringLiteral("LPT3");
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("HP CAJA");
+    const QString pdf = t.folder().file(QStringLiteral("pagina.pdf"));
+    auto &sistema = t->state<ImpresorasSistema>();
+    sistema.EstaInstalada = [](const QString &nombre) { return nombre == u"HP CAJA"; };
+    sistema.Comienza = [&](platform::PageOutput &salida, const QString &) {
+        return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+    };
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    const struct {
+        const char16_t *forma;
+        int aperturas;
+    } casos[] = {{u"TAR", 0}, {u"CON", 1}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(QString::fromUtf16(caso.forma).toStdString());
+        t.folder().write(QStringLiteral("cajon.prn"), "");
+        QFile::remove(pdf);
+        test::PasarelaFalsa aprobada(test::respuestaPasarela('A', "APROBADA"));
+        st.DatosPeticionTarjeta[1] = QString::number(aprobada.puerto());
+        dosLineas();
+        cobraParcial(1, [&](FrmCobrar &cobrar) {
+            cobrar.SeleccionaTipoPorLetra(QStringLiteral("T"));
+            const int fila = filaForma(cobrar, caso.forma);
+            ASSERT_GT(fila, 0);
+            cobrar.SeleccionaFila(fila);
+            if (caso.aperturas == 0)
+                t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        });
+        EXPECT_EQ(aprobada.conexiones(), caso.aperturas == 0 ? 1 : 0);
+        db::Recordset rs = documentos();
+        ASSERT_EQ(rs.recordCount(), 1);
+        EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QString::fromUtf16(caso.forma));
+        EXPECT_GT(QFileInfo(pdf).size(), 0);
+        QFile f(cajon);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll().count("\x1bp"), caso.aperturas);
+        c.execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+        c.execute(QStringLiteral("DELETE FROM LineasVentasSinZeta"));
+        QString m = mesa;
+        c.execute(QStringLiteral("DELETE FROM %1").arg(tablaLineasMesa()));
+        RecargaMesa(t.app(), m);
+    }
+}
+
 // The ticket copy count is the whole sale's: each document of a partial
 // payment prints once.
 TEST_P(CierreVentaScreen, APartialPaymentsTicketPrintsOnceWhateverTheCopyCount)
