@@ -455,6 +455,18 @@ void TicketSpool::titulo()
         w.compuesta(QStringLiteral("Atendido por ") + celdaSpool(DameNombreFotoOperador(app, d.operador).Nombre),
                     QStringLiteral("0"), QString());
 
+    // The annulment reference and the vouchers each stand between rules of
+    // their own, and the column heading has its own rule over it: a sale
+    // keeps every one of them, so either block is followed by two. A copy
+    // and the customer accounts' form print a single rule where two meet.
+    const bool reglasPropias = !o.copia && !o.cuentaCliente;
+    const auto regla = [&] {
+        if (reglasPropias)
+            w.rayaSiempre();
+        else
+            w.raya();
+    };
+
     // Annulment reference.
     if (d.EsAbono() && tipo != u"A") {
         // A stored annulment names the whole code: its number prints.
@@ -469,7 +481,7 @@ void TicketSpool::titulo()
     // Vouchers: their validity on a delivery note (underlined on a copy),
     // and its barcode.
     if (o.lineasVale) {
-        w.raya();
+        regla();
         if (tipo == u"A") {
             if (!o.ticketRegalo) {
                 w.compuesta(TextoCaducidadVale(app, d.fecha.date()), QStringLiteral("1"),
@@ -477,9 +489,9 @@ void TicketSpool::titulo()
             }
             barrasVale = true;
         }
-        w.raya();
+        regla();
     }
-    w.raya();
+    regla();
 }
 
 // The customer accounts' article lines, with no column heading: the

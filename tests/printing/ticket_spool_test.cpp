@@ -332,36 +332,60 @@ protected:
     test::ImpresoraPrueba p;
 };
 
-// A copy on a raw printer underlines the validity of its vouchers (a sale's
-// receipt prints it in bold), between the one rule above and the one rule
-// over its column heading.
-TEST_P(DocumentoGuardadoSpoolTest, ACopyUnderlinesTheVoucherValidity)
+// The annulment reference and the vouchers' validity each stand between
+// rules. A sale keeps the block's closing rule and the rule over its column
+// heading, so two rules follow either block; a copy prints one rule there.
+// A copy underlines the validity (a sale prints it in bold).
+TEST_P(DocumentoGuardadoSpoolTest, TheAnnulmentAndTheVouchersAreFollowedByTheirRules)
 {
     App &a = p.app();
     a.state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, GrupoIva{10, QStringLiteral("REDUCIDO")}};
-    const CabeceraVenta n = guardaTicket([](CabeceraVenta &c) {
+    const CabeceraVenta albaran = guardaTicket([](CabeceraVenta &c) {
         c.Tipo = QStringLiteral("A");
         c.Documento = QStringLiteral("AA0000000000009");
     });
-    db().execute(QStringLiteral("UPDATE LineasVentasSinZeta SET Documento = ?, TipoArticulo = 'D'"), {n.Documento});
+    db().execute(QStringLiteral("UPDATE LineasVentasSinZeta SET Documento = ?, TipoArticulo = 'D'"), {albaran.Documento});
+    const CabeceraVenta abono = guardaTicket([](CabeceraVenta &c) {
+        c.Numero = QStringLiteral("11");
+        c.Documento = QStringLiteral("TA0000000000011");
+        c.DocumentoAnula = QStringLiteral("TA0000000000007");
+        c.Rectificacion = QStringLiteral("A");
+    });
     const auto esRegla = [](const QByteArray &l) { return l.trimmed().size() > 10 && l.count('-') == l.trimmed().size(); };
-    for (const bool copia : {true, false}) {
-        SCOPED_TRACE(copia ? "copia" : "venta");
-        ASSERT_TRUE(PreparaDocumentoGuardado(a, n.Documento, true));
-        a.state<DocumentoImpreso>().EsCopia = copia;
+    const struct {
+        const char *nombre;
+        QString documento;
+        const char *bloque;
+        bool copia;
+        int reglas;
+    } casos[] = {
+        {"albaran vendido", albaran.Documento, "Este Vale", false, 2},
+        {"copia del albaran", albaran.Documento, "Este Vale", true, 1},
+        {"abono vendido", abono.Documento, "Anulaci", false, 2},
+        {"copia del abono", abono.Documento, "Anulaci", true, 1},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        ASSERT_TRUE(PreparaDocumentoGuardado(a, caso.documento, true));
+        a.state<DocumentoImpreso>().EsCopia = caso.copia;
         const QList<QByteArray> lineas =
             p.trabajoSpool([](App &app) { ImprimeTicketSpool(app, true, false, QString()); }).split('\n');
         a.state<DocumentoImpreso>().EsCopia = false;
-        qsizetype vale = -1;
-        for (qsizetype i = 0; i < lineas.size() && vale < 0; ++i)
-            if (lineas.at(i).contains("Este Vale"))
-                vale = i;
-        ASSERT_GE(vale, 1) << lineas.join('|').toPercentEncoding(" :-|").constData();
-        EXPECT_EQ(lineas.at(vale).contains("\x1b!\x80"), copia) << lineas.at(vale).toPercentEncoding().constData();
-        EXPECT_EQ(lineas.at(vale).contains("\x1b!\x08"), !copia) << lineas.at(vale).toPercentEncoding().constData();
-        EXPECT_TRUE(esRegla(lineas.at(vale - 1)));
-        EXPECT_TRUE(esRegla(lineas.value(vale + 1)));
-        EXPECT_TRUE(lineas.value(vale + 2).contains("Cant   Articulo"));
+        const QByteArray todo = lineas.join('|').toPercentEncoding(" :-|");
+        qsizetype bloque = -1;
+        for (qsizetype i = 0; i < lineas.size() && bloque < 0; ++i)
+            if (lineas.at(i).contains(caso.bloque))
+                bloque = i;
+        ASSERT_GE(bloque, 1) << todo.constData();
+        if (QByteArray(caso.bloque) == "Este Vale") {
+            EXPECT_EQ(lineas.at(bloque).contains("\x1b!\x80"), caso.copia) << lineas.at(bloque).toPercentEncoding().constData();
+            EXPECT_EQ(lineas.at(bloque).contains("\x1b!\x08"), !caso.copia) << lineas.at(bloque).toPercentEncoding().constData();
+        }
+        EXPECT_TRUE(esRegla(lineas.at(bloque - 1))) << todo.constData();
+        EXPECT_FALSE(esRegla(lineas.at(bloque - 2))) << todo.constData();
+        for (int k = 1; k <= caso.reglas; ++k)
+            EXPECT_TRUE(esRegla(lineas.value(bloque + k))) << k << ' ' << todo.constData();
+        EXPECT_TRUE(lineas.value(bloque + caso.reglas + 1).contains("Cant   Articulo")) << todo.constData();
     }
 }
 
