@@ -625,6 +625,10 @@ const Regla kReglas[] = {
     {"RUTASECUNDARIA", textoMayusculas<&AjustesConexion::RutaSecundaria>},
     {"NOMBRE_BASE", textoLecturaClavesLocales<&AjustesConexion::NombreBase>},
     {"RUTA_SERVIDOR_SQL", servidorSql},
+    // "S": this till charges sales to the rooms of the hotel program's
+    // database named by the three keys below; the start-up turns it off
+    // again when that database cannot be found.
+    {"CON_HOTEL", flag<&AjustesConexion::ConHotel>},
     {"RUTA_HOTEL", textoONada<&AjustesConexion::RutaHotel>},
     {"RUTASECUNDARIAHOT", textoONada<&AjustesConexion::RutaSecundariaHotel>},
     {"NOMBRE_HOTEL", textoONada<&AjustesConexion::NombreBaseHotel>},

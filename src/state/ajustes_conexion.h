@@ -36,7 +36,7 @@ struct AjustesConexion {
     // VENTAS_NO_EMER.DAT marker and by certified invoicing).
     bool ConBaseOffline = true;
     bool BaseOfflineDisponible = false;     // the offline server database is in place
-    bool ConHotel = false;                  // the hotel database link is on
+    bool ConHotel = false;                  // the hotel database link is on (CON_HOTEL)
     QString RutaHotel;
     QString RutaSecundariaHotel;
     QString NombreBaseHotel;

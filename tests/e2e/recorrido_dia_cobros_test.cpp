@@ -838,5 +838,74 @@ TEST_P(RecorridoDia, AKeypadOpenedFromThePaymentEmptiesTheCardBalanceShown)
     });
 }
 
+// The hotel link switched on in the till's local settings (CON_HOTEL), the
+// hotel program's database where RUTA_HOTEL and NOMBRE_HOTEL put it: the
+// start-up keeps the link, the payment screen offers the room key and a
+// table is charged to a guest's room.
+TEST_P(RecorridoDia, TheHotelLinkOfTheLocalSettingsChargesATableToARoom)
+{
+    const QString clave = app->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
+                                                            QStringLiteral("ClaveBasesDatos"), QString());
+    const QString rutaHotel = carpeta.filePath(QStringLiteral("hotel")) + u'/';
+    ASSERT_TRUE(QDir().mkpath(rutaHotel));
+    auto hotel = db::openConnection(CadenaConexionBaseDatos(rutaHotel + QStringLiteral("HOTEL.DB"), clave) + QStringLiteral(";Create=True"));
+    QFile esquema(QStringLiteral(":/schema/hotel/hotel_cargos.tablas"));
+    ASSERT_TRUE(esquema.open(QIODevice::ReadOnly));
+    for (const db::SchemaTable &tabla : db::parseSchema(QString::fromUtf8(esquema.readAll()), QStringLiteral("hotel_cargos.tablas")))
+        hotel->execute(db::createTableSql(tabla, db::Engine::SQLite));
+    hotel->execute(QStringLiteral("INSERT INTO habitaciones (numhab, ocupada, nombre1) VALUES (12, -1, 'Ana Ruiz')"));
+    claveLocal("CON_HOTEL", QStringLiteral("S"));
+    claveLocal("RUTA_HOTEL", rutaHotel);
+    claveLocal("NOMBRE_HOTEL", QStringLiteral("HOTEL.DB"));
+    {
+        // The kind of link that writes room charges, with its service.
+        auto principal = baseServidor.isEmpty()
+                             ? db::openConnection(CadenaConexionBaseDatos(carpeta.filePath(QStringLiteral("BASE2003.MDB")), clave))
+                             : db::openConnection(QStringLiteral("Provider=PostgreSQL;Database=") + baseServidor);
+        for (const auto &[codigo, valor] : {std::pair{"HOTEL_TIPO", "1"}, std::pair{"HOTEL_TRANSPASO", "RES"}}) {
+            principal->execute(QStringLiteral("DELETE FROM Parametros WHERE Codigo = ?"), {QString::fromLatin1(codigo)});
+            principal->execute(QStringLiteral("INSERT INTO Parametros (Codigo, Valor, Descripcion) VALUES (?, ?, '')"),
+                               {QString::fromLatin1(codigo), QString::fromLatin1(valor)});
+        }
+    }
+    recorre({
+        {"la entrada de ANA, con el enlace del hotel en los ajustes de la caja",
+         [&] {
+             entraEnCaja();
+             EXPECT_TRUE(app->state<AjustesConexion>().ConHotel);
+         }},
+        {"la mesa 9 cargada a la habitación 12 con la tecla del hotel del cobro",
+         [&] {
+             const QString mesa = QStringLiteral("9");
+             eligeEnPlano(mesa);
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             const QStringList antes = documentos();
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &c) {
+                 auto &cobrar = static_cast<FrmCobrar &>(c);
+                 EXPECT_TRUE(cobrar.CmdHotel->isVisible());
+                 espera(QStringLiteral("FrmHotel2"), [&](QDialog &h) {
+                     auto &sala = static_cast<FrmHotel2 &>(h);
+                     pulsa(sala.Numeros[1]);
+                     pulsa(sala.Numeros[2]);
+                     pulsa(sala.Aceptarr[0]);
+                     pulsa(sala.CmdCobrar);
+                 });
+                 pulsa(cobrar.CmdHotel);
+             });
+             pulsa(ventas().CmdF12);
+             QStringList nuevos = documentos();
+             for (const QString &d : antes)
+                 nuevos.removeOne(d);
+             ASSERT_EQ(nuevos.size(), 1);
+             const QString nota = nuevos.first().section(u' ', 0, 0);
+             EXPECT_TRUE(nota.startsWith(QStringLiteral("A"))) << nota.toStdString();
+             db::Recordset cargo = hotel->query(QStringLiteral("SELECT DOCUMENTO, NUMHAB FROM CARGOS"));
+             ASSERT_EQ(cargo.recordCount(), 1);
+             EXPECT_EQ(cargo.text(QStringLiteral("NUMHAB")), QStringLiteral("12"));
+             EXPECT_EQ(cargo.text(QStringLiteral("DOCUMENTO")), nota.mid(1, 1) + u'A' + QString::number(nota.mid(2).toLongLong()));
+         }},
+    });
+}
+
 } // namespace
 } // namespace tpv

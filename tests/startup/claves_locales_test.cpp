@@ -98,6 +98,8 @@ TEST(ClavesLocales, EachKindOfKeySetsItsSettingAsTheRuleSays)
         {"CON_CONTROL_PRESENCIA", nulo(), de(&InterruptoresInicio::ConControlPresencia), N},
         {"CON_IMPRIME_QR", "s", de(&InterruptoresInicio::ConImprimeQr), S},
         {"CON_IMPRIME_QR", "N", de(&InterruptoresInicio::ConImprimeQr), N},
+        {"CON_HOTEL", "s", de(&AjustesConexion::ConHotel), S},
+        {"CON_HOTEL", nulo(), de(&AjustesConexion::ConHotel), N},
         // Texts: port text, upper text, trimmed text with its Null fallback.
         {"PUERTOTICKET", " com2 ", de(&AjustesImpresoras::PuertoTicket), "COM2"},
         {"RUTA_SERVIDOR", "local", de(&AjustesConexion::RutaServidorDatos), "LOCAL"},
