@@ -121,11 +121,10 @@ ComprobacionFiscal CompruebaDatosFiscales(const QString &entrada, bool clienteIn
             return {false, entrada};
         return {true, primero + cuerpo + control};
     }
-    // A company's number: the whole text, with its check character.
-    const QString nif = t.toUpper();
-    if (CompruebaPatronNif(nif))
-        return {true, nif};
-    return {false, entrada};
+    // A company's number (or any other): nine characters once cleaned, kept
+    // as typed. The certified records read it cleaned and in capitals and
+    // check its pattern there (NormalizaNif).
+    return {t.size() == 9, entrada};
 }
 
 QString DescuentoValido(const QString &texto)

@@ -50,11 +50,11 @@ struct ComprobacionFiscal {
 // international customer's identifier is accepted as typed. A national
 // identity number (first character a digit) is padded to 8 digits and
 // gets its control letter, whatever letter was typed; a foreigner's number
-// (X, Y, Z) gets its 7 digits and its letter; any other identifier, once
-// cleaned of ".", " ", "-", "_", "/" and "\" and put in upper case, is
-// accepted when the whole of it is a valid tax number with its right check
-// character (CompruebaPatronNif): nothing around it, no other character. A
-// number part that is empty, too long or not made of digits is refused.
+// (X, Y, Z) gets its 7 digits and its letter; any other identifier (a
+// company's, or a lower-case x, y or z) is accepted as typed when it has
+// exactly 9 characters once cleaned of ".", " ", "-", "_", "/" and "\", and
+// refused otherwise. A number part that is empty, too long or not made of
+// digits is refused.
 // With `app`, the letter is asked of CalculaLetraDni, which tells the user
 // of a number too long to have one before it is refused.
 ComprobacionFiscal CompruebaDatosFiscales(const QString &texto, bool clienteInternacional, App *app = nullptr);

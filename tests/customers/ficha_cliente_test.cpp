@@ -74,12 +74,15 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFiscal{"NieX", "X1234567L", false, true, "X1234567L"},
                       CasoFiscal{"NieYSinLetra", "Y1234567", false, true, "Y1234567X"},
                       CasoFiscal{"NieCuerpoLargo", "Z123456789", false, false, "Z123456789"},
-                      CasoFiscal{"NieMinusculaComoEmpresa", "x1234567l", false, true, "X1234567L"},
+                      // Any other identifier: nine characters once cleaned,
+                      // kept as typed; no shape and no check character.
+                      CasoFiscal{"NieMinusculaComoEmpresa", "x1234567l", false, true, "x1234567l"},
                       CasoFiscal{"CifOchoCaracteres", "B1234567", false, false, "B1234567"},
-                      CasoFiscal{"CifConSuControl", "b-12345674", false, true, "B12345674"},
-                      // The shape only: no check character is worked out.
+                      CasoFiscal{"CifConSuControl", "b-12345674", false, true, "b-12345674"},
                       CasoFiscal{"CifSinCalculoDeControl", "B12345678", false, true, "B12345678"},
+                      CasoFiscal{"CifDosLetras", "BB1234567", false, true, "BB1234567"},
                       CasoFiscal{"CifConBarra", "B1234567|", false, true, "B1234567|"},
+                      CasoFiscal{"CifDiezCaracteres", "B123456789", false, false, "B123456789"},
                       CasoFiscal{"CifDentroDeOtroTexto", "ESB12345674", false, false, "ESB12345674"},
                       CasoFiscal{"Vacio", "  ", false, false, "  "},
                       CasoFiscal{"InternacionalTalCual", "FR 123", true, true, "FR 123"}),
@@ -328,7 +331,8 @@ TEST_P(FichaClienteScreen, ANewCustomerIsStoredAndBecomesTheSalesCustomer)
         f.FpGrabar->click();
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(f.txtNombre[0]->text(), QStringLiteral("123456789"));
-        f.txtNombre[0]->setText(QStringLiteral("12.345.678"));
+        // A company's number of nine characters is taken as typed.
+        f.txtNombre[0]->setText(QStringLiteral("BB1234567"));
         f.txtNombre[6]->setText(QStringLiteral("150"));
         f.Check2->setChecked(true);
         f.FpGrabar->click();
@@ -337,11 +341,11 @@ TEST_P(FichaClienteScreen, ANewCustomerIsStoredAndBecomesTheSalesCustomer)
     EXPECT_TRUE(picker.Resultado().Elegido);
     EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("42"));
     EXPECT_EQ(t->state<EstadoClienteVenta>().NombreClienteVenta, QStringLiteral("Talleres Sur"));
-    EXPECT_EQ(t->state<EstadoClienteVenta>().CodigoClienteVenta, QStringLiteral("12345678Z"));
+    EXPECT_EQ(t->state<EstadoClienteVenta>().CodigoClienteVenta, QStringLiteral("BB1234567"));
     EXPECT_DOUBLE_EQ(t->state<EstadoVenta>().DescuentoActual, 0);
     const std::optional<FichaCliente> f = LeeCliente(t.app(), QStringLiteral("42"));
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->Dni, QStringLiteral("12345678Z"));
+    EXPECT_EQ(f->Dni, QStringLiteral("BB1234567"));
     EXPECT_TRUE(f->RecargoEquivalencia);
     EXPECT_EQ(f->Observaciones, QStringLiteral("Sin Observaciones"));
     // The plain prompt is what a caller that names no mode gets.
