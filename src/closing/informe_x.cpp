@@ -1,4 +1,5 @@
 #include "closing/informe_x.h"
+#include "closing/formas_pago_cierre.h"
 #include "closing/periodo_cierre.h"
 #include "closing/stock_cierre.h"
 
@@ -10,6 +11,7 @@
 #include "core/data_environment.h"
 #include "core/formato.h"
 #include "core/lineas_mesa.h"
+#include "core/movimientos_caja.h"
 #include "core/numeracion.h"
 #include "core/totales_documento.h"
 #include "core/nombre_foto_operador.h"
@@ -33,14 +35,12 @@ const QString kContado = QStringLiteral("CON");
 const QString kDosFormas = QStringLiteral("XXX");
 const QString kNoEncontradoInformeX = QStringLiteral("NoEncontrado");
 
-// The counted payment methods (TipoImpresion other than "N"), by order and name.
+// The counted payment methods, by order and name.
 QList<VentasFormaPago> formasPagoContadas(App &app)
 {
     QList<VentasFormaPago> formas;
-    db::Recordset rs = BasePrincipal(app).execute(TPV_SQL(
-        "SELECT descripcion, Codigo, TipoImpresion FROM FormasPago WHERE tipoimpresion<>'N' ORDER BY orden,descripcion"));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        formas.append({rs.text(QStringLiteral("Codigo")), rs.text(QStringLiteral("descripcion")), 0, 0});
+    for (const FormaPagoCierre &f : FormasPagoContadas(app))
+        formas.append({f.Codigo, f.Descripcion, 0, 0});
     return formas;
 }
 
@@ -309,25 +309,10 @@ void CalculaVentasOperadores(App &app, ModeloX &m, const LecturaVentasOperadores
 
 void CalculaTotalesCaja(App &app, ModeloX &m)
 {
-    Centimos entradas = 0, salidas = 0;
-    // Every movement of the till counts, also one whose type has no row.
-    db::Recordset rs = BasePrincipal(app).execute(
-        TPV_SQL("SELECT ENTRADA, Importe FROM MovCaja WHERE NCaja = ? AND Z = 0"), {m.CajaElegida});
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        if (rs.yes(QStringLiteral("ENTRADA")))
-            entradas += ACentimos(rs.number(QStringLiteral("Importe")));
-        else
-            salidas += ACentimos(rs.number(QStringLiteral("Importe")));
-    }
-    db::Recordset c = BasePrincipal(app).execute(
-        TPV_SQL("SELECT SUM(importecobrado) AS ImporteCobrado, COUNT(ndocumento) AS Ndocumentos FROM Cobros "
-                "WHERE z = 0 AND formacobro = 'CON' AND ncaja = ?"),
-        {m.CajaElegida});
-    if (!c.isEmpty() && c.integer(QStringLiteral("Ndocumentos")) > 0)
-        entradas += ACentimos(c.number(QStringLiteral("ImporteCobrado")));
-    m.Entradas = entradas;
-    m.Salidas = salidas;
-    m.TotalesContado = entradas - salidas + m.VentasContado;
+    const MovimientosPeriodoCaja movimientos = MovimientosCajaSinZeta(app, m.CajaElegida);
+    m.Entradas = movimientos.Entradas;
+    m.Salidas = movimientos.Salidas;
+    m.TotalesContado = m.Entradas - m.Salidas + m.VentasContado;
 }
 
 void CalculaVentasFormasPago(App &app, ModeloX &m, bool todasLasFormas)
@@ -335,14 +320,10 @@ void CalculaVentasFormasPago(App &app, ModeloX &m, bool todasLasFormas)
     QSet<QString> sinVentas;
     if (todasLasFormas) {
         m.FormasPago.clear();
-        db::Recordset f = BasePrincipal(app).execute(
-            TPV_SQL("SELECT descripcion, Codigo, TipoImpresion FROM FormasPago ORDER BY orden,descripcion"));
-        for (f.moveFirst(); !f.eof(); f.moveNext()) {
-            const QString codigo = f.text(QStringLiteral("Codigo"));
-            m.FormasPago.append({codigo, f.text(QStringLiteral("descripcion")), 0, 0});
-            const QString tipo = f.text(QStringLiteral("TipoImpresion")).trimmed();
-            if (tipo.isEmpty() || tipo == u"N")
-                sinVentas.insert(codigo);
+        for (const FormaPagoCierre &f : FormasPagoCierre(app)) {
+            m.FormasPago.append({f.Codigo, f.Descripcion, 0, 0});
+            if (!f.CuentaVentas)
+                sinVentas.insert(f.Codigo);
         }
     } else {
         m.FormasPago = formasPagoContadas(app);

@@ -18,7 +18,7 @@ QString DameFamiliaAnterior(LIFOStack &historial)
 
 QString BuscaNombreFamilia(App &app, const QString &codigo)
 {
-    const auto &lista = app.state<CatalogoInicio>().ListaFamiliasCaja;
+    const auto &lista = app.state<CatalogoInicio>().ListaFamilias;
     for (qsizetype i = 1; i < lista.size(); ++i) {
         if (lista[i].Codigo == codigo)
             return lista[i].DTactil;

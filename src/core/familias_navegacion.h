@@ -13,7 +13,8 @@ class LIFOStack;
 // level). An empty code comes back as "XX"; an empty history gives "".
 QString DameFamiliaAnterior(LIFOStack &historial);
 
-// Touch caption (DTactil) of the first family of ListaFamiliasCaja with that
+// Touch caption (DTactil) of the first family of the catalogue
+// (ListaFamilias, as the last load or reload read it) with exactly that
 // code; empty when there is none.
 QString BuscaNombreFamilia(App &app, const QString &codigo);
 

@@ -67,4 +67,26 @@ bool ExisteMovimientoCajaSinZeta(App &app, const QString &tipo, const QString &c
     return rs.recordCount() > 0;
 }
 
+MovimientosPeriodoCaja MovimientosCajaSinZeta(App &app, const QString &caja)
+{
+    MovimientosPeriodoCaja m;
+    // A movement whose type has no row in TiposMovCaja is money all the same.
+    db::Recordset mov = BasePrincipal(app).execute(
+        TPV_SQL("SELECT ENTRADA, Importe FROM MovCaja WHERE NCaja = ? AND Z = 0"), {caja});
+    for (mov.moveFirst(); !mov.eof(); mov.moveNext()) {
+        const Centimos importe = ACentimos(mov.number(QStringLiteral("Importe")));
+        if (!mov.isNull(QStringLiteral("ENTRADA")) && mov.yes(QStringLiteral("ENTRADA")))
+            m.Entradas += importe;
+        else
+            m.Salidas += importe;
+    }
+    db::Recordset cobros = BasePrincipal(app).execute(
+        TPV_SQL("SELECT SUM(ImporteCobrado) AS ImporteCobrado, COUNT(NDocumento) AS Ndocumentos FROM Cobros "
+                "WHERE Z = 0 AND FormaCobro = 'CON' AND Ncaja = ?"),
+        {caja});
+    if (!cobros.isEmpty() && cobros.number(QStringLiteral("Ndocumentos")) > 0)
+        m.Entradas += ACentimos(cobros.number(QStringLiteral("ImporteCobrado")));
+    return m;
+}
+
 } // namespace tpv

@@ -37,4 +37,15 @@ void InsertaMovimientoCaja(App &app, const MovimientoCaja &m);
 // A movement of that type exists for the till in the open period.
 bool ExisteMovimientoCajaSinZeta(App &app, const QString &tipo, const QString &caja);
 
+// The money that went into and out of the till's drawer in the open period
+// apart from its sales: every cash movement, in or out as its ENTRADA flag
+// says (an empty flag is out), whatever its type, and the cash collections
+// of pending documents, which are money in. The one reading of these for
+// the expected cash of the cash machine and for the X and Z balance.
+struct MovimientosPeriodoCaja {
+    Centimos Entradas = 0;
+    Centimos Salidas = 0;
+};
+MovimientosPeriodoCaja MovimientosCajaSinZeta(App &app, const QString &caja);
+
 } // namespace tpv

@@ -17,17 +17,12 @@
 
 namespace tpv {
 
-void CargaOperadores(App &app)
+db::Recordset DameOperadores(App &app, bool porCodigo)
 {
-    auto &documentos = app.state<ParametrosDocumentos>();
-    auto &pantalla = app.state<ParametrosPantallaVentas>();
-    documentos.ImprimeComisiones = false;
-    ActualizaEstructuraOperadores(app);
-
     const bool servidor = app.state<AjustesConexion>().EsSqlServer;
     // Operators without a name come first on both engines.
     const QString &sql =
-        pantalla.OrdenaOperadoresPorNombre
+        !porCodigo
             ? (servidor ? TPV_SQL_SERVIDOR("SELECT Codigo, Nombre, Foto, Activo, CodigoBarras, Reparto, Comision "
                                            "FROM Operadores ORDER BY Nombre NULLS FIRST")
                         : TPV_SQL_ESCRITORIO("SELECT Codigo, Nombre, Foto, Activo, CodigoBarras, Reparto, Comision "
@@ -36,7 +31,17 @@ void CargaOperadores(App &app)
                                            "FROM Operadores ORDER BY CAST(Codigo AS integer)")
                         : TPV_SQL_ESCRITORIO("SELECT Codigo, Nombre, Foto, Activo, CodigoBarras, Reparto, Comision "
                                              "FROM Operadores ORDER BY val(Codigo)"));
-    db::Recordset rs = BasePrincipal(app).execute(sql);
+    return BasePrincipal(app).execute(sql);
+}
+
+void CargaOperadores(App &app)
+{
+    auto &documentos = app.state<ParametrosDocumentos>();
+    auto &pantalla = app.state<ParametrosPantallaVentas>();
+    documentos.ImprimeComisiones = false;
+    ActualizaEstructuraOperadores(app);
+
+    db::Recordset rs = DameOperadores(app, !pantalla.OrdenaOperadoresPorNombre);
 
     QVector<DatosOperador> leidos(1);
     leidos.reserve(rs.recordCount() + 1);

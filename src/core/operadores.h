@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/recordset.h"
+
 #include <QString>
 #include <QVector>
 
@@ -30,6 +32,12 @@ struct EstadoOperadores {
     // length is complete.
     short LongitudCodigoBarrasOperador = 0;
 };
+
+// Every row of Operadores with its columns Codigo, Nombre, Foto, Activo,
+// CodigoBarras, Reparto and Comision: by the numeric value of the code
+// (`porCodigo`, so 9 before 10) or by name, operators without one first on
+// both engines. A failing query throws db::DbError.
+db::Recordset DameOperadores(App &app, bool porCodigo);
 
 // Brings the columns of Operadores up to date, then rebuilds both lists,
 // LongitudCodigoBarrasOperador and ImprimeComisiones. A code that is not a whole

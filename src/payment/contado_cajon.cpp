@@ -37,13 +37,6 @@ const db::CommandDef kComandosContado[] = {
      "SELECT SUM(Importe2) AS Total FROM VentasSinZeta WHERE FormaPago = 'XXX' AND FormaPago2 = ? AND Z = 0 "
      "AND Caja = ? AND " TPV_CUENTA_COMO_VENTA,
      nullptr, true},
-    {"TotalMovCaja", 1,
-     "SELECT ENTRADA, Fecha, Hora, Importe, TMOVIMI, Responsable FROM MovCaja WHERE NCaja = ? AND Z = 0",
-     nullptr, true},
-    {"SumaCobrosSegunTipo", 1,
-     "SELECT SUM(ImporteCobrado) AS ImporteCobrado, COUNT(NDocumento) AS Ndocumentos FROM Cobros "
-     "WHERE Z = ? AND FormaCobro = ? AND Ncaja = ?",
-     nullptr, true},
 };
 TPV_REGISTER_COMMANDS(kComandosContado);
 
@@ -65,7 +58,6 @@ Centimos total(App &app, const char *comando, const QVariantList &parametros, co
 
 Centimos CalculaContadoCaja(App &app)
 {
-    auto &de = app.state<DataEnvironment>();
     const QString caja = app.state<AjustesCaja>().CajaDefecto;
     Centimos ventas = 0;
     const bool hayContado =
@@ -77,25 +69,8 @@ Centimos CalculaContadoCaja(App &app)
         for (const char *c : {"Totalzeta", "TotalZetaForma1", "TotalZetaForma2"})
             ventas += total(app, c, {QStringLiteral("CON"), caja});
     }
-    Centimos entradas = 0, salidas = 0;
-    de.rs(QStringLiteral("TotalMovCaja")).close();
-    de.run(QStringLiteral("TotalMovCaja"), {caja});
-    db::Recordset &mov = de.rs(QStringLiteral("TotalMovCaja"));
-    for (mov.moveFirst(); !mov.eof(); mov.moveNext()) {
-        const Centimos importe = ACentimos(mov.number(QStringLiteral("Importe")));
-        if (!mov.isNull(QStringLiteral("ENTRADA")) && mov.yes(QStringLiteral("ENTRADA")))
-            entradas += importe;
-        else
-            salidas += importe;
-    }
-    mov.close();
-    de.rs(QStringLiteral("SumaCobrosSegunTipo")).close();
-    de.run(QStringLiteral("SumaCobrosSegunTipo"), {0, QStringLiteral("CON"), caja});
-    db::Recordset &cobros = de.rs(QStringLiteral("SumaCobrosSegunTipo"));
-    if (!cobros.eof() && cobros.number(QStringLiteral("Ndocumentos")) > 0)
-        entradas += ACentimos(cobros.number(QStringLiteral("ImporteCobrado")));
-    cobros.close();
-    return entradas + ventas - salidas;
+    const MovimientosPeriodoCaja movimientos = MovimientosCajaSinZeta(app, caja);
+    return movimientos.Entradas + ventas - movimientos.Salidas;
 }
 
 void AjustaInicioCajaCajon(App &app)

@@ -67,11 +67,11 @@ bool aplicaGrupo(QList<LineaTicket> &lineas, int linea, const Oferta &oferta, Fi
     const QString descripcion = oferta.Descripcion;
     if (esDescuentoGlobal(oferta)) {
         LineaTicket &l = lineas[linea];
-        if (l.Precio <= 0 || l.OfertaAplicada || !admite(l))
+        if (l.Precio <= 0 || l.MarcaOferta || !admite(l))
             return false;
         l.Precio = DeCentimos(importeConDescuento(l, oferta.DTo));
         l.Descripcion = (l.Descripcion.left(qMax(0, 49 - int(descripcion.size()))) + u' ' + descripcion).left(50);
-        l.OfertaAplicada = true;
+        l.MarcaOferta = true;
         return true;
     }
     const int n = digitoTipo(oferta.Tipo, 0);
@@ -85,7 +85,7 @@ bool aplicaGrupo(QList<LineaTicket> &lineas, int linea, const Oferta &oferta, Fi
     QList<int> grupo;
     for (int i = linea; i < lineas.size() && grupo.size() < n; ++i) {
         const LineaTicket &l = lineas.at(i);
-        if (l.Precio > 0 && !l.OfertaAplicada && admite(l))
+        if (l.Precio > 0 && !l.MarcaOferta && admite(l))
             grupo << i;
     }
     if (grupo.size() < n)
@@ -104,7 +104,7 @@ bool aplicaGrupo(QList<LineaTicket> &lineas, int linea, const Oferta &oferta, Fi
                             : (l.Descripcion.left(qMax(0, 49 - int(descripcion.size()))) + u' ' + descripcion).left(50);
     }
     for (int i : grupo)
-        lineas[i].OfertaAplicada = true;
+        lineas[i].MarcaOferta = true;
     return true;
 }
 
@@ -131,7 +131,7 @@ bool aplicaOfertasLineaALinea(App &app, QList<LineaTicket> &lineas, const QList<
     const int ultima = int(lineas.size()) - 1;
     for (int i = 1; i <= ultima; ++i) {
         const LineaTicket &l = lineas.at(i);
-        if (l.Precio <= 0 || l.OfertaAplicada)
+        if (l.Precio <= 0 || l.MarcaOferta)
             continue;
         const OfertaEncontrada e = BuscaOfertaArticulo(ofertas, l.Codigo, l.CodigoFamilia);
         if (e.NoEncontrada)

@@ -1138,6 +1138,9 @@ void FrmVentasTactilSuper::Timer1_Timer()
     const QString lugar = QStringLiteral("Error Timer1 ");
     // The server's watchdog needs no database and no free screen.
     IntentaPaso(m_app, lugar, [&] { TicVigilaServidor(m_app); });
+    // Online orders and web-menu requests, also under another screen and
+    // also when the table-time key runs the tick at once.
+    IntentaPaso(m_app, lugar, [&] { TicPedidosOnline(); });
     if (!m_app.state<EstadoReconexion>().ConexionActiva)
         return;
     // After the first 31 connected ticks (a quarter of an hour), each tick
@@ -1162,6 +1165,9 @@ void FrmVentasTactilSuper::Timer1_Timer()
     IntentaPaso(m_app, lugar, [&] { CuentaTickAvisosWeb(m_app, activa); });
     if (!activa)
         return;
+    // The notices' poll may have lost the link: the table's steps wait for it.
+    if (!m_app.state<EstadoReconexion>().ConexionActiva)
+        return;
     IntentaPaso(m_app, lugar, [&] { TicServiciosCompaneros(m_app); });
     IntentaPaso(m_app, lugar, [&] { MuestraEstadoLinea(); });
     IntentaPaso(m_app, lugar, [&] {
@@ -1180,7 +1186,7 @@ void FrmVentasTactilSuper::Timer1_Timer()
         // The alerts window holds the clock: this timer waits for it.
         Timer1->stop();
         const QString mesa = MuestraAvisosMesas(m_app);
-        Timer1->start(30000);
+        ArrancaTimer1();
         // The jump is a table switch: the table left loses its lock and is
         // closed when empty. The table in hand is not switched to itself,
         // which would close and reopen it empty.
@@ -1194,7 +1200,16 @@ void FrmVentasTactilSuper::Timer1_Timer()
         PonerFocoCodigo(m_app);
     });
     IntentaPaso(m_app, lugar, [&] { RecalculaMesa(m_app); });
-    IntentaPaso(m_app, lugar, [&] { CuentaComensales(); });
+    // A shop counts no covers on the tick.
+    if (!m_app.state<ParametrosPantallaVentas>().EsTienda)
+        IntentaPaso(m_app, lugar, [&] { CuentaComensales(); });
+}
+
+void FrmVentasTactilSuper::ArrancaTimer1()
+{
+    Timer1->setInterval(30000);
+    Timer1->start();
+    CuentaComensales();
 }
 
 void FrmVentasTactilSuper::LblTiempoMesa_Click()

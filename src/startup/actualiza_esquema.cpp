@@ -656,12 +656,15 @@ bool ActualizaCapacidadMesas(App &app)
 
 bool CreaCamposCapacidadMesas(App &app)
 {
-    return PasoEsquema(app, QStringLiteral("DefMesas.MaxPax"), [](db::Connection &conn) {
+    return PasoEsquema(app, QStringLiteral("DefMesas.MaxPax"), [&app](db::Connection &conn) {
         const bool max = AnadeColumnaDeclarada(conn, QStringLiteral("DefMesas"), QStringLiteral("MaxPax"));
         const bool min = AnadeColumnaDeclarada(conn, QStringLiteral("DefMesas"), QStringLiteral("MinPax"));
         if (max) {
             conn.execute(TPV_SQL("UPDATE DefMesas SET MaxPax = 0, MinPax = 0"));
-            PonCapacidadesMesas(conn);
+            // Within this step: tables that could not be read keep the
+            // columns missing, and the next start adds and fills them.
+            if (!ActualizaCapacidadMesas(app))
+                throw db::DbError(db::ErrorKind::Other, QStringLiteral("No se han podido leer las mesas"));
         } else if (min) {
             // The largest parties already stored stay as they were set.
             conn.execute(TPV_SQL("UPDATE DefMesas SET MinPax = 0"));

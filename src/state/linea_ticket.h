@@ -32,7 +32,7 @@ struct LineaTicket {
     QString TipoArticulo;       // article type letter of the line
     double IvaArticulo = 0;     // VAT rate in percent
     qint32 Puntos = 0;
-    bool OfertaAplicada = false; // an offer has been applied to the line
+    bool MarcaOferta = false; // an offer has been applied to the line
     bool Cocina = false;        // sent to the kitchen
     QString FechaHora;          // date and time the line was added, joined by "-"
     qint64 PrecioMenu = 0;        // a set-menu dish's supplement, in cents (Centimos); 0 none

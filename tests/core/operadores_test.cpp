@@ -60,6 +60,23 @@ TEST_P(OperadoresTest, ListasPorCodigoYEnOrdenDeLectura)
     EXPECT_EQ(leidos(), QStringList({"3", "12", "9"}));  // no name first
 }
 
+TEST_P(OperadoresTest, LaConsultaOrdenaPorElNumeroDelCodigoOPorNombre)
+{
+    const auto codigos = [](db::Recordset rs) {
+        QStringList c;
+        for (; !rs.eof(); rs.moveNext())
+            c << rs.text(QStringLiteral("Codigo"));
+        return c;
+    };
+    EXPECT_EQ(codigos(DameOperadores(t.app(), true)), QStringList({"3", "9", "12"}));
+    EXPECT_EQ(codigos(DameOperadores(t.app(), false)), QStringList({"3", "12", "9"}));
+
+    db::Recordset rs = DameOperadores(t.app(), true);
+    for (const char *columna : {"Codigo", "Nombre", "Foto", "Activo", "CodigoBarras", "Reparto", "Comision"})
+        EXPECT_TRUE(rs.hasField(QString::fromLatin1(columna))) << columna;
+    EXPECT_EQ(rs.number(QStringLiteral("Comision")), 2.5);
+}
+
 TEST_P(OperadoresTest, UnCodigoQueNoEsNumeroParaLaCarga)
 {
     CargaOperadores(t.app());

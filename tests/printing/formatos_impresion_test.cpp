@@ -264,6 +264,31 @@ TEST_P(FormatosImpresionTest, DoceLineasPropiasParanLaCargaConUnaLineaEnElDiario
     EXPECT_EQ(t->state<AjustesDispositivos>().VisorPubli, 5);
 }
 
+// A null in a shared line ends the load there: the rows of that group read
+// before it stay with its flag, the groups after it are not read and the
+// display rotation keeps its setting.
+TEST_P(FormatosImpresionTest, UnNuloEnUnaLineaCompartidaDejaLoLeidoYParaLaCarga)
+{
+    CreaParametrosLocales(t.app());
+    AbreConexionLocal(t.app());
+    sql(QStringLiteral("INSERT INTO DeftiGlobal (CodigoLugar, linea, cabecera, Negrita, Expandido) VALUES ('1', 'bien', 0, 0, 0)"));
+    sql(QStringLiteral("INSERT INTO DeftiGlobal (CodigoLugar, linea, cabecera, Negrita, Expandido) VALUES ('2', NULL, 0, 0, 0)"));
+    sql(QStringLiteral("INSERT INTO DeftiGlobal (CodigoLugar, linea, cabecera, Negrita, Expandido) VALUES ('cliente', 'c', 0, 0, 0)"));
+    t->state<AjustesDispositivos>().VisorPubli = 5;
+
+    CargaDefinicionTicket(t.app());
+
+    const auto &tt = t->state<TextosTicket>();
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error en la def n de ticket 1")));
+    ASSERT_EQ(tt.LineasPieLugar.size(), 1);
+    EXPECT_EQ(tt.LineasPieLugar[0].Texto, QStringLiteral("bien"));
+    EXPECT_TRUE(tt.HayLineasPieLugar);
+    EXPECT_EQ(LineasPieDelLugar(tt, QStringLiteral("1")).size(), 1);
+    EXPECT_TRUE(tt.LineasCliente.isEmpty());
+    EXPECT_FALSE(tt.HayLineasCliente);
+    EXPECT_EQ(t->state<AjustesDispositivos>().VisorPubli, 5);
+}
+
 TPV_ENGINE_TEST_SUITE(FormatosImpresionTest);
 
 } // namespace

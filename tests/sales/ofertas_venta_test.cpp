@@ -41,7 +41,7 @@ QList<LineaTicket> aplica(QList<LineaTicket> lineas, const QList<Oferta> &oferta
     DesglosaLineasUnidades(lineas);
     const int ultima = int(lineas.size()) - 1;
     for (int i = 1; i <= ultima; ++i) {
-        if (lineas.at(i).Precio <= 0 || lineas.at(i).OfertaAplicada)
+        if (lineas.at(i).Precio <= 0 || lineas.at(i).MarcaOferta)
             continue;
         const OfertaEncontrada e = BuscaOfertaArticulo(ofertas, lineas.at(i).Codigo, lineas.at(i).CodigoFamilia);
         if (e.NoEncontrada)
@@ -115,7 +115,7 @@ TEST(OfertasVenta, FreeUnitsCarryTheOfferText)
     EXPECT_DOUBLE_EQ(lineas.at(1).Precio, 3);
     EXPECT_DOUBLE_EQ(lineas.at(2).Precio, 0);
     EXPECT_EQ(lineas.at(2).Descripcion, QStringLiteral("Oferta Art A"));
-    EXPECT_TRUE(lineas.at(1).OfertaAplicada && lineas.at(2).OfertaAplicada);
+    EXPECT_TRUE(lineas.at(1).MarcaOferta && lineas.at(2).MarcaOferta);
 }
 
 // The discounted unit of an article's percentage offer is written as a free
@@ -188,7 +188,7 @@ TEST(OfertasVenta, AFamilysGlobalDiscountTakesEachLineAndXxxNoneThroughTheFamily
     EXPECT_DOUBLE_EQ(lineas.at(2).Precio, 10);
     EXPECT_DOUBLE_EQ(lineas.at(3).Precio, 18);
     EXPECT_EQ(lineas.at(3).Descripcion, QStringLiteral("Art C Oferta"));
-    EXPECT_TRUE(lineas.at(1).OfertaAplicada && !lineas.at(2).OfertaAplicada && lineas.at(3).OfertaAplicada);
+    EXPECT_TRUE(lineas.at(1).MarcaOferta && !lineas.at(2).MarcaOferta && lineas.at(3).MarcaOferta);
     QList<LineaTicket> dos{LineaTicket{}, lineaOfertas("A", "F1", 1, 3), lineaOfertas("A", "F1", 1, 3)};
     Oferta todos = ofertaDe(QStringLiteral("XXX"), QStringLiteral("2X1"), 0, QStringLiteral("F1"));
     EXPECT_FALSE(AplicaOfertaFamilia(dos, 1, todos));

@@ -32,6 +32,7 @@ using tpv::AjustesCaja;
 using tpv::AjustesDispositivos;
 using tpv::AjustesPantallaVentas;
 using tpv::BotonFamilia;
+using tpv::DatosFamilia;
 using tpv::EstadoPaneles;
 using tpv::EstadoPantallaVentas;
 using tpv::PanelArticulos;
@@ -155,6 +156,25 @@ TEST(FamiliasNavegacionScreen, DownThroughSubfamiliesAndBackToTheTop)
     EXPECT_EQ(familiasVisibles(p.familias), (QStringList{"A", "B", "D"}));
     EXPECT_EQ(historial.valores(), QStringList{"XX"});
     EXPECT_TRUE(p.familias.FpbFamilias->text().isEmpty());
+}
+
+// The back key's caption is the family's caption in the catalogue, as the
+// last reload read it, found by its exact code (the first of two alike).
+TEST(FamiliasNavegacionScreen, GoingBackShowsTheCataloguesCaptionOfTheFamily)
+{
+    Paneles p;
+    p.t->state<tpv::CatalogoInicio>().ListaFamilias = {
+        DatosFamilia{},
+        DatosFamilia{QStringLiteral("A "), QStringLiteral("Familia A"), QStringLiteral("Con blanco"), QStringLiteral("0")},
+        DatosFamilia{QStringLiteral("A"), QStringLiteral("Familia A"), QStringLiteral("Aperitivos"), QStringLiteral("0")},
+        DatosFamilia{QStringLiteral("A"), QStringLiteral("Familia A"), QStringLiteral("Otra"), QStringLiteral("0")}};
+    p.familias.RefrescaFamilias(false);
+    p.pulsa("A");
+    p.pulsa("A1");
+
+    p.familias.BtFamilia_Click(0);  // back: A's children
+    EXPECT_EQ(familiasVisibles(p.familias), (QStringList{"<", "A1", "A2"}));
+    EXPECT_EQ(p.familias.FpbFamilias->text(), "Aperitivos");
 }
 
 TEST(FamiliasNavegacionScreen, EmptyFamilyGroupTakesThisTill)
