@@ -1,6 +1,7 @@
 #include "closing/cierre_z.h"
 #include "closing/columnas_recibo.h"
 #include "closing/detalle_zeta.h"
+#include "closing/formas_pago_cierre.h"
 #include "closing/informes_zeta.h"
 #include "closing/periodo_cierre.h"
 #include "closing/ventas_cajas.h"
@@ -9,6 +10,7 @@
 
 #include <QFile>
 #include <QMap>
+#include <QSet>
 
 #include "core/comandos_parametros_locales.h"
 #include "core/base_principal.h"
@@ -767,14 +769,21 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, const PeriodoCie
         {caja});
     if (!prepago.isEmpty() && !prepago.isNull(QStringLiteral("Importe")))
         f.PrepagoExterno = ACentimos(prepago.number(QStringLiteral("Importe")));
-    const db::Recordset invitaciones = con.query(
-        TPV_SQL("SELECT SUM(VentasSinZeta.Importe) AS Importe FROM VentasSinZeta, FormasPago "
+    // The sales of the methods that count in no sales figure, by method;
+    // which methods those are is decided where every closing path reads it.
+    QSet<QString> sinVentas;
+    for (const FormaPagoCierre &fp : FormasPagoCierre(app))
+        if (!fp.CuentaVentas)
+            sinVentas.insert(fp.Codigo);
+    db::Recordset invitaciones = con.query(
+        TPV_SQL("SELECT FormasPago.Codigo AS Codigo, SUM(VentasSinZeta.Importe) AS Importe FROM VentasSinZeta, FormasPago "
                 "WHERE VentasSinZeta.FormaPago = FormasPago.Codigo "
-                "AND (FormasPago.TipoImpresion = 'N' OR FormasPago.TipoImpresion IS NULL) "
-                "AND VentasSinZeta.Caja = ? AND VentasSinZeta.Z = 0 AND " TPV_CUENTA_COMO_VENTA_DE(VentasSinZeta)),
+                "AND VentasSinZeta.Caja = ? AND VentasSinZeta.Z = 0 AND " TPV_CUENTA_COMO_VENTA_DE(VentasSinZeta)
+                " GROUP BY FormasPago.Codigo"),
         {caja});
-    if (!invitaciones.isEmpty() && !invitaciones.isNull(QStringLiteral("Importe")))
-        f.InvitacionesIncluidas = ACentimos(invitaciones.number(QStringLiteral("Importe")));
+    for (invitaciones.moveFirst(); !invitaciones.eof(); invitaciones.moveNext())
+        if (sinVentas.contains(invitaciones.text(QStringLiteral("Codigo"))))
+            f.InvitacionesIncluidas += ACentimos(invitaciones.number(QStringLiteral("Importe")));
     const db::Recordset cancelados = con.query(
         TPV_SQL("SELECT COUNT(Z) AS n, SUM(Pvp) AS Total FROM Anulaciones WHERE Z = 0 AND Caja = ? AND Familia <> '00'"),
         {caja});

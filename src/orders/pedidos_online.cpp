@@ -254,6 +254,10 @@ void PonObservacionesCliente(App &app, const QString &cliente, const QString &te
 
 QString DameCodInternoPorDni(App &app, const QString &dni)
 {
+    // An order that gives no DNI names no customer: it would otherwise be
+    // handed to whoever else has none.
+    if (dni.trimmed().isEmpty())
+        return {};
     try {
         const db::Recordset rs = SesionPrincipal(app).query(
             TPV_SQL("SELECT CodInterno FROM Clientes WHERE UPPER(Dni) = UPPER(?) ORDER BY CodInterno"), {dni});

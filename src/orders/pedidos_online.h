@@ -180,7 +180,7 @@ QString SincronizaPedidosOnline(App &app, bool *sinTratar = nullptr);
 QStringList ListadoPedidoOnline(App &app, const QStringList &fila);
 
 // The code of the first customer whose DNI equals `dni` in any letter case;
-// empty when none or on any error.
+// empty when none, for a blank DNI, or on any error.
 QString DameCodInternoPorDni(App &app, const QString &dni);
 
 } // namespace tpv

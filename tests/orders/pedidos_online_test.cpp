@@ -179,6 +179,30 @@ TEST_P(PedidosOnlineTest, AWebShopOrderFindsItsCustomerByDniInAnyCase)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM AparcadosPedidos WHERE Clientes = '40'")), 1);
 }
 
+// A web-shop order that gives no DNI is not handed to a customer who has
+// none either: it gets a customer of its own, with its own name.
+TEST_P(PedidosOnlineTest, AWebShopOrderWithoutDniGetsACustomerOfItsOwn)
+{
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Dni) VALUES ('40', 'LUIS', '')"));
+    const QString sinDni[] = {QString(), QStringLiteral("  ")};
+    int id = 9001;
+    for (const QString &dni : sinDni) {
+        pedido(QString::number(id), QStringLiteral("NEW"), QStringLiteral("Ana"), dni, QStringLiteral("WOOCOMMERCE"));
+        lineas(id, 1);
+        AceptaPedidosWooCommerce(t.app(), QStringLiteral("#") + QString::number(id));
+        const QString cliente =
+            db().query(QStringLiteral("SELECT Clientes FROM AparcadosPedidos WHERE PedidoOnline = ?"), {id})
+                .text(QStringLiteral("Clientes"));
+        EXPECT_NE(cliente, QStringLiteral("40")) << dni.toStdString();
+        EXPECT_EQ(db().query(QStringLiteral("SELECT Nombre FROM Clientes WHERE CodInterno = ?"), {cliente})
+                      .text(QStringLiteral("Nombre")),
+                  QStringLiteral("Ana Ruiz"))
+            << dni.toStdString();
+        ++id;
+    }
+    EXPECT_EQ(DameCodInternoPorDni(t.app(), QStringLiteral(" ")), QString());
+}
+
 TEST_P(PedidosOnlineTest, AnOrderWithoutHeaderStopsTheListAndChangesNothing)
 {
     lineas(5021, 1);

@@ -155,6 +155,21 @@ TEST_P(FrmVentasTactilSuperScreen, AWaitingWebMenuRequestIsFlaggedAtTheEndOfTheL
     }
 }
 
+// The table-time key runs the clock's tick at once, its web-menu poll
+// included: a request that came after the load is flagged there and then.
+TEST_P(FrmVentasTactilSuperScreen, TheTableTimeKeyPollsTheWebMenuRequestsAtOnce)
+{
+    ASSERT_TRUE(t.folder().write(QStringLiteral("Aviso.WAV"), "RIFF"));
+    fechaCorrecta();
+    auto screen = muestra();
+    screen->Timer1->stop();
+    ASSERT_FALSE(screen->FpPedidosMesas->isVisible());
+    de().Connection1().execute(QStringLiteral("UPDATE DefMesas SET AvisoCartaOnline = '01000000' WHERE nMesa = '12'"));
+    screen->LblTiempoMesa->click();
+    EXPECT_EQ(screen->FpPedidosMesas->isVisible(), isServer());
+    EXPECT_EQ(t->state<tpv::EstadoPantallaVentas>().VisibleAvisosMesas, isServer());
+}
+
 // With card payments on, the load starts the card monitor and says so in
 // the day log; without them neither.
 TEST_P(FrmVentasTactilSuperScreen, TheLoadStartsTheCardMonitorOnlyWithCardPayments)
@@ -653,6 +668,36 @@ TEST_P(FrmVentasTactilSuperScreen, TheClockWatchesTheServerEverySixthTickWhateve
     for (int i = 0; i < 6; ++i)
         screen->Timer1_Timer();
     EXPECT_EQ(t.dayLog().count(linea), 2);
+}
+
+// The clock counts the covers of the open tables in a restaurant, never in
+// a shop; arming the clock again (after the timed-tables notice) counts them
+// in either.
+TEST_P(FrmVentasTactilSuperScreen, TheClockCountsCoversOutsideAShopAndItsRestartAlways)
+{
+    fechaCorrecta();
+    auto screen = muestra();
+    screen->Timer1->stop();
+    de().Connection1().execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ?, Comensales = 3 WHERE nMesa = '12'"),
+                               {true});
+    auto &pantalla = t->state<tpv::ParametrosPantallaVentas>();
+    t->state<tpv::AjustesImpresion>().ImprimirComensales = true;
+    const auto olvida = [&] { screen->LblOcupacion->clear(); };
+
+    pantalla.EsTienda = true;
+    olvida();
+    screen->Timer1_Timer();
+    EXPECT_TRUE(screen->LblOcupacion->text().isEmpty());
+    screen->ArrancaTimer1();
+    EXPECT_FALSE(screen->LblOcupacion->text().isEmpty());
+    EXPECT_TRUE(screen->Timer1->isActive());
+    EXPECT_EQ(screen->Timer1->interval(), 30000);
+    screen->Timer1->stop();
+
+    pantalla.EsTienda = false;
+    olvida();
+    screen->Timer1_Timer();
+    EXPECT_FALSE(screen->LblOcupacion->text().isEmpty());
 }
 
 // A shop's keys, with and without the card key: each visible key is the one
