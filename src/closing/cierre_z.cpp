@@ -865,7 +865,10 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
 
     // The cash count and the Z summary.
     avanza(63);
-    GrabaCuadreCajaZeta(app, d.DesgloseContado, caja, f.Teorico, d.DineroContado, numero);
+    // Closing every till without a count by denomination nobody counted a
+    // till: its report shows the cash of all tills and no count is stored.
+    if (!d.TodasCajas || d.ModoContarDinero)
+        GrabaCuadreCajaZeta(app, d.DesgloseContado, caja, f.Teorico, d.DineroContado, numero);
     GrabaFilaZeta(app, FilaZetaDeFiguras(f, app.state<ParametrosFilasCreadas>().ZImpDescuadre));
 
     // The Z stamps of the open period.

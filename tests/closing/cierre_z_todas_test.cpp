@@ -70,6 +70,19 @@ TEST_P(CierreTodasCajasTest, AFailedTillLeavesTheOthersToCloseAndHandsOnTheSumma
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 1);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 6);
     EXPECT_TRUE(LeeEstadoSesion(t.app(), QStringLiteral("3")).Existe);
+    // Nobody counted the till: no count row stands beside its Z.
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja")), 0);
+}
+
+TEST_P(CierreTodasCajasTest, ACountByDenominationIsStoredWithEachTillsZ)
+{
+    periodo();
+    PeticionCierreTodasZ p = peticion(false);
+    p.ModoContarDinero = true;
+    const QList<CierreCajaZHecho> hechos = cierra(p);
+    ASSERT_EQ(hechos.size(), 2);
+    ASSERT_TRUE(hechos[0].Hecho && hechos[1].Hecho);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja WHERE EsZeta <> 0 AND Z = 1")), 2);
 }
 
 TEST_P(CierreTodasCajasTest, ATestRunReportsEveryTillAndKeepsNothing)
