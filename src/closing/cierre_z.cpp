@@ -744,6 +744,8 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, const PeriodoCie
         f.DineroRetirar = f.DineroContado = f.Teorico;
     f.ModoContarDinero = d.ModoContarDinero;
     f.DesgloseContado = d.DesgloseContado;
+    f.ContadoTodasCajas = d.ContadoTodasCajas;
+    f.DescuadreTodasCajas = d.DescuadreTodasCajas;
     f.Iva = CalculaDesgloseIvaCaja(app, caja, periodo);
     f.Rangos = RangosZeta(app, caja, SerieZeta(app, caja));
     f.Entradas = MovimientosSegunTipo(app, caja, true);
@@ -874,7 +876,10 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
 
     // The cash count and the Z summary.
     avanza(63);
-    GrabaCuadreCajaZeta(app, d.DesgloseContado, caja, f.Teorico, d.DineroContado, numero);
+    // Closing every till without a count by denomination nobody counted a
+    // till: its report shows the cash of all tills and no count is stored.
+    if (!d.TodasCajas || d.ModoContarDinero)
+        GrabaCuadreCajaZeta(app, d.DesgloseContado, caja, f.Teorico, f.ContadoCuadre(), numero);
     GrabaFilaZeta(app, FilaZetaDeFiguras(f, app.state<ParametrosFilasCreadas>().ZImpDescuadre));
 
     // The Z stamps of the open period.
