@@ -151,6 +151,38 @@ TEST_P(PedidosOnlineTest, AnAcceptedOrderIsTakenInOnceWithItsNumberAndANewCustom
     EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 1);
 }
 
+TEST_P(PedidosOnlineTest, AnOrdersCustomerWhoseCodeIsTakenMovesToTheNextFreeCode)
+{
+    // The short codes are used up: the next code, 1000000, is no longer
+    // counted and already belongs to a customer of the shop.
+    for (const char *codigo : {"999999", "1000000"})
+        db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre) VALUES (?, 'Cliente de la casa')"),
+                     {QString::fromLatin1(codigo)});
+    for (const QString &id : {QStringLiteral("5021"), QStringLiteral("5022")}) {
+        pedido(id, QStringLiteral("NEW"));
+        lineas(id.toInt(), 1);
+    }
+    const qlonglong primero = AceptaPedidoOnline(t.app(), QStringLiteral("5021"), OrigenPedidoOnline::Sincronizacion).numero;
+    const qlonglong segundo = AceptaPedidoOnline(t.app(), QStringLiteral("5022"), OrigenPedidoOnline::Sincronizacion).numero;
+    EXPECT_GT(primero, 0);
+    EXPECT_GT(segundo, primero);
+    db::Recordset rs = db().query(QStringLiteral("SELECT PedidoOnline, Clientes FROM AparcadosPedidos ORDER BY PedidoOnline"));
+    ASSERT_EQ(rs.recordCount(), 2);
+    rs.moveFirst();
+    EXPECT_EQ(rs.text(QStringLiteral("Clientes")), QStringLiteral("1000001"));
+    rs.moveNext();
+    EXPECT_EQ(rs.text(QStringLiteral("Clientes")), QStringLiteral("1000002"));
+    db::Recordset c = db().query(QStringLiteral("SELECT CodInterno, Nombre, Dni, fax FROM Clientes ORDER BY CodInterno"));
+    ASSERT_EQ(c.recordCount(), 4);
+    c.moveFirst();
+    EXPECT_EQ(c.text(QStringLiteral("CodInterno")), QStringLiteral("1000000"));
+    EXPECT_EQ(c.text(QStringLiteral("Nombre")), QStringLiteral("Cliente de la casa"));
+    c.moveNext();
+    EXPECT_EQ(c.text(QStringLiteral("CodInterno")), QStringLiteral("1000001"));
+    EXPECT_EQ(c.text(QStringLiteral("Dni")), QStringLiteral("1000001"));
+    EXPECT_EQ(c.text(QStringLiteral("fax")), QStringLiteral("TEMPORAL"));
+}
+
 TEST_P(PedidosOnlineTest, ACustomerNameWithLineBreaksAndEscapesIsOneLineOfTheOrdersLog)
 {
     const QString nombre = QStringLiteral("Eva\r\nPedido online n9999\x1b[2J");
