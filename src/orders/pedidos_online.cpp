@@ -1,7 +1,6 @@
 #include "orders/pedidos_online.h"
 
 #include "customers/datos_clientes.h"
-#include "fiscal/nif_clientes.h"
 
 #include "core/app.h"
 #include "core/base_principal.h"
@@ -629,13 +628,8 @@ constexpr int kIntentosCodigoPedido = 50;
 QString GrabaClientePedidoOnline(App &app, db::Connection &c, const ClientePedidoOnline &f)
 {
     const auto inserta = [&](const QString &codigo) {
-        QString dni = f.dni;
-        if (f.dniEsCodigo) {
-            QString nif = codigo;
-            dni = NormalizaNif(nif);
-            if (dni.isEmpty())
-                dni = codigo;
-        }
+        // A synchronised order's customer carries its own code as its DNI.
+        const QString dni = f.dniEsCodigo ? codigo : f.dni;
         c.execute(TPV_SQL("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni, Direccion, poblacion, provincia, "
                           "Telefono, Observaciones, fax, email, FechaAlta, DireccionPedido, PoblacionPedido, CodigoPostal, "
                           "Descuento, Puntos, CodigoEmpresa, TarifaPresupuesto) "
