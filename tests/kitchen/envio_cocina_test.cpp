@@ -1217,20 +1217,26 @@ TEST_P(EnvioCocinaTest, DrawnOfficeRowsFollowTheLetterSizeAndSplitLongItems)
     PaginaRollo pagina;
     DibujaTicketOffice(t.app(), pagina.sup(), FlagsCocina(t.app()));
     const auto textos = pagina.textos();
-    // Table, operator, the two halves of the item: sizes 12 + 2 and 9 + 2.
-    ASSERT_EQ(textos.size(), 4);
+    // Table, operator, then the item in rows: sizes 12 + 2 and 9 + 2.
+    ASSERT_GE(textos.size(), 4);
     EXPECT_DOUBLE_EQ(textos.at(0).fuente.pointSizeF(), 14);
     EXPECT_NEAR(textos.at(1).twips.top(), 1.5 * 567, 0.01);  // no covers row
     const auto &primera = textos.at(2);
-    const auto &resto = textos.at(3);
     EXPECT_DOUBLE_EQ(primera.fuente.pointSizeF(), 11);
     EXPECT_NEAR(primera.twips.top(), 3.0 * 567, 0.01);
+    // Each further row stands below the one before, indented past the
+    // quantity, and all rows together hold the whole text.
+    QString junto = primera.texto;
+    for (qsizetype i = 3; i < textos.size(); ++i) {
+        const auto &resto = textos.at(i);
+        EXPECT_LE(resto.twips.width(), pagina.sup().anchoPagina() * 1.05);
+        EXPECT_GT(resto.twips.top(), textos.at(i - 1).twips.top());
+        EXPECT_LT(resto.twips.top(), textos.at(i - 1).twips.top() + 0.5 * 567);
+        EXPECT_TRUE(resto.texto.startsWith(QStringLiteral("    "))) << resto.texto.toStdString();
+        junto += resto.texto.mid(4);
+    }
     EXPECT_LE(primera.twips.width(), pagina.sup().anchoPagina() * 1.05);
-    EXPECT_GT(resto.twips.top(), primera.twips.top());
-    EXPECT_LT(resto.twips.top(), primera.twips.top() + 0.5 * 567);
-    // The rest is indented past the quantity; the offered text is cut at 75 characters.
-    EXPECT_TRUE(resto.texto.startsWith(QStringLiteral("    "))) << resto.texto.toStdString();
-    EXPECT_EQ(primera.texto + resto.texto.mid(4), (QStringLiteral("2  ") + larga).left(75).trimmed());
+    EXPECT_EQ(junto, QStringLiteral("2  ") + larga);
 }
 
 TEST_P(EnvioCocinaTest, DrawnOfficeNextCoursesStandsBelowTheOrderNumber)
