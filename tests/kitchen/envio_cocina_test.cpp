@@ -797,6 +797,28 @@ TEST_P(EnvioCocinaTest, TheSplitSendServesPortPrintersOnlyAndEndsOnThePlan)
     EXPECT_TRUE(cambios.isEmpty());
 }
 
+// A per-place send on a table without lines closes that table and the
+// screen goes to the default table; nothing is printed.
+TEST_P(EnvioCocinaTest, ASendOnATableWithoutLinesClosesItAndGoesToTheDefaultTable)
+{
+    db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo) VALUES ('BAR')"));
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion) VALUES ('6', 'BAR', 'Mesa 6')"));
+    db().execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ?, NPedido = 4 WHERE nMesa = '5'"), {true});
+    t->state<AjustesCaja>().MesaDefecto = QStringLiteral("6");
+    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {impresora(QStringLiteral("COCINA"), QStringLiteral("LPT1"))};
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
+    ASSERT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 1);
+
+    EnviaCocinaPorLugares(t.app(), false);
+
+    const db::Recordset rs = db().query(QStringLiteral("SELECT MesaAbierta, NPedido FROM DefMesas WHERE nMesa = '5'"));
+    EXPECT_FALSE(rs.yes(QStringLiteral("MesaAbierta")));
+    EXPECT_EQ(rs.number(QStringLiteral("NPedido")), 0);
+    EXPECT_EQ(t->state<EstadoVenta>().MesaActual, QStringLiteral("6"));
+    EXPECT_TRUE(impreso(ruta).isEmpty());
+    EXPECT_FALSE(t->state<EstadoEnvioCocina>().EnvioEnCurso);
+}
+
 TEST_P(EnvioCocinaTest, TheAutomaticSendAsksTakeAwayOnTheConfirmationThatWaits)
 {
     t->state<ParametrosPantallaVentas>().ActivarLlevarAll = true;
