@@ -340,6 +340,10 @@ FrmCamareroGrafico::FrmCamareroGrafico(App &app, QWidget *parent) : QDialog(pare
     paginas->addWidget(Command2);
     capa->addLayout(paginas);
     anadeBotones(this, capa, Aceptar, Cancelar, Command3);
+    // The picker is left only by choosing an operator: no way out without
+    // one, so an idle till cannot go on under the last operator unasked.
+    disconnect(Cancelar, &QAbstractButton::clicked, this, &QDialog::reject);
+    Cancelar->hide();
     AnadeCamar = botonDialogo(this, QStringLiteral("AñadeCamar"), QStringLiteral("Añadir operador"));
     fpBtn1 = botonDialogo(this, QStringLiteral("fpBtn1"), QStringLiteral("Ventas pendientes operador"));
     fpBtn2 = botonDialogo(this, QStringLiteral("fpBtn2"), QStringLiteral("Todas las ventas pendientes"));
@@ -347,7 +351,8 @@ FrmCamareroGrafico::FrmCamareroGrafico(App &app, QWidget *parent) : QDialog(pare
     FpPedidos = botonDialogo(this, QStringLiteral("FpPedidos"), QStringLiteral("Pedidos"));
     auto *teclas = new QGridLayout;
     int tecla = 0;
-    for (ui::TouchButton *b : {Aceptar, Cancelar, Command3, AnadeCamar, fpBtn1, fpBtn2, command4, FpPedidos}) {
+    capa->removeWidget(Cancelar);
+    for (ui::TouchButton *b : {Aceptar, Command3, AnadeCamar, fpBtn1, fpBtn2, command4, FpPedidos}) {
         capa->removeWidget(b);
         b->setMinimumWidth(150);
         teclas->addWidget(b, tecla / 4, tecla % 4);
@@ -561,10 +566,10 @@ void FrmCamareroGrafico::cargaLista()
     // The delivery drivers are asked for only while any is at work.
     if (eleccion.SoloRepartidores
         && std::none_of(leidos.begin(), leidos.end(),
-                        [](const DatosOperador &o) { return !o.Codigo.isEmpty() && o.Activo && o.Reparto; }))
+                        [](const DatosOperador &o) { return !o.Codigo.isEmpty() && o.Nombre != u"..." && o.Activo && o.Reparto; }))
         eleccion.SoloRepartidores = false;
     for (const DatosOperador &o : leidos) {
-        if (!o.Codigo.isEmpty() && o.Activo && o.Reparto == eleccion.SoloRepartidores)
+        if (!o.Codigo.isEmpty() && o.Nombre != u"..." && o.Activo && o.Reparto == eleccion.SoloRepartidores)
             m_camareros.append(o);
     }
     // A rebuild keeps the page, unless the list no longer reaches it.
@@ -633,10 +638,18 @@ bool FrmCamareroGrafico::claveAceptada(const QString &codigo)
            && !operadores.ListaOperadores.at(slot).CodigoBarras2.isEmpty() && *entrada == operadores.ListaOperadores.at(slot).CodigoBarras2;
 }
 
+void FrmCamareroGrafico::reject()
+{
+    // Escape and the window's close leave the picker waiting for a choice.
+}
+
 void FrmCamareroGrafico::accept()
 {
     m_app.state<EstadoIdentificacionOperador>().TicksInactividad = 0;
-    if (QListWidgetItem *item = Lista->currentItem()) {
+    QListWidgetItem *item = Lista->currentItem();
+    if (!item)
+        return;
+    {
         const QString codigo = item->data(Qt::UserRole).toString();
         // Armed by fpBtn1, the press lists his consumption and the picker stays.
         if (VerConsumosPendientes) {

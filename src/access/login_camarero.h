@@ -73,7 +73,7 @@ public:
 
     QListWidget *Lista = nullptr;  // the page's operators; items carry the code as data
     ui::TouchButton *Aceptar = nullptr;
-    ui::TouchButton *Cancelar = nullptr;
+    ui::TouchButton *Cancelar = nullptr;  // hidden: the picker is left only by a choice
     ui::TouchButton *Command3 = nullptr;  // "Fichar": the attendance dialog
     // "Añade un nuevo Operador": on yes the activation grid, then the list
     // again with whoever was made active.
@@ -115,6 +115,8 @@ public:
     // Shows the page of that operator with his row selected, when listed.
     void seleccionaOperador(const QString &codigo);
     void accept() override;
+    // The picker closes only once an operator is chosen: reject() keeps it.
+    void reject() override;
     // "Refrescar": the operators read again and the grid from its first page.
     void RecargaOperadoresPresencia();
     // The picture list as high as the whole rows of pictures the display

@@ -2,6 +2,7 @@
 #include "core/sistema.h"
 #include "closing/columnas_recibo.h"
 #include "closing/detalle_zeta.h"
+#include "closing/formas_pago_cierre.h"
 #include "closing/informes_zeta.h"
 #include "closing/periodo_cierre.h"
 #include "closing/ventas_cajas.h"
@@ -10,6 +11,7 @@
 
 #include <QFile>
 #include <QMap>
+#include <QSet>
 
 #include "core/comandos_parametros_locales.h"
 #include "core/base_principal.h"
@@ -743,6 +745,8 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, const PeriodoCie
         f.DineroRetirar = f.DineroContado = f.Teorico;
     f.ModoContarDinero = d.ModoContarDinero;
     f.DesgloseContado = d.DesgloseContado;
+    f.ContadoTodasCajas = d.ContadoTodasCajas;
+    f.DescuadreTodasCajas = d.DescuadreTodasCajas;
     f.Iva = CalculaDesgloseIvaCaja(app, caja, periodo);
     f.Rangos = RangosZeta(app, caja, SerieZeta(app, caja));
     f.Entradas = MovimientosSegunTipo(app, caja, true);
@@ -768,14 +772,21 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, const PeriodoCie
         {caja});
     if (!prepago.isEmpty() && !prepago.isNull(QStringLiteral("Importe")))
         f.PrepagoExterno = ACentimos(prepago.number(QStringLiteral("Importe")));
-    const db::Recordset invitaciones = con.query(
-        TPV_SQL("SELECT SUM(VentasSinZeta.Importe) AS Importe FROM VentasSinZeta, FormasPago "
+    // The sales of the methods that count in no sales figure, by method;
+    // which methods those are is decided where every closing path reads it.
+    QSet<QString> sinVentas;
+    for (const FormaPagoCierre &fp : FormasPagoCierre(app))
+        if (!fp.CuentaVentas)
+            sinVentas.insert(fp.Codigo);
+    db::Recordset invitaciones = con.query(
+        TPV_SQL("SELECT FormasPago.Codigo AS Codigo, SUM(VentasSinZeta.Importe) AS Importe FROM VentasSinZeta, FormasPago "
                 "WHERE VentasSinZeta.FormaPago = FormasPago.Codigo "
-                "AND (FormasPago.TipoImpresion = 'N' OR FormasPago.TipoImpresion IS NULL) "
-                "AND VentasSinZeta.Caja = ? AND VentasSinZeta.Z = 0 AND " TPV_CUENTA_COMO_VENTA_DE(VentasSinZeta)),
+                "AND VentasSinZeta.Caja = ? AND VentasSinZeta.Z = 0 AND " TPV_CUENTA_COMO_VENTA_DE(VentasSinZeta)
+                " GROUP BY FormasPago.Codigo"),
         {caja});
-    if (!invitaciones.isEmpty() && !invitaciones.isNull(QStringLiteral("Importe")))
-        f.InvitacionesIncluidas = ACentimos(invitaciones.number(QStringLiteral("Importe")));
+    for (invitaciones.moveFirst(); !invitaciones.eof(); invitaciones.moveNext())
+        if (sinVentas.contains(invitaciones.text(QStringLiteral("Codigo"))))
+            f.InvitacionesIncluidas += ACentimos(invitaciones.number(QStringLiteral("Importe")));
     const db::Recordset cancelados = con.query(
         TPV_SQL("SELECT COUNT(Z) AS n, SUM(Pvp) AS Total FROM Anulaciones WHERE Z = 0 AND Caja = ? AND Familia <> '00'"),
         {caja});
@@ -866,7 +877,10 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
 
     // The cash count and the Z summary.
     avanza(63);
-    GrabaCuadreCajaZeta(app, d.DesgloseContado, caja, f.Teorico, d.DineroContado, numero);
+    // Closing every till without a count by denomination nobody counted a
+    // till: its report shows the cash of all tills and no count is stored.
+    if (!d.TodasCajas || d.ModoContarDinero)
+        GrabaCuadreCajaZeta(app, d.DesgloseContado, caja, f.Teorico, f.ContadoCuadre(), numero);
     GrabaFilaZeta(app, FilaZetaDeFiguras(f, app.state<ParametrosFilasCreadas>().ZImpDescuadre));
 
     // The Z stamps of the open period.

@@ -1,5 +1,6 @@
 #include "closing/detalle_zeta.h"
 #include "closing/periodo_cierre.h"
+#include "closing/formas_pago_cierre.h"
 
 #include "core/app.h"
 #include "core/base_principal.h"
@@ -121,14 +122,11 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f, const Periodo
     QList<QString> orden;
     // Methods of print type "N", or of none: counted in no sales figure.
     QSet<QString> sinVenta;
-    db::Recordset fp =
-        con.query(TPV_SQL("SELECT Codigo, Descripcion, TipoImpresion FROM FormasPago ORDER BY Orden, Descripcion"));
-    for (fp.moveFirst(); !fp.eof(); fp.moveNext()) {
-        const QString codigo = fp.text(QStringLiteral("Codigo"));
-        formas.insert(codigo, fp.text(QStringLiteral("Descripcion")));
-        orden.append(codigo);
-        if (fp.isNull(QStringLiteral("TipoImpresion")) || fp.text(QStringLiteral("TipoImpresion")) == QLatin1String("N"))
-            sinVenta.insert(codigo);
+    for (const FormaPagoCierre &fp : FormasPagoCierre(app)) {
+        formas.insert(fp.Codigo, fp.Descripcion);
+        orden.append(fp.Codigo);
+        if (!fp.CuentaVentas)
+            sinVenta.insert(fp.Codigo);
     }
     const auto forma = [&](const QString &codigo) { return formas.value(codigo, codigo); };
 

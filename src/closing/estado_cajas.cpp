@@ -2,6 +2,7 @@
 #include "core/sistema.h"
 
 #include "closing/informe_x.h"
+#include "closing/formas_pago_cierre.h"
 #include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "core/base_principal.h"
@@ -65,20 +66,17 @@ std::optional<Centimos> bloqueCajaEstado(App &app, const QString &caja, const QS
     }
     Centimos total = 0, contado = 0;
     QStringList formas;
-    db::Recordset fp = BasePrincipal(app).execute(
-        TPV_SQL("SELECT descripcion, Codigo, TipoImpresion, Orden FROM FormasPago ORDER BY orden,descripcion"));
-    for (fp.moveFirst(); !fp.eof(); fp.moveNext()) {
-        const QString codigo = fp.text(QStringLiteral("Codigo"));
+    for (const FormaPagoCierre &fp : FormasPagoCierre(app)) {
+        const QString &codigo = fp.Codigo;
         const Centimos v = sumas.value(codigo);
         // A method marked "N" (or with no mark) counts in no sales total.
-        const bool cuenta = !fp.isNull(QStringLiteral("TipoImpresion")) && fp.text(QStringLiteral("TipoImpresion")) != u"N";
         if (codigo == u"CON")
             contado += v;
-        if (!cuenta)
+        if (!fp.CuentaVentas)
             continue;
         total += v;
         if (v != 0)
-            formas << PEstado(fp.text(QStringLiteral("descripcion")), 20) + REstado(MEstado(v), 10);
+            formas << PEstado(fp.Descripcion, 20) + REstado(MEstado(v), 10);
     }
     if (total + contado == 0)
         return std::nullopt;

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -226,11 +227,15 @@ void FrmCuadreCaja::PonCantidad(int fila, const QString &piezas)
 
 Centimos FrmCuadreCaja::Total() const
 {
-    Centimos suma = 0;
+    // Pieces times the face value in cents, summed unrounded (a count typed
+    // with decimals gives fractions of a cent) and rounded once.
+    double suma = 0;
     for (const QTableWidget *r : {MshBilletes, MshMonedas})
         for (int f = 0; f < r->rowCount(); ++f)
-            suma += ACentimos(NumeroDeTexto(r->item(f, 1)->text()) * NumeroDeTexto(r->item(f, 2)->text()));
-    return suma;
+            suma += NumeroDeTexto(r->item(f, 1)->text()) * double(ACentimos(r->item(f, 2)->text()));
+    if (!std::isfinite(suma))
+        return 0;
+    return Centimos(std::llround(std::clamp(suma, double(LLONG_MIN / 2), double(LLONG_MAX / 2))));
 }
 
 void FrmCuadreCaja::ActualizaTotal()

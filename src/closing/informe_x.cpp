@@ -1,4 +1,5 @@
 #include "closing/informe_x.h"
+#include "closing/formas_pago_cierre.h"
 #include "core/sistema.h"
 #include "closing/periodo_cierre.h"
 #include "closing/stock_cierre.h"
@@ -35,14 +36,12 @@ const QString kContado = QStringLiteral("CON");
 const QString kDosFormas = QStringLiteral("XXX");
 const QString kNoEncontradoInformeX = QStringLiteral("NoEncontrado");
 
-// The counted payment methods (TipoImpresion other than "N"), by order and name.
+// The counted payment methods, by order and name.
 QList<VentasFormaPago> formasPagoContadas(App &app)
 {
     QList<VentasFormaPago> formas;
-    db::Recordset rs = BasePrincipal(app).execute(TPV_SQL(
-        "SELECT descripcion, Codigo, TipoImpresion FROM FormasPago WHERE tipoimpresion<>'N' ORDER BY orden,descripcion"));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        formas.append({rs.text(QStringLiteral("Codigo")), rs.text(QStringLiteral("descripcion")), 0, 0});
+    for (const FormaPagoCierre &f : FormasPagoContadas(app))
+        formas.append({f.Codigo, f.Descripcion, 0, 0});
     return formas;
 }
 
@@ -322,14 +321,10 @@ void CalculaVentasFormasPago(App &app, ModeloX &m, bool todasLasFormas)
     QSet<QString> sinVentas;
     if (todasLasFormas) {
         m.FormasPago.clear();
-        db::Recordset f = BasePrincipal(app).execute(
-            TPV_SQL("SELECT descripcion, Codigo, TipoImpresion FROM FormasPago ORDER BY orden,descripcion"));
-        for (f.moveFirst(); !f.eof(); f.moveNext()) {
-            const QString codigo = f.text(QStringLiteral("Codigo"));
-            m.FormasPago.append({codigo, f.text(QStringLiteral("descripcion")), 0, 0});
-            const QString tipo = f.text(QStringLiteral("TipoImpresion")).trimmed();
-            if (tipo.isEmpty() || tipo == u"N")
-                sinVentas.insert(codigo);
+        for (const FormaPagoCierre &f : FormasPagoCierre(app)) {
+            m.FormasPago.append({f.Codigo, f.Descripcion, 0, 0});
+            if (!f.CuentaVentas)
+                sinVentas.insert(f.Codigo);
         }
     } else {
         m.FormasPago = formasPagoContadas(app);

@@ -94,14 +94,18 @@ void IncrementaEnvioCocina(App &app, const QString &mesa)
     }
 }
 
+QString TextoEnvioCocina(const QVariant &contador)
+{
+    bool numero = false;
+    const qlonglong n = contador.isNull() ? 0 : contador.toLongLong(&numero);
+    return numero && n > 0 ? QString::number(n) : QString();
+}
+
 QString DameEnvioCocina(App &app, const QString &mesa)
 {
     try {
         const Recordset rs = filaMesa(app, QStringLiteral("CantidadEnvioCocina"), mesa);
-        const QVariant v = rs.value(QStringLiteral("CantidadEnvioCocina"));
-        if (v.isNull() || v.toLongLong() <= 0)
-            return {};
-        return QString::number(v.toLongLong());
+        return TextoEnvioCocina(rs.value(QStringLiteral("CantidadEnvioCocina")));
     } catch (const DbError &) {
         EscribeLog(app, QStringLiteral("error al incremento Envio cocina"));
         return {};

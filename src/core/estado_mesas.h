@@ -26,6 +26,9 @@ void EnvioCocinaCero(App &app, const QString &mesa);
 // Adds 1 to the counter (a null counter counts as 0) in one statement.
 // Never throws: an error writes "error al incremento Envio cocina".
 void IncrementaEnvioCocina(App &app, const QString &mesa);
+// A stored counter as it is shown: its number when it is a number above 0,
+// otherwise (null, not a number, 0 or below) an empty text.
+QString TextoEnvioCocina(const QVariant &contador);
 // The counter as text when above 0; otherwise an empty text. Never throws:
 // an error (also a table without a row) writes
 // "error al incremento Envio cocina" and answers an empty text.

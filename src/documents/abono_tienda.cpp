@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"
+#include "core/lineas_impresion_cocina.h"
 #include "core/registro_diario.h"
 #include "core/totales_documento.h"
 #include "documents/documentos_emitidos.h"
@@ -14,7 +15,6 @@
 
 #include <QScopeGuard>
 
-#include <algorithm>
 
 namespace tpv {
 
@@ -62,8 +62,7 @@ void AbonaVentaTienda(App &app, const QStringList &documentos)
         const auto cargado = IntentaPaso(app, QStringLiteral("AbonaVentaTienda "), [&] { return CargaDocumentoEmitido(app, documento); });
         if (!cargado || !cargado.valor())
             continue;
-        const auto &lineas = cargado.valor()->lineas;
-        if (std::none_of(lineas.cbegin(), lineas.cend(), [](const LineaVenta &l) { return l.TipoArticulo.trimmed() == u"U"; }))
+        if (!HayLineasTipoU(cargado.valor()->lineas))
             continue;
         if (const auto abono = CmdAbonotiendaEnAuto(app, documento))
             REpiteUltimoDoc(app, *abono, {}, true);

@@ -21,8 +21,11 @@ class App;
 // each rate and the total, credit, points, the delivery note's signature,
 // footer lines, the entry tickets with their validity and barcode, the
 // place's and the customer's footer lines, a guest Wi-Fi code. A copy
-// without values prints its lines at 0,00 and no totals. The text comes in
-// pieces: the printer pauses PausaImpresion between them.
+// without values prints its lines at 0,00 and no totals. The customer
+// accounts' document (CuentaCliente) prints instead the form its print job
+// has (ElementosCuentaClienteOpos), with its series in the number and a
+// blank line before the closing rows. The text comes in pieces: the
+// printer pauses PausaImpresion between them.
 QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar);
 
 // The layout as one raw job on the spooler printer `impresora` (the logo of
@@ -42,5 +45,20 @@ QList<std::pair<int, QString>> ElementosCuentaClienteOpos(App &app, bool ivaIncl
 // That job handed to the print program's folder. False, with the reason in
 // the day log, when it did not get through.
 bool ImprimeCuentaClienteOpos(App &app, bool ivaIncluido);
+
+// The document being printed carries no VAT amount of its own (its prices
+// include VAT): its stored header says so, or, for one not stored, its
+// breakdown has no VAT.
+bool IvaIncluidoEnImpresion(App &app);
+
+// The customer accounts' narrow form written to the receipt port
+// PuertoTicket: the same texts as the raw job, the normal mode leading the
+// first rule's line and the number without its series; the logo of the
+// document's kind first when ImprimeLogo, the cut at the end. False, with
+// the day log and a notice, when the port could not be written.
+bool ImprimeFacturaCortaPuerto(App &app);
+// The wide form (LineasCuentaClientePuerto) written to the receipt port the
+// same way.
+bool ImprimeFacturaPuerto(App &app);
 
 } // namespace tpv

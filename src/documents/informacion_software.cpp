@@ -8,9 +8,6 @@
 #include "startup/carga_datos_iniciales.h"
 #include "state/ajustes_caja.h"
 
-#include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QFile>
 #include <QtGlobal>
 
 namespace tpv {
@@ -20,12 +17,7 @@ InformacionSoftware DameInformacionSoftware(App &app)
     InformacionSoftware i;
     i.Version = TextoVersionPrograma();
     i.Compilacion = QStringLiteral(__DATE__ " " __TIME__) + QStringLiteral(", Qt ") + QLatin1String(qVersion());
-    QFile programa(QCoreApplication::applicationFilePath());
-    if (programa.open(QIODevice::ReadOnly)) {
-        QCryptographicHash md5(QCryptographicHash::Md5);
-        if (md5.addData(&programa))
-            i.Md5 = QString::fromLatin1(md5.result().toHex()).toUpper();
-    }
+    i.Md5 = DigestoPrograma();
     i.Motor = EsServidorSql(app) ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLCipher");
     try {
         db::Connection &c = SesionPrincipal(app);

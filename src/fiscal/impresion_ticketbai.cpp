@@ -137,6 +137,17 @@ bool generaImagenQrTbai(const QString &datos, const QString &imagen)
 
 } // namespace
 
+bool EscribeFicheroQrTbai(App &app, const QString &ruta, const QString &texto)
+{
+    QFile f(ruta);
+    const QByteArray linea = (texto + QStringLiteral("\r\n")).toLatin1();
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(linea) == linea.size() && f.flush())
+        return true;
+    EscribeLog(app, QStringLiteral("Fallo al genera fichero QR"));
+    EscribeLog(app, f.errorString());
+    return false;
+}
+
 QString generaDAtosFicheroQrTBAI(App &app, const QString &documento)
 {
     if (!LeeHuellaTicketBai(app, documento)) {
@@ -164,13 +175,10 @@ QString generaDAtosFicheroQrTBAI(App &app, const QString &documento)
     if (QFileInfo::exists(imagen) && !QFile::remove(imagen))
         return falla(QStringLiteral("No se puede borrar ") + imagen);
     QFile::remove(previo);
-    {
-        QFile f(previo);
-        const QByteArray linea = (QStringLiteral("12345#") + fc.TicketBaiQr + QStringLiteral("\r\n")).toLatin1();
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(linea) != linea.size()) {
-            EscribeLog(app, QStringLiteral("Fallo al genera fichero QR"));
-            return falla(f.errorString());
-        }
+    // A data file not written whole is never handed to the encoder.
+    if (!EscribeFicheroQrTbai(app, previo, QStringLiteral("12345#") + fc.TicketBaiQr)) {
+        QFile::remove(previo);
+        return falla(QStringLiteral("No se puede escribir ") + previo);
     }
     QFile::remove(datos);
     if (!QFile::rename(previo, datos)) {

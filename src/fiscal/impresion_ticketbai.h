@@ -31,6 +31,11 @@ int PartirHuellaTbaiTexto(QString &linea1, QString &linea2, const QString &huell
 // has no identifier.
 bool LeeHuellaTicketBai(App &app, const QString &documento);
 
+// Writes the text as the one line of a QR data file (Latin-1, ended by
+// carriage return and line feed), creating or replacing it. A failure is
+// logged ("Fallo al genera fichero QR", then the error) and gives false.
+bool EscribeFicheroQrTbai(App &app, const QString &ruta, const QString &texto);
+
 // LeeHuellaTicketBai, then the QR picture of the verification address:
 // the last picture "qr/tbai/qr/qr.bmp" is removed, the data line "12345#" +
 // address is written into "qr/tbai/doc.qr" and moved into the watched

@@ -4,6 +4,7 @@
 #include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
+#include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "state/estado_facturacion_certificada.h"
@@ -24,31 +25,16 @@ QChar letraDni(qlonglong numero)
     return kLetrasDni.at(int(numero % 23));
 }
 
-bool controlCif(const QString &nif)
+// The rule of a customer's row: a code without a row, or a customer marked
+// exportacioncero (its number goes out as a foreign identifier), passes;
+// any other needs the tax number's pattern.
+bool nifAdmitidoEnFila(const db::Recordset &fila, const QString &nif)
 {
-    const QChar tipo = nif.at(0);
-    const QString digitos = nif.mid(1, 7);
-    int pares = 0;
-    int impares = 0;
-    for (int i = 0; i < 7; ++i) {
-        const int d = digitos.at(i).digitValue();
-        if (i % 2 == 1) {
-            pares += d;
-        } else {
-            const int doble = d * 2;
-            impares += doble / 10 + doble % 10;
-        }
-    }
-    const int control = (10 - (pares + impares) % 10) % 10;
-    const QChar ultimo = nif.at(8);
-    const QChar letra = QStringLiteral("JABCDEFGHI").at(control);
-    // Some kinds carry a letter, some a digit; either form is accepted for
-    // the rest.
-    if (QStringLiteral("KPQRSNW").contains(tipo))
-        return ultimo == letra;
-    if (QStringLiteral("ABEH").contains(tipo))
-        return ultimo.digitValue() == control;
-    return ultimo == letra || ultimo.digitValue() == control;
+    if (fila.isEmpty())
+        return true;
+    if (!fila.isNull(QStringLiteral("exportacioncero")) && fila.yes(QStringLiteral("exportacioncero")))
+        return true;
+    return CompruebaPatronNif(nif);
 }
 
 } // namespace
@@ -57,18 +43,15 @@ bool CompruebaPatronNif(const QString &nif)
 {
     if (nif == u"0")
         return true;
-    static const QRegularExpression dni(QStringLiteral("^\\d{8}[A-Z]$"));
-    static const QRegularExpression nie(QStringLiteral("^[XYZ]\\d{7}[A-Z]$"));
-    static const QRegularExpression cif(QStringLiteral("^[ABCDEFGHJKLMNPQRSUVW]\\d{7}[0-9A-J]$"));
-    if (dni.match(nif).hasMatch())
-        return nif.at(8) == letraDni(nif.left(8).toLongLong());
-    if (nie.match(nif).hasMatch()) {
-        const qlonglong n = (QString::number(QStringLiteral("XYZ").indexOf(nif.at(0))) + nif.mid(1, 7)).toLongLong();
-        return nif.at(8) == letraDni(n);
-    }
-    if (cif.match(nif).hasMatch())
-        return controlCif(nif);
-    return false;
+    // The record's own pattern for a tax number: a letter, 7 digits and a
+    // letter; 8 digits and a letter; or a letter and 8 digits (the class
+    // holds "|" beside the letters, as the record's does). It covers the
+    // whole text, as the record's field of 9 characters does: a longer text
+    // that only contains such a number would pass here and be refused in
+    // the record.
+    static const QRegularExpression patron(QRegularExpression::anchoredPattern(
+        QStringLiteral("(([a-z|A-Z]{1}\\d{7}[a-z|A-Z]{1})|(\\d{8}[a-z|A-Z]{1})|([a-z|A-Z]{1}\\d{8}))")));
+    return patron.isValid() && patron.match(nif).hasMatch();
 }
 
 bool CompruebaNifCliente(App &app, const QString &nif, const QString &codigoCliente)
@@ -78,11 +61,7 @@ bool CompruebaNifCliente(App &app, const QString &nif, const QString &codigoClie
     const auto r = AtrapaPaso([&] {
         const db::Recordset rs = BasePrincipal(app).session().query(
             TPV_SQL("SELECT exportacioncero FROM Clientes WHERE CodInterno = ?"), {codigoCliente});
-        if (rs.isEmpty())
-            return true;
-        if (!rs.isNull(QStringLiteral("exportacioncero")) && rs.yes(QStringLiteral("exportacioncero")))
-            return true;
-        return CompruebaPatronNif(nif);
+        return nifAdmitidoEnFila(rs, nif);
     });
     return r ? r.valor() : false;
 }
@@ -101,12 +80,9 @@ bool NifClienteCertificable(App &app, const QString &tipo, const QString &codigo
         return true;
     const db::Recordset rs = BasePrincipal(app).session().query(
         TPV_SQL("SELECT Dni, exportacioncero FROM Clientes WHERE CodInterno = ?"), {codigo});
-    if (rs.isEmpty())
-        return true;
-    if (!rs.isNull(QStringLiteral("exportacioncero")) && rs.yes(QStringLiteral("exportacioncero")))
-        return true;
-    const QString nif = rs.text(QStringLiteral("Dni")).trimmed();
-    return nif.isEmpty() || CompruebaPatronNif(nif);
+    // A customer without tax number is no recipient: nothing to check.
+    const QString nif = rs.isEmpty() ? QString() : rs.text(QStringLiteral("Dni")).trimmed();
+    return nif.isEmpty() || nifAdmitidoEnFila(rs, nif);
 }
 
 QString DameLetraDni(const QString &numero)

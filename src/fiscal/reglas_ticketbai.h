@@ -28,11 +28,10 @@ QString TextoNifNoValido();
 // CompruebaPatronNif of its Dni. Throws db::DbError.
 bool NifClienteCertificable(App &app, const QString &tipo, const QString &codigoCliente);
 
-// The whole text is a Spanish tax number with a right check character: a
-// national identity number (8 digits and its letter), a foreigner's number
-// (X, Y or Z, 7 digits and its letter) or a company's number (its letter,
-// 7 digits and its check digit or letter). "0", the generic customer,
-// passes.
+// The whole text has the shape of a tax number as the TicketBAI record
+// takes it: a letter, 7 digits and a letter; 8 digits and a letter; or a
+// letter and 8 digits. No check character is worked out. "0", the generic
+// customer, passes.
 bool CompruebaPatronNif(const QString &nif);
 
 // The control letter of a Spanish identity number of 7 or 8 digits (the

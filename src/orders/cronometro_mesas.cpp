@@ -18,18 +18,8 @@ namespace tpv {
 namespace {
 
 constexpr int kIntentos = 3;
-constexpr int kUltimoMinutoDia = 23 * 60 + 59;
-
-int minutoDelDia(const QTime &t) { return t.hour() * 60 + t.minute(); }
 
 } // namespace
-
-int MinutosCronometro(const QTime &inicio, const QTime &ahora)
-{
-    const int desde = minutoDelDia(inicio);
-    const int hasta = minutoDelDia(ahora);
-    return hasta >= desde ? hasta - desde : kUltimoMinutoDia - desde + hasta;
-}
 
 void RecalculaArticulosCronometro(App &app)
 {
@@ -52,14 +42,12 @@ void RecalculaArticulosCronometro(App &app)
                 const auto inicio = HoraMinutos(texto);
                 if (!inicio)
                     throw std::runtime_error(QStringLiteral("«%1» no es una hora").arg(texto).toStdString());
-                const double minutos = RedondeaDosDecimales(MinutosCronometro(*inicio, ahora));
-                // To the cent, as amounts are stored: an unrounded product
-                // would look larger than the stored price at every run.
-                const Centimos precio = ACentimos(rs.number(QStringLiteral("Punitario")) * minutos);
-                if (precio > ACentimos(rs.number(QStringLiteral("Precio")))) {
+                const auto cargo = CargoCronometroMayor(*inicio, ahora, rs.number(QStringLiteral("Punitario")),
+                                                        rs.number(QStringLiteral("Precio")));
+                if (cargo) {
                     CambiosLineaMesa cambios;
-                    cambios.Cantidad = minutos;
-                    cambios.Precio = DeCentimos(precio);
+                    cambios.Cantidad = cargo->minutos;
+                    cambios.Precio = DeCentimos(cargo->importe);
                     // Only over the line as read: one another till charged
                     // (part of it) or changed since is left to the next run.
                     cambios.CantidadLeida = rs.number(QStringLiteral("Cantidad"));

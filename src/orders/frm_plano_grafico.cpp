@@ -844,8 +844,8 @@ void frmPlanoGrafico::DibujaPlano()
 
 void frmPlanoGrafico::ponPieza(const MesaPlano &m)
 {
-    QString nombre = m.Descripcion;
-    nombre.replace(u' ', u'\n');
+    // Each word of the name on a line of its own.
+    const QString nombre = CambiaEspaciosPorSaltos(m.Descripcion).replace(u'\r', u'\n');
     auto *b = new ui::TouchButton(nombre, Plano);
     b->setObjectName(QStringLiteral("Mesitas_") + m.nMesa);
     b->setProperty("Tag", m.nMesa);
@@ -897,8 +897,8 @@ void frmPlanoGrafico::ponPieza(const MesaPlano &m)
         total->setText(DameImporteMesa(m_app, m_importes, mesa));
         total->setGeometry(r.left(), r.bottom() + 1, r.width(), kAltoEtiqueta);
         total->setVisible(!total->text().isEmpty());
-        if (m.EnvioCocina > 0) {
-            envios->setText(QString::number(m.EnvioCocina));
+        if (!m.EnvioCocina.isEmpty()) {
+            envios->setText(m.EnvioCocina);
             const int ancho = std::max(kAltoEtiqueta, envios->sizeHint().width());
             envios->setGeometry(r.right() + 1 - ancho, r.top(), ancho, kAltoEtiqueta + 2);
             envios->show();
@@ -1007,8 +1007,8 @@ void frmPlanoGrafico::ListaMesasLugares()
         if (e != EstadoMesaPlano::Libre) {
             if (servidor)
                 c.Texto += QStringLiteral("\n(") + DameImporteMesa(m_app, m_importes, m.nMesa) + u')';
-            if (m.EnvioCocina > 0)
-                c.Texto += u'[' + QString::number(m.EnvioCocina) + u']';
+            if (!m.EnvioCocina.isEmpty())
+                c.Texto += u'[' + m.EnvioCocina + u']';
         }
         const QString reserva = DameReservaMesaPlano(ReservasPlano, m.nMesa, momento);
         if (!reserva.isEmpty()) {

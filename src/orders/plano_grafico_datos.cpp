@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/base_principal.h"
+#include "core/estado_mesas.h"
 #include "core/formato.h"
 #include "platform/connection.h"
 #include "platform/statement_registry.h"
@@ -39,7 +40,7 @@ QList<MesaPlano> mesasDe(db::Recordset rs)
         m.MesaAbierta = siNoPlano(rs, QStringLiteral("MesaAbierta"));
         m.Modificado = siNoPlano(rs, QStringLiteral("Modificado"));
         m.Comensales = int(rs.integer(QStringLiteral("Comensales")));
-        m.EnvioCocina = std::max(0, int(rs.integer(QStringLiteral("CantidadEnvioCocina"))));
+        m.EnvioCocina = TextoEnvioCocina(rs.value(QStringLiteral("CantidadEnvioCocina")));
         if (rs.hasField(QStringLiteral("ColorFondoLugar"))) {
             m.ColorFondo = rs.text(QStringLiteral("ColorFondoLugar"));
             const QString foto = rs.text(QStringLiteral("FotoFondoLugar")).trimmed();
@@ -51,6 +52,11 @@ QList<MesaPlano> mesasDe(db::Recordset rs)
 }
 
 } // namespace
+
+QString CambiaEspaciosPorSaltos(const QString &texto)
+{
+    return QString(texto).replace(u' ', u'\r');
+}
 
 EstadoMesaPlano EstadoDeMesa(const MesaPlano &m)
 {

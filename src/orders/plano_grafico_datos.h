@@ -27,12 +27,16 @@ struct MesaPlano {
     bool MesaAbierta = false;
     bool Modificado = false;     // changed after its bill was printed
     int Comensales = 0;
-    int EnvioCocina = 0;         // kitchen sends (CantidadEnvioCocina), 0 none
+    QString EnvioCocina;         // kitchen sends as shown (TextoEnvioCocina), empty none
     // The look of its place (LugaresServicios), read with the tables of one
     // place: a Windows colour number as text, and the background picture.
     QString ColorFondo;
     QString FotoFondo = QStringLiteral("SINFOTO");
 };
+
+// The text with every blank replaced by a carriage return, so that each
+// word stands on a line of its own (two blanks give an empty line).
+QString CambiaEspaciosPorSaltos(const QString &texto);
 
 // A decoration of a place.
 struct AdornoPlano {

@@ -50,11 +50,11 @@ QTime ahoraMinutos(App &app)
 bool recalculaLinea(App &app, LineaTicket &l)
 {
     const QTime inicio = leeHoraTiempoMesas(sacahora(l.FechaHora));
-    const double minutos = RedondeaDosDecimales(MinutosTranscurridos(inicio, ahoraMinutos(app)));
-    // Amounts are kept to the cent, as when the line was added.
-    const Centimos importe = ACentimos(minutos * l.Punitario);
-    if (!(importe > ACentimos(l.Precio)))
+    const auto cargo = CargoCronometroMayor(inicio, ahoraMinutos(app), l.Punitario, l.Precio);
+    if (!cargo)
         return false;
+    const double minutos = cargo->minutos;
+    const Centimos importe = cargo->importe;
     CambiosLineaMesa cambios;
     cambios.Cantidad = minutos;
     cambios.Precio = DeCentimos(importe);
@@ -99,6 +99,19 @@ int MinutosTranscurridos(const QTime &inicio, const QTime &ahora)
     const int desde = inicio.hour() * 60 + inicio.minute();
     const int hasta = ahora.hour() * 60 + ahora.minute();
     return hasta >= desde ? hasta - desde : kMinutosDia - desde + hasta;
+}
+
+std::optional<CargoCronometro> CargoCronometroMayor(const QTime &inicio, const QTime &ahora, double porMinuto,
+                                                    double precio)
+{
+    CargoCronometro c;
+    c.minutos = RedondeaDosDecimales(MinutosTranscurridos(inicio, ahora));
+    // Amounts are kept to the cent, as when the line was added: an unrounded
+    // product would look larger than the stored amount at every run.
+    c.importe = ACentimos(c.minutos * porMinuto);
+    if (!(c.importe > ACentimos(precio)))
+        return std::nullopt;
+    return c;
 }
 
 bool FueraDeTiempo(const QTime &inicio, const QTime &fin, const QTime &ahora)

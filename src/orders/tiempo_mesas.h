@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/centimos.h"
+
 #include <QString>
 #include <QTime>
 
@@ -31,6 +33,20 @@ std::optional<QTime> HoraMinutos(const QString &texto);
 // Minutes from `inicio` to `ahora`, both to the minute; when `ahora` is
 // earlier, the period crosses midnight (23:00 to 00:30 is 90).
 int MinutosTranscurridos(const QTime &inicio, const QTime &ahora);
+
+// The charge a time-charged line has run up: its minutes and their amount
+// at its price per minute, to the cent.
+struct CargoCronometro {
+    double minutos = 0;
+    Centimos importe = 0;
+};
+
+// The charge of a line started at `inicio` with price per minute
+// `porMinuto`, at the clock's minute `ahora`; empty when it is not above the
+// line's stored amount `precio` (the charge never goes down). Every
+// recomputation of these lines (the open table's, the table plan's) reads it.
+std::optional<CargoCronometro> CargoCronometroMayor(const QTime &inicio, const QTime &ahora, double porMinuto,
+                                                    double precio);
 
 // Has a table opened at `inicio` with end time `fin` run out of time at
 // `ahora`? An end after the start ends within the day: out from `fin` on.

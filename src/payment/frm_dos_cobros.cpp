@@ -1,4 +1,5 @@
 #include "payment/frm_dos_cobros.h"
+#include "core/lista_formas_pago.h"
 
 #include "payment/frm_cambio_impresion.h"
 
@@ -135,9 +136,10 @@ Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
     if (m_app.state<ParametrosPantallaVentas>().EsTienda)
         CmdPax->hide();
 
-    // The amount and the methods the payment screen hands over.
+    // The amount the payment screen hands over, and the methods as they
+    // stand now: one added in the back office since the start is offered.
     auto &cobro = m_app.state<EstadoCobro>();
-    const QList<FormaCobroPantalla> formas = SesionDosCobros::FormasOfrecidas(m_app.state<CatalogoCobros>().ListaFormasPago);
+    const QList<FormaCobroPantalla> formas = SesionDosCobros::FormasOfrecidas(LeeFormasPago(m_app));
     m_sesion.Prepara(cobro.TotalACobrar, formas);
     for (const FormaCobroPantalla &forma : formas) {
         CmdPago1->addItem(forma.Descripcion, forma.Codigo);

@@ -59,17 +59,18 @@ bool siDefTi(const db::Recordset &rs, const QString &columna)
     return rs.yes(columna);
 }
 
-// Runs a group's command and copies its rows; `fila` counts them for the
-// day log.
-QList<DefinicionTicket> leeGrupoDefTi(App &app, const QString &comando, const QVariantList &parametros, bool &hay,
-                                 int &fila)
+// Runs a group's command and copies its rows into `grupo` as they are read,
+// so that a failure keeps the rows copied before it; `fila` counts them for
+// the day log.
+void leeGrupoDefTi(App &app, const QString &comando, const QVariantList &parametros, QList<DefinicionTicket> &grupo,
+                   bool &hay, int &fila)
 {
     auto &de = app.state<DataEnvironment>();
     if (de.rs(comando).isOpen())
         de.rs(comando).close();
     de.run(comando, parametros);
     db::Recordset &rs = de.rs(comando);
-    QList<DefinicionTicket> grupo;
+    grupo.clear();
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         fila = int(grupo.size());
         DefinicionTicket d;
@@ -81,7 +82,6 @@ QList<DefinicionTicket> leeGrupoDefTi(App &app, const QString &comando, const QV
         hay = true;
     }
     rs.close();
-    return grupo;
 }
 
 bool existeCampoDefTi(App &app, const QString &sql, int numero, const QString &tipo)
@@ -137,13 +137,14 @@ void CargaDefinicionTicket(App &app)
         tt.HayLineasPieLugar = false;
         tt.HayLineasCabeceraLugar = false;
         fila = 0;
-        tt.LineasCabeceraLugar = leeGrupoDefTi(app, QStringLiteral("DefTiGlobal"), {sino.toInt()}, tt.HayLineasCabeceraLugar, fila);
-        tt.LineasPieLugar = leeGrupoDefTi(app, QStringLiteral("DefTiGlobal"), {no.toInt()}, tt.HayLineasPieLugar, fila);
-        tt.LineasCliente = leeGrupoDefTi(app, QStringLiteral("DeftiGlobalClientes"), {}, tt.HayLineasCliente, fila);
+        leeGrupoDefTi(app, QStringLiteral("DefTiGlobal"), {sino.toInt()}, tt.LineasCabeceraLugar,
+                      tt.HayLineasCabeceraLugar, fila);
+        leeGrupoDefTi(app, QStringLiteral("DefTiGlobal"), {no.toInt()}, tt.LineasPieLugar, tt.HayLineasPieLugar, fila);
+        leeGrupoDefTi(app, QStringLiteral("DeftiGlobalClientes"), {}, tt.LineasCliente, tt.HayLineasCliente, fila);
         tt.HayLineasPreticket = false;
-        tt.LineasPreticket = leeGrupoDefTi(app, QStringLiteral("DeftiGlobalPre"), {}, tt.HayLineasPreticket, fila);
+        leeGrupoDefTi(app, QStringLiteral("DeftiGlobalPre"), {}, tt.LineasPreticket, tt.HayLineasPreticket, fila);
         bool hayVisor = false;
-        tt.LineasVisor = leeGrupoDefTi(app, QStringLiteral("deftivISORpUBLI"), {}, hayVisor, fila);
+        leeGrupoDefTi(app, QStringLiteral("deftivISORpUBLI"), {}, tt.LineasVisor, hayVisor, fila);
         if (tt.LineasVisor.isEmpty())
             app.state<AjustesDispositivos>().VisorPubli = 0;
     } catch (const std::exception &e) {

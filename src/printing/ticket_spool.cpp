@@ -136,9 +136,19 @@ public:
         plana(m_formaCuenta ? RepiteCadena(QStringLiteral("_"), 42) : RepiteCadena(QStringLiteral("-"), m_ancho));
         m_trasRaya = true;
     }
+    // A rule also right under another: the customer block is closed by a
+    // rule of its own and then by the head's.
+    void rayaSiempre()
+    {
+        m_trasRaya = false;
+        raya();
+    }
     // The customer accounts' form: its rules are 42 underscores and its
     // heading and closing rows plain.
     void formaCuenta() { m_formaCuenta = true; }
+    // The lines go to `salida`, for a receipt port, instead of the raw job.
+    void aPuerto(QStringList &salida) { m_puerto = &salida; }
+    bool enPuerto() const { return m_puerto != nullptr; }
     void blanca() { plana(QString()); }
     // A line that only sets the print mode.
     void modo(int n) { m_doc.lineas << CambioModo(n); }
@@ -173,7 +183,11 @@ public:
         const QStringList filas = LineasConModos(m_doc);
         for (qsizetype i = 0; i < filas.size(); ++i) {
             const LineaImpresa &l = m_doc.lineas.at(i);
-            EscribeLineaSpool(m_app, l.clase == ClaseLineaImpresa::CodigoBarras ? escpos::ean13Text(l.texto) : filas.at(i));
+            const QString fila = l.clase == ClaseLineaImpresa::CodigoBarras ? escpos::ean13Text(l.texto) : filas.at(i);
+            if (m_puerto)
+                *m_puerto << fila;
+            else
+                EscribeLineaSpool(m_app, fila);
         }
         m_doc.lineas.clear();
     }
@@ -185,6 +199,7 @@ private:
     DocumentoEstilo m_doc;
     bool m_trasRaya = false;
     bool m_formaCuenta = false;
+    QStringList *m_puerto = nullptr;
 };
 
 int anchoDocumentoSpool(App &app, const QString &tipo)
@@ -259,16 +274,19 @@ void TicketSpool::cabecera()
     const auto &tt = app.state<TextosTicket>();
 
     // Entry: the drawer of a sale not taken in cash by the cash machine.
-    if (o.cajonAutomatico && !esPreticket) {
-        const QString &forma = o.formaPagoActual;
-        if (forma != u"XXX" && forma != u"COS" && forma != u"CON")
-            AbreCajonEnTicket(app);
-    }
-    w.modo(0);
+    // A receipt port gets its logo from its writer, and no drawer.
+    if (!w.enPuerto()) {
+        if (o.cajonAutomatico && !esPreticket) {
+            const QString &forma = o.formaPagoActual;
+            if (forma != u"XXX" && forma != u"COS" && forma != u"CON")
+                AbreCajonEnTicket(app);
+        }
+        w.modo(0);
 
-    if (app.state<AjustesImpresion>().ImprimeLogo) {
-        w.escribe();
-        ImprimeLogoSpool(app, LetraClaseDocumento(d.clase));
+        if (app.state<AjustesImpresion>().ImprimeLogo) {
+            w.escribe();
+            ImprimeLogoSpool(app, LetraClaseDocumento(d.clase));
+        }
     }
 
     for (int i = 0; i <= 5; ++i)
@@ -320,7 +338,8 @@ void TicketSpool::clienteCuenta()
         if (!c.Provincia.trimmed().isEmpty())
             w.plana(QStringLiteral("  ") + celdaSpool(c.Provincia));
     }
-    w.raya();
+    // The rule after the customer stands also when the code finds none.
+    w.rayaSiempre();
 }
 
 void TicketSpool::cliente()
@@ -385,7 +404,10 @@ void TicketSpool::titulo()
     const auto &caja = app.state<AjustesCaja>();
     const auto &pd = app.state<ParametrosDocumentos>();
 
-    w.raya();
+    if (clienteImpreso && !o.cuentaCliente)
+        w.rayaSiempre();
+    else
+        w.raya();
     // The time goes after the date of this print only: a second copy of
     // the same document must not show it twice.
     QString fecha = d.fecha.date().toString(QStringLiteral("dd/MM/yy"));
@@ -403,10 +425,13 @@ void TicketSpool::titulo()
     if (!esPreticket || (!d.serie.isEmpty() && d.numero.toLongLong() != 0)) {
         if (o.cuentaCliente && (tipo == u"A" || tipo == u"T" || tipo == u"F")) {
             const QString numero = QString::number(d.numero.toLongLong());
-            w.plana(AlineaIzquierda(u' ' + celdaSpool(DameTextoNumeroDocumento(app, tipo, SerieImpresaDocumento(app, d.Codigo(), d.serie),
-                                                                              numero, false)),
-                                    27)
-                    + u' ' + celdaSpool(fecha));
+            // On a receipt port the name and the number alone; the raw job
+            // names the series too.
+            const QString nombre = tipo == u"A" ? pd.TextoDocA : tipo == u"T" ? pd.TextoDocT : pd.TextoDocF;
+            const QString texto =
+                w.enPuerto() ? nombre + u':' + numero
+                             : DameTextoNumeroDocumento(app, tipo, SerieImpresaDocumento(app, d.Codigo(), d.serie), numero, false);
+            w.plana(AlineaIzquierda(u' ' + celdaSpool(texto), 27) + u' ' + celdaSpool(fecha));
         } else if (tipo == u"A" || tipo == u"T" || tipo == u"F") {
             const QString numero = QString::number(d.numero.toLongLong());
             w.compuesta(celdaSpool(DameTextoNumeroDocumento(app, tipo, SerieImpresaDocumento(app, d.Codigo(), d.serie), numero, false))
@@ -891,6 +916,12 @@ void TicketSpool::pie()
 void TicketSpool::qr()
 {
     const QString tipo = LetraClaseDocumento(d.clase);
+    if (w.enPuerto()) {
+        for (int k = 0; k < app.state<AjustesImpresion>().LineasFinTicket; ++k)
+            w.blanca();
+        w.escribe();
+        return;
+    }
 
     // A signed certified document: its TicketBAI identifier, cut between
     // its pieces when it does not fit the line, then its QR picture as a job
@@ -938,14 +969,24 @@ void TicketSpool::qr()
 
 } // namespace
 
-void ImprimeTicketSpool(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &nombreImpresora)
+namespace {
+
+// The writer of one print, as wide as its printer takes.
+EscritorTicketSpool escritorDe(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &nombreImpresora)
 {
-    app.state<AjustesImpresion>().ImprimePUnitario = true;
     const int margen = qMax(0, enteroSpool(app.state<ParametrosDocumentos>().MargenTicket, 0));
     const int ancho = o.copia ? anchoCopiaSpool(app, nombreImpresora) : anchoDocumentoSpool(app, LetraClaseDocumento(d.clase));
     EscritorTicketSpool w(app, qMax(0, ancho - margen), margen);
     if (o.cuentaCliente)
         w.formaCuenta();
+    return w;
+}
+
+// Every block of the document into `w`.
+void imprimeBloques(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &nombreImpresora,
+                    EscritorTicketSpool &w)
+{
+    app.state<AjustesImpresion>().ImprimePUnitario = true;
     TicketSpool t{app, d, o, nombreImpresora, w};
     // A refund carries its sale's discount turned: it is still that
     // discount, given back.
@@ -954,22 +995,14 @@ void ImprimeTicketSpool(App &app, const Documento &d, const OpcionesTicketEstrec
                           : (t.porcentajeDescuento < 0 ? QStringLiteral("Spl ") : QString());
     t.codigoCliente = d.cliente;
     t.puntos = o.sinValorar ? 0 : d.puntos.ponderados;
-    try {
-        ImprimeBloquesRecibo(t);
-    } catch (...) {
-        // What was made goes out, and the job is never left open.
-        if (app.state<EstadoSpool>().HandleImpresora.isOpen()) {
-            w.escribe();
-            ClosePrinter(app);
-        }
-        throw;
-    }
+    ImprimeBloquesRecibo(t);
 }
 
-void ImprimeTicketSpool(App &app, bool ivaIncluido, bool esPreticket, const QString &nombreImpresora)
+// The document being printed and the options of its print, with what the
+// print leaves in the print lines.
+void preparaImpresion(App &app, bool ivaIncluido, bool esPreticket, Documento &d, OpcionesTicketEstrecho &o)
 {
     const DocumentoImpreso &imp = app.state<DocumentoImpreso>();
-    // What the print leaves in the print lines.
     auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         LineaTicket &l = lineas[i];
@@ -983,12 +1016,34 @@ void ImprimeTicketSpool(App &app, bool ivaIncluido, bool esPreticket, const QStr
             && (l.Precio != 0 || app.state<ParametrosDocumentos>().ImprimirPlatosMenu))
             l.TipoArticulo = QStringLiteral("PP");
     }
+    d = DocumentoEnImpresion(app, ivaIncluido);
+    AgrupaLineasDocumento(app, d);
+    o = OpcionesEnImpresion(app, esPreticket);
+}
+
+} // namespace
+
+void ImprimeTicketSpool(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &nombreImpresora)
+{
+    EscritorTicketSpool w = escritorDe(app, d, o, nombreImpresora);
+    try {
+        imprimeBloques(app, d, o, nombreImpresora, w);
+    } catch (...) {
+        // What was made goes out, and the job is never left open.
+        if (app.state<EstadoSpool>().HandleImpresora.isOpen()) {
+            w.escribe();
+            ClosePrinter(app);
+        }
+        throw;
+    }
+}
+
+void ImprimeTicketSpool(App &app, bool ivaIncluido, bool esPreticket, const QString &nombreImpresora)
+{
     Documento d;
     OpcionesTicketEstrecho o;
     try {
-        d = DocumentoEnImpresion(app, ivaIncluido);
-        AgrupaLineasDocumento(app, d);
-        o = OpcionesEnImpresion(app, esPreticket);
+        preparaImpresion(app, ivaIncluido, esPreticket, d, o);
     } catch (...) {
         // The job is never left open.
         if (app.state<EstadoSpool>().HandleImpresora.isOpen())
@@ -997,6 +1052,20 @@ void ImprimeTicketSpool(App &app, bool ivaIncluido, bool esPreticket, const QStr
     }
     GastaDatosDeUnaImpresion(app, o);
     ImprimeTicketSpool(app, d, o, nombreImpresora);
+}
+
+QStringList LineasCuentaClientePuerto(App &app, bool ivaIncluido)
+{
+    Documento d;
+    OpcionesTicketEstrecho o;
+    preparaImpresion(app, ivaIncluido, false, d, o);
+    o.cuentaCliente = true;
+    GastaDatosDeUnaImpresion(app, o);
+    QStringList salida;
+    EscritorTicketSpool w = escritorDe(app, d, o, app.state<AjustesImpresoras>().PuertoTicket);
+    w.aPuerto(salida);
+    imprimeBloques(app, d, o, app.state<AjustesImpresoras>().PuertoTicket, w);
+    return salida;
 }
 
 bool ImprimeDocumentoSpool(App &app, const QString &nombreImpresora, bool ivaIncluido, bool esPreticket)

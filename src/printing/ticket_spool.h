@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tpv {
 
@@ -48,6 +49,14 @@ void ImprimeTicketSpool(App &app, const Documento &d, const OpcionesTicketEstrec
 // to print when the cash machine took it, the hotel guest cleared once
 // printed.
 void ImprimeTicketSpool(App &app, bool ivaIncluido, bool esPreticket, const QString &nombreImpresora);
+
+// The customer accounts' wide form of the document being printed, as the
+// lines for the receipt port PuertoTicket: the same rows as the raw job
+// (ImprimeTicketSpool with cuentaCliente), the number without its series,
+// no drawer, logo, receipt QR or cut (the port's writer adds the logo and
+// the cut), the feed of LineasFinTicket at the end. Throws what the
+// document's reading throws.
+QStringList LineasCuentaClientePuerto(App &app, bool ivaIncluido);
 
 // Opens the raw job on that printer and prints the prepared document into
 // it (ImprimeTicketSpool). A printer that cannot be opened is told to the

@@ -502,6 +502,7 @@ private:
             fila.isNull(QStringLiteral("Reserva")) || reserva == QStringLiteral("0") ? QString() : reserva;
         pantalla.DefinicionMesaActual = col("Descripcion");
         pantalla.Tarifa = numeroTarifa(fila, QStringLiteral("Tarifa"));
+        abierta.TarifaLugar = pantalla.Tarifa;
         pantalla.TarifaNocturna = numeroTarifa(fila, QStringLiteral("TarifaNocturna"));
         pantalla.TarifaFinsemana = numeroTarifa(fila, QStringLiteral("TarifaFinSemana"));
         pantalla.TarifaFestivo = numeroTarifa(fila, QStringLiteral("TarifaFestivo"));
@@ -597,8 +598,14 @@ bool ReabreMesaBarraEnMemoria(App &app, const QString &mesa)
     const bool conBloqueo = app.state<AjustesConexion>().EsSqlServer && app.state<ParametrosPantallaVentas>().ControlMesas;
     // The place's responsible may take over the operator at an opening.
     const bool cambiaOperador = filasCreadas.CambiaOperAbre && filasCreadas.ResponsableLugar;
+    // An opening brings the place's tariff back, unless a manual tariff is
+    // kept: a tariff chosen for the sale just made must not price the next.
+    const auto &pv = app.state<ParametrosPantallaVentas>();
+    const bool tarifaManualQueda = pv.MultiTarifa && pv.MultiTarifaPersistente;
+    const bool tarifaDelLugar =
+        !abierta.TarifaLugar.isEmpty() && QString::number(pantalla.TarifaSeleccionada) == abierta.TarifaLugar;
     if (!barra || conBloqueo || cambiaOperador || venta.LineasTicket.size() > 1
-        || app.state<EstadoIdentificacionOperador>().TicksInactividad > 4)
+        || app.state<EstadoIdentificacionOperador>().TicksInactividad > 4 || (!tarifaManualQueda && !tarifaDelLugar))
         return false;
 
     const QDateTime ahora = app.clock().now();
@@ -610,6 +617,7 @@ bool ReabreMesaBarraEnMemoria(App &app, const QString &mesa)
     pantalla.ObservacionesParking.clear();
     pantalla.HoraAperturaMesa = horaMinutos(ahora.time());
     pantalla.ModificadaTrasPreticket = false;
+    pantalla.Tarifa = abierta.TarifaLugar;
     ActivaModificacion(app, false);
     return true;
 }

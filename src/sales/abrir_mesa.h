@@ -34,7 +34,8 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador);
 
 // After a sale on the bar's default table the screen stays on it: when
 // opening it again would only reset the sale's values (no table lock to
-// take, no operator to settle, no covers to ask), they are reset in memory
+// take, no operator to settle, no covers to ask, no tariff of the place to
+// bring back in place of one chosen for the sale), they are reset in memory
 // and the table is marked open by its first line, as a closed table is.
 // False, with nothing changed, when the full AbrirMesa is needed.
 bool ReabreMesaBarraEnMemoria(App &app, const QString &mesa);

@@ -2,6 +2,7 @@
 #include "sales/borrado_camaras.h"
 
 #include "core/formato.h"
+#include "core/lineas_impresion_cocina.h"
 
 #include "orders/traspaso_mesa.h"
 #include "payment/control_cajon.h"
@@ -704,8 +705,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
                                                           !d.partes.isEmpty());
     d.conRecargas = std::any_of(lineas.lineas.cbegin(), lineas.lineas.cend(),
                                 [](const FuenteLineaDocumento &l) { return l.TipoArticulo == u"E"; });
-    d.conAbonoTienda = std::any_of(lineas.lineas.cbegin(), lineas.lineas.cend(),
-                                   [](const FuenteLineaDocumento &l) { return l.TipoArticulo.trimmed() == u"U"; });
+    d.conAbonoTienda = HayLineasTipoU(lineas.lineas);
 
     // Everything that needs no document number goes before the series'
     // counter is taken: its row stays locked to the commit, and every other

@@ -198,6 +198,8 @@ public:
     // time of the table, timed tables, time-charged lines. LblTiempoMesa's
     // press runs it at once.
     void Timer1_Timer();
+    // Timer1 armed again at 30 s, then the covers counted (also in a shop).
+    void ArrancaTimer1();
     // Label8 from the connection mode and the mail queue.
     void MuestraEstadoLinea();
     void LblTiempoMesa_Click();
@@ -418,8 +420,8 @@ public:
     // blinking key FpPedidosOnline, with the notice sound. Failures are
     // logged only.
     void ActualizaPedidosSincro();
-    // Timer1's online work: the synchronisation and the web-menu requests,
-    // also under another screen (the payment screen), free of any
+    // Timer1's online work (a step of its tick): the synchronisation and the
+    // web-menu requests, also under another screen (the payment screen), free of any
     // transaction that screen's flow holds on the main session.
     void TicPedidosOnline();
     // Adds a "#"-list to the notice key's ids and shows it blinking.

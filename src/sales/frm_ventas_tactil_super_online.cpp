@@ -53,7 +53,6 @@ void FrmVentasTactilSuper::conectaPedidosOnline()
     auto *parpadeo = new QTimer(this);
     parpadeo->setObjectName(QStringLiteral("Timer6"));
     connect(parpadeo, &QTimer::timeout, this, &FrmVentasTactilSuper::Timer6_Timer);
-    connect(Timer1, &QTimer::timeout, this, &FrmVentasTactilSuper::TicPedidosOnline);
     ui::ConectaPulsaciones(this, {{FpPedidosOnline, &FrmVentasTactilSuper::FpPedidosOnline_Click},
                                   {FpPedidosMesas, &FrmVentasTactilSuper::FpPedidosMesas_Click},
                                   {SonicClickUltra3, &FrmVentasTactilSuper::SonicClickUltra3_Click},

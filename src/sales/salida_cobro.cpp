@@ -31,6 +31,7 @@
 #include "state/estado_cobro.h"
 #include "state/estado_facturacion_certificada.h"
 #include "core/venta_abierta.h"
+#include "payment/pago_tarjeta.h"
 #include "state/lineas_impresion.h"
 #include "state/totales_venta.h"
 
@@ -195,7 +196,15 @@ void salidaDocumentoCobro(App &app, bool imprime, bool unaTecla, bool parcial, b
         imprimeCopiasSalidaCobro(app, tipo, copias);
         return;
     }
-    const bool cajon = albaranPorForma ? cobro.FormaPagoActual != u"COS" : !cajonAuto;
+    // A printed ticket or invoice the card terminal was paid with brings no
+    // money to the drawer, which stays shut; a cash part paid beside the
+    // card still opens it.
+    const bool soloTerminal = imprime && (tipo == u"T" || tipo == u"F")
+                              && EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta,
+                                                        cobro.FormaPago2Venta)
+                              && !(cobro.FormaPagoActual == u"XXX"
+                                   && (cobro.FormaPago1Venta == u"CON" || cobro.FormaPago2Venta == u"CON"));
+    const bool cajon = albaranPorForma ? cobro.FormaPagoActual != u"COS" : !cajonAuto && !soloTerminal;
     if (cajon)
         AbreCajonDinero(app);
     if (imprime)

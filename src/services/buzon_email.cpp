@@ -284,12 +284,17 @@ void PantallaEmail::EnviaEmailSmtp(const QString &asunto, const QString &destina
         anadeEstado(QStringLiteral("Comprobando la conexion a internet ...."));
         txtStatus->repaint();
         if (!CompruebaInternet(m_app)) {
-            if (!enCola)
-                return;
-            // The mail waits in the queue for the next send.
             txtStatus->clear();
             anadeEstado(QStringLiteral("No hay internet"));
             EscribeLog(m_app, QStringLiteral("Email ") + asunto + QStringLiteral(" Fallo No hay internet"));
+            if (!enCola) {
+                // Nothing keeps this mail: the user is told it is lost.
+                PonPunteroNormal();
+                Aviso(m_app, QStringLiteral("No hay internet: el email ") + asunto
+                                 + QStringLiteral(" no se ha enviado y no queda pendiente"));
+                return;
+            }
+            // The mail waits in the queue for the next send.
             ResultadoSmtp sinInternet;
             sinInternet.error = QStringLiteral("No hay internet");
             PonPunteroNormal();

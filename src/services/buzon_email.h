@@ -109,7 +109,7 @@ protected:
     // What becomes of a mail that cannot go out.
     enum class SiNoSale {
         Espera,    // it waits in the mail queue, and the user is told
-        SePierde,  // nothing is kept and, without the internet, nothing told
+        SePierde,  // nothing is kept; without the internet the user is told
     };
 
     PantallaEmail(App &app, const QStringList &lineas, const QString &nombre, QWidget *parent);
@@ -154,9 +154,10 @@ public:
 // TextosFrmEmail2 (filled by whoever prepares the mail, before the screen
 // is made). On loading it also copies its subject into FrmEmail's. It
 // sends the body it was given and nothing else: it neither queues its mail
-// nor sends the mails waiting in the queue. Without the internet it closes
-// at once, nothing kept and nothing told; a send the server refuses is a
-// line of txtStatus only, and the mail is not kept.
+// nor sends the mails waiting in the queue. Without the internet nothing is
+// kept: the user is told the mail did not go, and the day log says so; a
+// send the server refuses is a line of txtStatus only, and the mail is not
+// kept.
 class FrmEmail2 : public PantallaEmail
 {
     Q_OBJECT

@@ -55,6 +55,8 @@
 #include "platform/statement_registry.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QScopeGuard>
 #include <QFileInfo>
 #include <QLabel>
@@ -194,6 +196,15 @@ QString TextoVersionPrograma()
            + QLatin1String(kSelloVersion);
 }
 
+QString DigestoPrograma()
+{
+    QFile programa(QCoreApplication::applicationFilePath());
+    if (!programa.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    return md5.addData(&programa) ? QString::fromLatin1(md5.result().toHex()).toUpper() : QString();
+}
+
 void CargaDatosIniciales(App &app)
 {
     CargaGuardada guarda(app);
@@ -207,7 +218,10 @@ void CargaDatosIniciales(App &app)
     });
     guarda([&] {
         if (FrmInicio *form = FormularioInicio(app))
+        {
             form->lblVersion->setText(TextoVersionPrograma());
+            form->LblMd5->setText(QStringLiteral("MD5 ") + DigestoPrograma());
+        }
     });
     guarda([&] {
         if (de.Connection3().isOpen())

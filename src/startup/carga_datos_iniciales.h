@@ -28,4 +28,9 @@ void CargaDatosTrasConexion(App &app);
 // The version label of the start form: "<program> versión <build stamp>".
 QString TextoVersionPrograma();
 
+// The digest of the running program file, in upper-case hex ("" when the
+// file cannot be read): what the start form and the software information
+// screen show after "MD5 ".
+QString DigestoPrograma();
+
 } // namespace tpv

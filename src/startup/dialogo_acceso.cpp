@@ -217,6 +217,8 @@ void VerificationDialog2Sinhuella::construye()
     connect(fpBtn1, &ui::TouchButton::clicked, this, &VerificationDialog2Sinhuella::fpBtn1_Click);
     lblVersion = etiqueta("lblVersion", 8);
     LblMd5 = etiqueta("LblMd5", 8);
+    LblAvisoLegal = etiqueta("LblAvisoLegal", 8);
+    LblAvisoLegal->setVisible(false);
     pie->addWidget(Command3);
     pie->addWidget(fpEmer);
     pie->addWidget(fpBtn1);
@@ -224,6 +226,7 @@ void VerificationDialog2Sinhuella::construye()
     auto *versiones = new QVBoxLayout;
     versiones->addWidget(lblVersion);
     versiones->addWidget(LblMd5);
+    versiones->addWidget(LblAvisoLegal);
     pie->addLayout(versiones);
 
     columna->addWidget(ImagenResta);
@@ -285,6 +288,9 @@ void VerificationDialog2Sinhuella::copiaDeInicio()
     // path means nothing to the staff.
     Label3->setText(QStringLiteral("Teclee su código de operador y pulse la tecla verde"));
     lblVersion->setText(inicio->lblVersion->text());
+    LblMd5->setText(inicio->LblMd5->text());
+    LblAvisoLegal->setText(inicio->LblAvisoLegal->text());
+    LblAvisoLegal->setVisible(!LblAvisoLegal->text().isEmpty());
     Label1->setText(inicio->Label1->text());
     const QString emergencias = m_app.state<EstadoInicio>().LBLemergencias;
     LBLemergencias->setText(emergencias);

@@ -72,6 +72,7 @@ public:
     QLabel *Label3;
     QLabel *lblVersion;
     QLabel *LblMd5;
+    QLabel *LblAvisoLegal;
     QLabel *LBLemergencias;
     QLabel *ImagenResta;
     QTimer *tIMEReNTRADA;       // countdown, 1000 ms

@@ -2,6 +2,7 @@
 
 #include "core/avisos.h"
 #include "core/base_principal.h"
+#include "core/lista_formas_pago.h"
 #include "startup/filas_referencia.h"
 
 #include "core/app.h"
@@ -25,39 +26,15 @@ const db::CommandDef kComandosFormasPagoIva[] = {
 };
 TPV_REGISTER_COMMANDS(kComandosFormasPagoIva);
 
-QString textoObligatorio(const Recordset &rs, const QString &campo, const QString &codigo)
-{
-    if (rs.isNull(campo))
-        throw DbError(db::ErrorKind::Other,
-                      QStringLiteral("La forma de pago %1 no tiene %2").arg(codigo, campo));
-    return rs.text(campo);
-}
-
 } // namespace
 
 void CargaFormasCobro(App &app)
 {
     CreaFormasPagoPedidos(app);
 
-    Recordset rs = BasePrincipal(app).execute(
-        TPV_SQL("SELECT descripcion, Codigo, TipoImpresion, Orden FROM FormasPago ORDER BY orden,descripcion"));
-    auto &lista = app.state<CatalogoCobros>().ListaFormasPago;
-    lista = QList<FormaPagoLista>(rs.recordCount() + 1);
-
-    int i = 1;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++i) {
-        FormaPagoLista &f = lista[i];
-        f.Codigo = textoObligatorio(rs, QStringLiteral("Codigo"), QString());
-        if (rs.text(QStringLiteral("Descripcion")).isEmpty()) {
-            Aviso(app, QStringLiteral("Acceda al backoffice y borre o complete las forma de pago codigo ") + f.Codigo);
-            f.Descripcion = QStringLiteral("Sin definir");
-            f.TipoImpresion = QStringLiteral("N");
-        } else {
-            f.Descripcion = rs.text(QStringLiteral("Descripcion"));
-            f.TipoImpresion = textoObligatorio(rs, QStringLiteral("TipoImpresion"), f.Codigo);
-            f.Oculta = rs.number(QStringLiteral("Orden")) >= 100;
-        }
-    }
+    LeeFormasPago(app, app.state<CatalogoCobros>().ListaFormasPago, [&app](const QString &codigo) {
+        Aviso(app, QStringLiteral("Acceda al backoffice y borre o complete las forma de pago codigo ") + codigo);
+    });
 }
 
 void CargaTiposIva(App &app)

@@ -136,12 +136,21 @@ FrmInicio::FrmInicio(App &app, QWidget *parent)
         b->setFixedSize(kTeclaPie);
     lblVersion = Etiqueta(FrameCentrado, "lblVersion", 8);
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    LblMd5 = Etiqueta(FrameCentrado, "LblMd5", 8);
+    LblMd5->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    LblAvisoLegal = Etiqueta(FrameCentrado, "LblAvisoLegal", 8);
+    LblAvisoLegal->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    LblAvisoLegal->setVisible(false);
     pie->addWidget(ImagenCertificado);
     pie->addWidget(Command3);
     pie->addWidget(fpEmer);
     pie->addWidget(fpBtn1);
     pie->addStretch();
-    pie->addWidget(lblVersion);
+    auto *versiones = new QVBoxLayout;
+    versiones->addWidget(lblVersion);
+    versiones->addWidget(LblMd5);
+    versiones->addWidget(LblAvisoLegal);
+    pie->addLayout(versiones);
 
     columna->addWidget(ImagenResta);
     columna->addWidget(Label4);

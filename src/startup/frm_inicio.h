@@ -50,6 +50,8 @@ public:
     QProgressBar *BarraEmer2;    // rows of the table being copied; hidden otherwise
     QLabel *Label3;              // connection line
     QLabel *lblVersion;
+    QLabel *LblMd5;              // "MD5 " and the digest of the running program
+    QLabel *LblAvisoLegal;       // legal notice; hidden while it has no text
     QLabel *ImagenCertificado;   // certified-invoicing mark
     QFrame *Frame1;              // the keypad for the operator's code
     ui::TouchEdit *txtCantidad;

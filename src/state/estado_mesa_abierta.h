@@ -44,6 +44,7 @@ struct EstadoMesaAbierta {
     QString ClienteDocumento = QStringLiteral("0");  // customer of the document being made
     NombreFotoOperador DatosOperadorActual;
     QString LugarServicio;                           // place name of the open table
+    QString TarifaLugar;                             // its place's tariff number, as the opening read it
     // Document kind of the pre-ticket key: 0 invoice, 1 ticket, 2 delivery note.
     int TipoDocumentoF1 = 1;
     QDate FechaAperturaMesa;

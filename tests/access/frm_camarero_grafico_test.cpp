@@ -212,6 +212,39 @@ TEST_P(FrmCamareroGraficoTest, AChoiceSendsTheCameraEvent)
     EXPECT_EQ(test::TomaEventosCamaras(app()), QStringList{QStringLiteral("Soy ANA")});
 }
 
+// The picker has no way out but a choice: no Cancelar, and neither Escape,
+// the window's close nor Aceptar with nobody chosen leaves it, so an idle
+// till asking who works cannot be left under the last operator unasked.
+TEST_P(FrmCamareroGraficoTest, OnlyAChoiceClosesThePicker)
+{
+    FrmCamareroGrafico f(app());
+    f.show();
+    EXPECT_TRUE(f.Cancelar->isHidden());
+    f.reject();
+    EXPECT_TRUE(f.isVisible()) << "reject";
+    f.close();
+    EXPECT_TRUE(f.isVisible()) << "close";
+    f.Lista->setCurrentRow(-1);
+    f.Aceptar->click();
+    EXPECT_TRUE(f.isVisible()) << "Aceptar with nobody chosen";
+    EXPECT_FALSE(f.Resultado());
+    f.seleccionaOperador(QStringLiteral("1"));
+    f.Aceptar->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.Resultado(), QStringLiteral("1"));
+}
+
+// An empty slot of the operators read ("...") is never offered.
+TEST_P(FrmCamareroGraficoTest, AnOperatorNamedLikeAnEmptySlotIsNotListed)
+{
+    db().execute(QStringLiteral("UPDATE Operadores SET Nombre = '...' WHERE Codigo = '2'"));
+    CargaOperadores(app());
+    FrmCamareroGrafico f(app());
+    EXPECT_FALSE(nombres(f).contains(QStringLiteral("..."))) << nombres(f).join(u',').toStdString();
+    EXPECT_EQ(f.Lista->count(), 3);
+}
+
 // In orders mode "Pedidos" switches between the room staff and the delivery
 // drivers; a choice ends the drivers' choice.
 TEST_P(FrmCamareroGraficoTest, OrdersModeSwitchesBetweenRoomAndDeliveryStaff)
@@ -367,7 +400,9 @@ TEST_P(FrmCamareroGraficoTest, TheTotalGivesWayToTheCustomerDisplayAdverts)
     EXPECT_EQ(visto(), QByteArray("DOS"));
     SiguienteAnuncioVisor(app(), f.IndiceLineaVisor);
     EXPECT_EQ(visto(), QByteArray("UNO"));
-    f.reject();
+    // Closed by a choice (ANA needs no code).
+    f.seleccionaOperador(QStringLiteral("1"));
+    f.Aceptar->click();
     EXPECT_EQ(pty.readFromDevice(40), QByteArray(40, ' ')) << "the forty asterisks blank it";
 }
 

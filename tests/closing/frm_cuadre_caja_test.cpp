@@ -95,6 +95,20 @@ TEST_F(FrmCuadreCajaTest, TheTillCountTotalsThePiecesAndIsKeptForTheNextOpening)
     EXPECT_EQ(otra->LblTotal->text(), QStringLiteral("1.500,09"));
 }
 
+// Counts typed with decimals give fractions of a cent: the total is their
+// sum, rounded once, not a sum of rows each rounded.
+TEST_F(FrmCuadreCajaTest, FractionsOfACentAreSummedBeforeTheTotalIsRounded)
+{
+    BorraConteoCaja(t.app());
+    auto c = abre(TipoCuadre::Caja);
+    piezas(*c, c->MshMonedas, 7, QStringLiteral("2,5"));   // 1 cent: 2,5 cents
+    piezas(*c, c->MshMonedas, 6, QStringLiteral("1,25"));  // 2 cents: 2,5 cents
+    EXPECT_EQ(c->LblTotal->text(), QStringLiteral("0,05"));
+    EXPECT_EQ(c->Total(), 5);
+    piezas(*c, c->MshMonedas, 5, QStringLiteral("0,1"));   // 5 cents: 0,5 cents more
+    EXPECT_EQ(c->LblTotal->text(), QStringLiteral("0,06"));
+}
+
 // Enter on the notes grid asks the pieces of the row it stands on; the
 // coins grid takes taps only.
 TEST_F(FrmCuadreCajaTest, EnterOnTheNotesGridAsksTheCurrentRow)

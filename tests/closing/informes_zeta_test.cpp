@@ -4,6 +4,7 @@
 // one closing; the sales by till, the session check and the blind closing
 // in columns.
 #include "backoffice/listados.h"
+#include "closing/informe_x.h"
 #include "closing/cierre_ciego_columnas.h"
 #include "closing/cierre_z_ciega.h"
 #include "closing/columnas_recibo.h"
@@ -509,6 +510,53 @@ TEST_P(InformesZetaTest, AMethodWithNoPrintTypeIsListedAsOwnConsumption)
     }
 }
 
+// A method whose print type is stored as a lower-case "n" is a method of
+// its own print type, not one marked "N": its sales count in the X and in
+// the Z, and every form of the Z lists them under the sales by method; the
+// invitations the tax table includes leave them out.
+TEST_P(InformesZetaTest, ALowerCasePrintTypeCountsAsASale)
+{
+    periodo();
+    exec("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('VAL', 'VALE', 'n', 9)");
+    documento("8", "1", "1", "1", "VAL", 4);
+    t->state<ParametrosCierre>().ZImpOper = true;
+
+    const ModeloX x = CalculaModeloX(t.app(), QStringLiteral("1"));
+    const auto enX = std::find_if(x.FormasPago.cbegin(), x.FormasPago.cend(),
+                                  [](const VentasFormaPago &p) { return p.Codigo == u"VAL"; });
+    ASSERT_NE(enX, x.FormasPago.cend());
+    EXPECT_EQ(enX->Ventas, 400);
+
+    const FigurasZeta f = RealizaCierreCaja(t.app(), datos()).Figuras;
+    const auto enZ = std::find_if(f.X.FormasPago.cbegin(), f.X.FormasPago.cend(),
+                                  [](const VentasFormaPago &p) { return p.Codigo == u"VAL"; });
+    ASSERT_NE(enZ, f.X.FormasPago.cend());
+    EXPECT_EQ(enZ->Ventas, 400);
+    EXPECT_EQ(f.X.TotalVentas, x.TotalVentas);
+    EXPECT_EQ(f.InvitacionesIncluidas, 500);
+
+    QStringList pagina;
+    for (const QString &l : QString::fromUtf8(this->pagina(f, false)).split(u'\n'))
+        pagina << l.section(u'|', 1);
+    QStringList opos;
+    for (const ElementoOpos &e : ElementosZetaOpos(t.app(), f))
+        opos << e.Texto;
+    const struct {
+        const char *forma;
+        QStringList lineas;
+    } formas[] = {{"correo", LineasCierreCajaCompleto(t.app(), f)},
+                  {"pagina", pagina},
+                  {"opos", opos},
+                  {"puerto", LineasZetaPuerto(t.app(), f)}};
+    for (const auto &c : formas) {
+        SCOPED_TRACE(c.forma);
+        const bool listada = std::any_of(c.lineas.cbegin(), c.lineas.cend(), [](const QString &l) {
+            return l.startsWith(QLatin1String(" -VALE")) && l.trimmed().endsWith(QLatin1String(" 4,00"));
+        });
+        EXPECT_TRUE(listada) << c.lineas.join(u'\n').toStdString();
+    }
+}
+
 // The receipt port prints the methods' names, as the operators' and the
 // places', as stored (an accented letter in the system's own byte); only
 // the commissions' names take the receipt printer's letters. Both pages
@@ -708,6 +756,12 @@ TEST_P(InformesZetaTest, ThePrintJobAndTheColumnPrintoutGiveTheCountInTheirOwnFo
         FigurasZeta f = dia;
         f.ModoContarDinero = k.monedas;
         f.TodasCajas = k.todas;
+        // Closing every till, the balance shows the cash counted in all of
+        // them, not the till's own.
+        if (k.todas) {
+            f.ContadoTodasCajas = f.DineroContado;
+            f.DineroContado = 4200;
+        }
         f.DesgloseContado = {};
         if (k.contado)
             f.DesgloseContado[3] = {2, QStringLiteral("50"), 5000};

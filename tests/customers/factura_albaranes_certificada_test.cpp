@@ -126,7 +126,7 @@ TEST_P(FacturaAlbaranesCertificadaTest, TheInvoiceOfTheNotesGetsItsRecord)
 
 TEST_P(FacturaAlbaranesCertificadaTest, ACustomerWhoseTaxNumberCannotBeDeclaredIsRefusedBeforeAnythingIsStored)
 {
-    cliente("7002", "12345678A");
+    cliente("7002", "ES12345678Z");  // more than the record's 9 characters
     albaran(13, "7002", {10});
     try {
         FacturaAlbaranes(t.app(), QStringLiteral("7002"), {QStringLiteral("AA0000000000013")}, QStringLiteral("CRE"));

@@ -4,7 +4,9 @@
 // table with its place, the lines of both notes and the VAT breakdown of
 // the invoice's own lines.
 #include "customers/cuentas_clientes.h"
+#include "documents/copia_spool_estrecha.h"
 #include "documents/opciones.h"
+#include "printing/documento_guardado.h"
 #include "printing/definicion_ticket.h"
 #include "printing/fichero_opos.h"
 
@@ -290,9 +292,83 @@ TEST_P(FacturaAlbaranesImpresa, AnAccountsTicketsTotalsFollowItsStoredVat)
         const QStringList trabajos = QDir(carpeta).entryList(QDir::Files);
         ASSERT_EQ(trabajos.size(), 1);
         const QByteArray job = lee(QDir(carpeta).filePath(trabajos[0]));
-        EXPECT_EQ(job.contains("Base     "), c.desglose) << job.toStdString();
-        EXPECT_EQ(job.contains("TOTAL " + impuestos + "    \x1b!\x11"), !c.desglose) << job.toStdString();
-        EXPECT_EQ(job.contains("Total    \x1b!\x11"), c.desglose) << job.toStdString();
+        // The narrow raw job prints the same totals.
+        t->state<AjustesImpresion>().TicketCorto = true;
+        t->state<AjustesImpresion>().PausaImpresion = 0;
+        const QString spool = t.folder().file(QStringLiteral("TICKET.prn"));
+        QFile(spool).open(QIODevice::WriteOnly);
+        ASSERT_TRUE(ImprimeFacturaImpresora(t.app(), doc, spool));
+        for (const QByteArray &impreso : {job, lee(spool)}) {
+            EXPECT_EQ(impreso.contains("Base     "), c.desglose) << impreso.toStdString();
+            EXPECT_EQ(impreso.contains("TOTAL " + impuestos + "    \x1b!\x11"), !c.desglose) << impreso.toStdString();
+            EXPECT_EQ(impreso.contains("Total    \x1b!\x11"), c.desglose) << impreso.toStdString();
+        }
+    }
+}
+
+// A customer code that finds no customer prints no customer lines, but the
+// rule after them still stands under the first, in both raw forms.
+TEST_P(FacturaAlbaranesImpresa, AnUnknownCustomerLeavesBothRules)
+{
+    t->state<AjustesImpresion>().PausaImpresion = 0;
+    db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Tipo, Serie, Numero, Cliente, Fecha, Importe, "
+                                "Base, IVA, Devido, FormaPago, DocumentoAnula, Caja, Z) "
+                                "VALUES ('TA0000000000032', 'T', 'A', 32, '999', ?, 5.9, 5.9, 0, 5.9, 'CRE', '0', '1', 0)"),
+                 {QDate(2024, 3, 1)});
+    db().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, Cantidad, Numerico, PUnitario, "
+                                "Descripcion, CodigoArticulo, TipoArticulo, IvaArticulo, RecargoImporte) "
+                                "VALUES ('TA0000000000032', 1, 2, 5.9, 2.95, 'CAFE CON LECHE', '0303', 'N', 10, 0)"));
+    for (const bool corto : {true, false}) {
+        SCOPED_TRACE(corto);
+        t->state<AjustesImpresion>().TicketCorto = corto;
+        const QString spool = t.folder().file(QStringLiteral("TICKET.prn"));
+        QFile(spool).open(QIODevice::WriteOnly);
+        ASSERT_TRUE(ImprimeFacturaImpresora(t.app(), QStringLiteral("TA0000000000032"), spool));
+        const QByteArray regla = QByteArray(corto ? 40 : 42, '_') + "\r\n";
+        const QByteArray bytes = lee(spool);
+        EXPECT_TRUE(bytes.contains(regla + regla)) << bytes.toStdString();
+        EXPECT_FALSE(bytes.contains(regla + regla + regla)) << bytes.toStdString();
+    }
+}
+
+// The accounts screen's forms written to the receipt port: the raw job's
+// texts, the normal mode leading the narrow form's first rule, and the
+// document's name and number without its series; then the cut.
+TEST_P(FacturaAlbaranesImpresa, TheAccountsFormsOnTheReceiptPort)
+{
+    t->state<AjustesImpresion>().PausaImpresion = 0;
+    const QString doc = factura();
+    const struct {
+        bool corto;
+        bool (*imprime)(App &);
+        QByteArray cabecera;
+        QByteArray numero;
+        QByteArray regla;
+    } casos[] = {
+        {true, &ImprimeFacturaCortaPuerto, "CIF B48000000\r\n\x1b!\x01" + QByteArray(40, '_') + "\r\n   \x1b!\x09",
+         "\r\nFactura:1" + QByteArray(11, ' ') + " 05/03/24 10:00\r\n", QByteArray(40, '_')},
+        {false, &ImprimeFacturaPuerto, "CIF B48000000\r\n" + QByteArray(42, '_') + "\r\n   \x1b!\x08",
+         "\r\n Factura:1" + QByteArray(17, ' ') + " 05/03/24 10:00\r\n", QByteArray(42, '_')},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.corto);
+        QFile(impresora).open(QIODevice::WriteOnly);
+        ASSERT_TRUE(PreparaCopiaGuardada(t.app(), doc, true));
+        auto &d = t->state<DocumentoImpreso>();
+        d.CuentaCliente = true;
+        d.CodigoDocumentoOrigen = doc;
+        ASSERT_TRUE(c.imprime(t.app()));
+        d.CuentaCliente = false;
+        const QByteArray bytes = lee(impresora);
+        EXPECT_TRUE(bytes.contains(c.cabecera)) << bytes.toStdString();
+        EXPECT_TRUE(bytes.contains(c.numero)) << bytes.toStdString();
+        EXPECT_FALSE(bytes.contains("A/1")) << bytes.toStdString();
+        EXPECT_FALSE(bytes.contains("Articulo")) << bytes.toStdString();
+        EXPECT_TRUE(bytes.contains("Bizkaia")) << bytes.toStdString();
+        EXPECT_TRUE(bytes.contains("Gracias por su confianza")) << bytes.toStdString();
+        EXPECT_FALSE(bytes.contains("---")) << bytes.toStdString();
+        EXPECT_TRUE(bytes.contains(c.regla)) << bytes.toStdString();
+        EXPECT_TRUE(bytes.endsWith("\x1bi")) << bytes.toStdString();
     }
 }
 

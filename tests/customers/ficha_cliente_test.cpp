@@ -77,8 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFiscal{"NieMinusculaComoEmpresa", "x1234567l", false, true, "X1234567L"},
                       CasoFiscal{"CifOchoCaracteres", "B1234567", false, false, "B1234567"},
                       CasoFiscal{"CifConSuControl", "b-12345674", false, true, "B12345674"},
-                      CasoFiscal{"CifControlEquivocado", "B12345678", false, false, "B12345678"},
-                      CasoFiscal{"CifConBarra", "B1234567|", false, false, "B1234567|"},
+                      // The shape only: no check character is worked out.
+                      CasoFiscal{"CifSinCalculoDeControl", "B12345678", false, true, "B12345678"},
+                      CasoFiscal{"CifConBarra", "B1234567|", false, true, "B1234567|"},
                       CasoFiscal{"CifDentroDeOtroTexto", "ESB12345674", false, false, "ESB12345674"},
                       CasoFiscal{"Vacio", "  ", false, false, "  "},
                       CasoFiscal{"InternacionalTalCual", "FR 123", true, true, "FR 123"}),

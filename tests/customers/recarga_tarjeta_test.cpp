@@ -273,6 +273,48 @@ TEST_P(RecargaTarjetaTest, ASoldLineOfNoPriceExchangesTheHoldersPoints)
     EXPECT_EQ(mp.text(QStringLiteral("Observaciones")), QStringLiteral("Cambio saldo por ") + simbolo);
 }
 
+// A paid top-up credits the quantity at the article's second price, which
+// may differ from what the sale took; without a second price (0, or the
+// article gone) the line's own price. The screen says both amounts.
+TEST_P(RecargaTarjetaTest, APaidTopUpCreditsTheArticlesSecondPrice)
+{
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, PVP2) VALUES ('RC20', 'Recarga', 20)"));
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, PVP2) VALUES ('RC00', 'Recarga', 0)"));
+    const struct {
+        const char *codigo;
+        const char *etiqueta;
+        const char *pregunta;
+        double saldo;
+    } casos[] = {{"RC20", "40€ Pagado 36€", "Se procede a recargar el saldo en 40€ ¿Esta todo correcto? ", 50.46},
+                 {"RC00", "36€ Pagado 36€", "Se procede a recargar el saldo en 36€ ¿Esta todo correcto? ", 46.46},
+                 {"GONE", "36€ Pagado 36€", "Se procede a recargar el saldo en 36€ ¿Esta todo correcto? ", 46.46}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        db().execute(QStringLiteral("UPDATE Clientes SET SaldoActual = 10.456 WHERE CodInterno = '7'"));
+        frmRecargaTEmpresa2 f(t.app());
+        f.PVP = 18;
+        f.LaCantidad = QStringLiteral("2");
+        f.CodigoArticulo = QString::fromLatin1(c.codigo);
+        t.dialogs().expect(QStringLiteral("frmRecargaTEmpresa2"), [&](QDialog &) {
+            EXPECT_FALSE(f.RecargaConPuntos());
+            EXPECT_EQ(f.lblRecarga->text(), QString::fromUtf8(c.etiqueta));
+            f.txtCodigoTarjeta->setText(QStringLiteral("5007"));
+            QTest::keyClick(f.txtCodigoTarjeta, Qt::Key_Return);
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromUtf8(c.pregunta));
+                platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+            });
+            f.CmdAceptar->click();
+        });
+        t->dialogs().show(f);
+        t.dialogs().verifyAllShown();
+        EXPECT_TRUE(f.Resultado());
+        EXPECT_DOUBLE_EQ(saldo("7"), c.saldo);
+    }
+    // A paid top-up writes no card movement: the sale's line records it.
+    EXPECT_EQ(filas("Movimiento"), 0);
+}
+
 // The query screen shows a card (or the customer picked, card or not) and
 // writes nothing; a failed lookup after a good one empties the labels.
 // A lookup the database cannot answer tells its error alone: the card is

@@ -2305,8 +2305,8 @@ TEST_P(AnulacionDocumentoTest, ACustomerWithABadTaxIdIsRefusedWithAnImportantNot
     abreListaClientes([&](FrmClientes2 &picker) {
         picker.MostrarTodos();
         ASSERT_FALSE(picker.Clientes().isEmpty());
-        // 12345678 takes the letter Z.
-        c().execute(QStringLiteral("UPDATE Clientes SET Dni = '12345678X' WHERE CodInterno = ?"),
+        // Seven digits and a letter: no shape of a tax number.
+        c().execute(QStringLiteral("UPDATE Clientes SET Dni = '1234567X' WHERE CodInterno = ?"),
                     {picker.Clientes().first().CodInterno});
         picker.MostrarTodos();
         picker.EligeCliente(0);

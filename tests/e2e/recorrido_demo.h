@@ -2,6 +2,8 @@
 
 #include "startup/acceso_inicio.h"
 #include "startup/dialogo_acceso.h"
+#include "access/frm_control_presencia.h"
+#include "access/login_camarero.h"
 #include "backoffice/listados.h"
 #include "caja_demo.h"
 #include "closing/frm_mov_caja.h"
@@ -16,6 +18,8 @@
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
+#include "core/operadores.h"
+#include "core/venta_abierta.h"
 #include "fiscal/encriptado.h"
 #include "fiscal/programa_firma.h"
 #include "fiscal/ticketbai.h"
@@ -40,6 +44,8 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QTableWidget>
@@ -58,6 +64,44 @@
 #include <gtest/gtest.h>
 
 namespace tpv::test {
+
+// The operator picker is left only by a choice: the operator at work is
+// chosen again (the first one listed when he is not), giving his card code
+// when he has one. When nobody is at work (a closing clocked everyone out)
+// he clocks in first with his card on the picker's "Fichar".
+inline void EligeOperadorEnCurso(App &app, platform::ScriptedDialogs &dialogos, QDialog &d)
+{
+    auto &picker = static_cast<FrmCamareroGrafico &>(d);
+    const auto tarjetaDe = [&app](const QString &codigo) {
+        for (const DatosOperador &o : app.state<EstadoOperadores>().ListaOperadoresOrden)
+            if (o.Codigo == codigo && !o.CodigoBarras.trimmed().isEmpty() && o.CodigoBarras.trimmed() != u"0")
+                return o.CodigoBarras.trimmed();
+        return QString();
+    };
+    const QString enCurso = app.state<EstadoVenta>().CodigoOperadorActual;
+    if (picker.Lista->count() == 0 && !tarjetaDe(enCurso).isEmpty()) {
+        dialogos.expect(QStringLiteral("FrmControlPresencia"), [tarjeta = tarjetaDe(enCurso)](QDialog &p) {
+            auto &presencia = static_cast<FrmControlPresencia &>(p);
+            presencia.Text1->setText(tarjeta);
+            presencia.MarcaOperadorTarjetas();
+            EXPECT_EQ(presencia.Label2->text(), QStringLiteral("ENTRADA"));
+            presencia.Command1->click();
+        });
+        picker.Command3->click();
+    }
+    picker.seleccionaOperador(enCurso);
+    if (!picker.Lista->currentItem())
+        picker.Lista->setCurrentRow(0);
+    ASSERT_TRUE(picker.Lista->currentItem()) << "nobody to choose";
+    const QString tarjeta = tarjetaDe(picker.Lista->currentItem()->data(Qt::UserRole).toString());
+    if (!tarjeta.isEmpty())
+        dialogos.expect(QStringLiteral("FrmClave"), [tarjeta](QDialog &clave) {
+            auto &f = static_cast<FrmClave &>(clave);
+            f.txtCantidad->setText(tarjeta);
+            f.accept();
+        });
+    picker.Aceptar->click();
+}
 
 // What every chapter of the end-to-end walk starts from, so that each runs
 // alone on a fresh demo bar: the program creates the demo database and

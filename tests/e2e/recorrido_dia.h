@@ -390,9 +390,9 @@ protected:
             cuenta.PonCantidad(4, QStringLiteral("2"));
             cuenta.Command1_Click();
         });
-        // The reopened till asks who works at it; leaving the picker keeps
-        // the operator at work.
-        espera(QStringLiteral("FrmCamareroGrafico"), [](QDialog &d) { d.reject(); });
+        // The reopened till asks who works at it: the operator at work
+        // again.
+        espera(QStringLiteral("FrmCamareroGrafico"), [this](QDialog &d) { test::EligeOperadorEnCurso(*app, *dialogos, d); });
     }
 
     QByteArray ticketImpreso()

@@ -122,6 +122,9 @@ TEST_P(RecorridoDia, TheTableIsPaidAndTheBarSellsQuickly)
          }},
         {"una venta pagada con dos formas de pago",
          [&] {
+             // A method added in the back office while the till runs.
+             base().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) "
+                                           "VALUES ('BIZ', 'BIZUM', 'T', 5)"));
              pulsa(ventas().FpbTotal);
              pulsa(ventas().panelArticulos->BtArticulo[1]);
              const QString mesaBarra = app->state<EstadoVenta>().MesaActual;
@@ -133,6 +136,8 @@ TEST_P(RecorridoDia, TheTableIsPaidAndTheBarSellsQuickly)
                  auto &cobrar = static_cast<FrmCobrar &>(d);
                  dialogos->expect(QStringLiteral("Frm2Cobros"), [&](QDialog &s) {
                      auto &dos = static_cast<Frm2Cobros &>(s);
+                     EXPECT_GE(dos.CmdPago1->findData(QStringLiteral("BIZ")), 0);
+                     EXPECT_GE(dos.CmdPago2->findData(QStringLiteral("BIZ")), 0);
                      const int tarjeta = dos.CmdPago2->findData(QStringLiteral("TAR"));
                      ASSERT_GE(tarjeta, 0);
                      dos.CmdPago2->setCurrentIndex(tarjeta);
@@ -173,6 +178,7 @@ TEST_P(RecorridoDia, TheTableIsPaidAndTheBarSellsQuickly)
              EXPECT_EQ(rs.text(QStringLiteral("FormaPago1")), QStringLiteral("CON"));
              EXPECT_EQ(rs.text(QStringLiteral("FormaPago2")), QStringLiteral("TAR"));
              EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Importe1")), 1);
+             base().execute(QStringLiteral("DELETE FROM FormasPago WHERE Codigo = 'BIZ'"));
          }},
         {"una oferta dos por uno aplicada al cobro rápido",
          [&] {

@@ -581,7 +581,7 @@ TEST_P(RecorridoDia, LeavingATablesWebNoticesOnThePlanShowsThePlanAgain)
              });
              espera(QStringLiteral("FrmCamareroGrafico"), [&](QDialog &d) {
                  pedido = true;
-                 d.reject();
+                 test::EligeOperadorEnCurso(*app, *dialogos, d);
              });
              pulsa(ventas().CmdPlaning);
              EXPECT_TRUE(pedido);

@@ -215,7 +215,7 @@ TEST_P(RecorridoOperadoresEnMotores, OperatorsAreActivatedPickedAndTheDayClosesI
         cuenta.Command1_Click();
     });
     // The reopened till asks for its operator.
-    espera(QStringLiteral("FrmCamareroGrafico"), [](QDialog &d) { d.reject(); });
+    espera(QStringLiteral("FrmCamareroGrafico"), [this](QDialog &d) { test::EligeOperadorEnCurso(*app, *dialogos, d); });
     v.ApagaFinDeDia();
     app->clock().advance(-desplazamiento);
     dialogos->verifyAllShown();

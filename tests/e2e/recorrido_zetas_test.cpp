@@ -199,7 +199,7 @@ TEST_P(RecorridoZetasEnMotores, TheOtherKeysOfTheClosingAndTheBlindClosingInColu
                      cuenta.Command1_Click();
                  });
                  // The reopened till asks for its operator.
-                 espera(QStringLiteral("FrmCamareroGrafico"), [](QDialog &a) { a.reject(); });
+                 espera(QStringLiteral("FrmCamareroGrafico"), [this](QDialog &a) { test::EligeOperadorEnCurso(*app, *dialogos, a); });
              });
              EXPECT_EQ(n("SELECT COUNT(*) AS n FROM VentasSinZeta"), 0);
              EXPECT_EQ(n("SELECT COUNT(*) AS n FROM Zetas WHERE Z = 1 AND ZetaCiegaContado = 100"), 1);

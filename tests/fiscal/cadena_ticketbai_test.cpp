@@ -888,6 +888,20 @@ TEST_P(CadenaTest, TheQrOfASignedDocumentIsMadeByTheTill)
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No se puede crear"))) << t.dayLog().toStdString();
 }
 
+// The data file holds one line, replacing what was there; a file that
+// cannot be written is told in the day log.
+TEST_P(CadenaTest, TheQrDataFileIsOneLineReplacingTheOldOne)
+{
+    const QString ruta = t.folder().file(QStringLiteral("doc.qr"));
+    ASSERT_TRUE(t.folder().write(QStringLiteral("doc.qr"), "12345#https://un-texto-viejo-y-mas-largo\r\notra\r\n"));
+    EXPECT_TRUE(EscribeFicheroQrTbai(t.app(), ruta, QStringLiteral("12345#https://qr.example/?id=1")));
+    EXPECT_EQ(t.folder().read(QStringLiteral("doc.qr")).value_or(QByteArray()),
+              QByteArray("12345#https://qr.example/?id=1\r\n"));
+
+    EXPECT_FALSE(EscribeFicheroQrTbai(t.app(), t.folder().file(QStringLiteral("no/hay/doc.qr")), QStringLiteral("x")));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Fallo al genera fichero QR"))) << t.dayLog().toStdString();
+}
+
 TPV_ENGINE_TEST_SUITE(CadenaTest);
 TPV_ENGINE_TEST_SUITE(DosCajasCadenaTest);
 

@@ -3,6 +3,7 @@
 #include "core/data_environment.h"
 #include "fiscal/certificada_fixture.h"
 #include "fiscal/nif_clientes.h"
+#include "fiscal/reglas_ticketbai.h"
 
 #include <QDialog>
 #include <QMessageBox>
@@ -23,7 +24,8 @@ TEST(NifClientes, NormalisedOnlyWhenTheWholeTextIsAValidNumber)
         {"B/123,456\\74", "B12345674", "B12345674"},
         {"ES B-1234567-4", "ESB12345674", ""},  // more around the number
         {"B1234567|4", "B1234567|4", ""},       // a character of no tax number
-        {"12345678A", "12345678A", ""},         // wrong check letter
+        {"12345678A", "12345678A", "12345678A"},  // the shape only: no check letter worked out
+        {"1234567Z", "1234567Z", ""},            // seven digits
         {"12345", "12345", ""},
         {"0", "0", "0"},                        // the generic customer
     };
@@ -67,7 +69,7 @@ TEST_P(RevisaNifTest, StoresTheNormalisedNumbersShowsTheRestAndRunsOnce)
     db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni) VALUES ('0', '0', 'Contado', '0')"));
     db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni) VALUES ('1', '1', 'Ana', '12.345.678-Z')"));
     db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni) VALUES ('2', '2', 'Sin', '')"));
-    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni) VALUES ('3', '3', 'Mal', 'B1234567|')"));
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni) VALUES ('3', '3', 'Mal', 'B123456|')"));
     db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni, exportacioncero) "
                                 "VALUES ('4', '4', 'Jean', 'FR 123', ?)"),
                  {isServer() ? 1 : -1});
@@ -85,10 +87,10 @@ TEST_P(RevisaNifTest, StoresTheNormalisedNumbersShowsTheRestAndRunsOnce)
     };
     EXPECT_EQ(dni("1"), QStringLiteral("12345678Z"));
     EXPECT_EQ(dni("2"), QString());
-    EXPECT_EQ(dni("3"), QStringLiteral("B1234567|"));
+    EXPECT_EQ(dni("3"), QStringLiteral("B123456|"));
     EXPECT_EQ(dni("4"), QStringLiteral("FR 123"));
     EXPECT_EQ(mostrados, QStringList({QStringLiteral("Revisa el cliente con codigo interno 2 Sin nif/dni "),
-                                      QStringLiteral("Revisa el cliente con codigo interno 3 Mal nif/dni B1234567|")}));
+                                      QStringLiteral("Revisa el cliente con codigo interno 3 Mal nif/dni B123456|")}));
     EXPECT_EQ(db().query(QStringLiteral("SELECT Observaciones FROM Clientes WHERE CodInterno = '0'"))
                   .text(QStringLiteral("Observaciones")),
               QStringLiteral("Certificados"));
@@ -101,7 +103,7 @@ TEST_P(RevisaNifTest, StoresTheNormalisedNumbersShowsTheRestAndRunsOnce)
 // the same: the wrong number is told once, not at every start.
 TEST_P(RevisaNifTest, WithoutTheGenericCustomerTheRevisionRunsOnce)
 {
-    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni) VALUES ('3', '3', 'Mal', 'B95000000')"));
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni) VALUES ('3', '3', 'Mal', 'B9500000')"));
     t.dialogs().expect(QStringLiteral("QMessageBox"), platform::ScriptedDialogs::accept());
     RevisaNifClientes(t.app());
     t.dialogs().verifyAllShown();
@@ -110,6 +112,31 @@ TEST_P(RevisaNifTest, WithoutTheGenericCustomerTheRevisionRunsOnce)
     EXPECT_EQ(db().query(QStringLiteral("SELECT Valor FROM Parametros WHERE Codigo = 'NIF_CLIENTES_REVISADOS'"))
                   .text(QStringLiteral("Valor")),
               QStringLiteral("Certificados"));
+}
+
+// Whether a sale's customer may go on a certified document: by the tax
+// number's pattern, except a code without a row or a foreign customer,
+// which pass whatever the number; a database that cannot answer refuses.
+TEST_P(RevisaNifTest, TheCustomerCheckPassesUnknownAndForeignCustomersAndRefusesOnError)
+{
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni) VALUES ('5', '5', 'Ana', '12345678Z')"));
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni, exportacioncero) "
+                                "VALUES ('6', '6', 'Jean', 'FR 123', ?)"),
+                 {isServer() ? 1 : -1});
+    const struct {
+        const char *nif;
+        const char *codigo;
+        bool usable;
+    } casos[] = {
+        {"12345678Z", "", true}, {"1234567Z", "", false}, {"", "", false},        {"12345678Z", "5", true},
+        {"1234567Z", "5", false}, {"FR 123", "6", true},  {"1234567Z", "99", true},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(CompruebaNifCliente(t.app(), QString::fromLatin1(c.nif), QString::fromLatin1(c.codigo)), c.usable)
+            << c.nif << " / " << c.codigo;
+    db().execute(QStringLiteral("ALTER TABLE Clientes RENAME TO ClientesAparte"));
+    EXPECT_FALSE(CompruebaNifCliente(t.app(), QStringLiteral("12345678Z"), QStringLiteral("5")));
+    EXPECT_TRUE(CompruebaNifCliente(t.app(), QStringLiteral("12345678Z"), QString()));  // no row read
 }
 
 // The demo's customers all carry valid tax numbers: the revision shows

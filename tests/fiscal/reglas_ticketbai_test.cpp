@@ -62,17 +62,21 @@ TEST(Encriptado, EmptyKeyAndOverflowAreErrors)
     EXPECT_EQ(RellenaCerosControl(QStringLiteral("123456789")), QStringLiteral("123456789"));
 }
 
-TEST(ReglasTicketBai, TaxNumbersNeedTheWholePatternAndTheirCheck)
+TEST(ReglasTicketBai, TaxNumbersTakeTheRecordsPatternOverTheWholeText)
 {
     struct Caso {
         const char *nif;
         bool valido;
     };
     const Caso casos[] = {
-        {"12345678Z", true},  {"12345678A", false}, {"X1234567L", true},   {"X1234567A", false},
-        {"B12345674", true},  {"B12345678", false}, {"P1234567D", true},   {"1234567Z", false},
-        {"ES12345678Z", false}, {"12345678Z ", false}, {"", false},       {"0", true},
-        {"12345678z", false},
+        // The three shapes, whatever their last character: no check
+        // character is worked out.
+        {"12345678Z", true},  {"12345678A", true},  {"B12345678", true},  {"X1234567L", true},
+        {"X1234567A", true},  {"B12345674", true},  {"12345678z", true},  {"B1234567|", true},
+        {"1234567Z", false},  {"123456789", false}, {"BB1234567", false}, {"", false},
+        {"0", true},          {"00", false},
+        // The record's field holds 9 characters: only the whole text counts.
+        {"ES12345678Z", false}, {"12345678Z ", false}, {" 12345678Z", false},
     };
     for (const Caso &c : casos)
         EXPECT_EQ(CompruebaPatronNif(QLatin1String(c.nif)), c.valido) << c.nif;

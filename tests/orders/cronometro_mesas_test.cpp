@@ -2,6 +2,7 @@
 #include "orders/cronometro_mesas.h"
 
 #include "core/lineas_mesa.h"
+#include "orders/tiempo_mesas.h"
 #include "support/lineas_prueba.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -11,24 +12,6 @@
 namespace {
 
 using namespace tpv;
-
-TEST(MinutosCronometro, CountsTimesOfDayAcrossMidnight)
-{
-    const struct {
-        QTime inicio, ahora;
-        int minutos;
-    } casos[] = {
-        {QTime(10, 0), QTime(10, 30), 30},
-        {QTime(10, 0), QTime(10, 0), 0},
-        {QTime(10, 0), QTime(11, 0), 60},   // the date is not looked at
-        {QTime(23, 50), QTime(0, 5), 14},   // 9 up to 23:59, 5 after midnight
-        {QTime(22, 30), QTime(0, 10), 99},
-        {QTime(10, 0, 59), QTime(10, 1, 1), 1},  // whole minutes only
-    };
-    for (const auto &c : casos)
-        EXPECT_EQ(MinutosCronometro(c.inicio, c.ahora), c.minutos) << c.inicio.toString().toStdString() << " "
-                                                                   << c.ahora.toString().toStdString();
-}
 
 class CronometroMesasTest : public test::AppTest
 {
@@ -80,6 +63,38 @@ TEST_P(CronometroMesasTest, TheChargeGrowsOnTheServerAndNeverGoesDown)
     RecalculaArticulosCronometro(t.app());
     EXPECT_EQ(guardada(QStringLiteral("5"), billar), std::make_pair(120.0, 6.0));
     EXPECT_EQ(guardada(QStringLiteral("6"), otra), std::make_pair(120.0, 6.0));
+}
+
+// The plan charges a line what the open table charges it: across midnight
+// every minute counts, the date is not looked at, and a line recomputed on
+// the sales screen is not put back a minute by the plan.
+TEST_P(CronometroMesasTest, ThePlanChargesTheMinutesTheOpenTableCharges)
+{
+    if (!isServer())
+        GTEST_SKIP() << "the server's line table only";
+    const struct {
+        const char *hora;
+        int reloj, minuto;
+        double minutos;
+    } casos[] = {
+        {"23:50:00", 0, 5, 15},
+        {"23:50:00", 0, 10, 20},
+        {"22:30:00", 0, 10, 100},
+        {"23:59:00", 0, 0, 1},
+        {"10:00:00", 11, 0, 60},
+        {"10:00:59", 10, 1, 1},
+    };
+    int mesa = 10;
+    for (const auto &c : casos) {
+        const QString m = QString::number(mesa++);
+        const QString n = linea(m, QStringLiteral("J"), QString::fromLatin1(c.hora), 0.10, 0);
+        reloj(c.reloj, c.minuto);
+        RecalculaArticulosCronometro(t.app());
+        const auto cargo = CargoCronometroMayor(*HoraMinutos(QString::fromLatin1(c.hora)), QTime(c.reloj, c.minuto), 0.10, 0);
+        ASSERT_TRUE(cargo) << c.hora;
+        EXPECT_EQ(cargo->minutos, c.minutos) << c.hora;
+        EXPECT_EQ(guardada(m, n), std::make_pair(c.minutos, DeCentimos(cargo->importe))) << c.hora;
+    }
 }
 
 TEST_P(CronometroMesasTest, ALineThatCannotBeReadIsLoggedAndTheOthersGoOn)

@@ -1,4 +1,5 @@
 #include "core/lineas_mesa.h"
+#include "core/estado_mesas.h"
 #include "core/conexiones.h"
 #include "core/data_environment.h"
 #include "core/reconexion.h"
@@ -537,6 +538,25 @@ TEST_P(FrmPlanoGraficoScreen, WebMenuNoticesAreMarkedAndHandedBackWithTheirTable
     plano->ModoBajaMesa = false;
     plano->pieza(QStringLiteral("2"))->click();
     EXPECT_EQ(dicho(), QStringLiteral("Avisos 2"));
+}
+
+// A table's name a word a line, and its kitchen sends as the plan shows
+// them.
+TEST(PiezaPlano, NamesBreakAtEveryBlankAndOnlyAPositiveCounterShows)
+{
+    const struct {
+        const char *nombre;
+        const char *lineas;
+    } nombres[] = {{"Mesa del patio", "Mesa\rdel\rpatio"}, {"Mesa  2", "Mesa\r\r2"}, {"Barra", "Barra"}, {"", ""},
+                   {" 7 ", "\r7\r"}};
+    for (const auto &c : nombres)
+        EXPECT_EQ(CambiaEspaciosPorSaltos(QString::fromLatin1(c.nombre)), QString::fromLatin1(c.lineas)) << c.nombre;
+    const struct {
+        QVariant contador;
+        const char *texto;
+    } envios[] = {{QVariant(), ""}, {0, ""}, {-2, ""}, {3, "3"}, {QStringLiteral("4"), "4"}, {QStringLiteral("x"), ""}};
+    for (const auto &c : envios)
+        EXPECT_EQ(TextoEnvioCocina(c.contador), QString::fromLatin1(c.texto)) << c.contador.toString().toStdString();
 }
 
 // The notices list alternates a table and its place: a table is found

@@ -83,6 +83,25 @@ TEST_P(FrmDosCobrosTest, ThePaymentKeysShowTheirPictures)
     t.dialogs().verifyAllShown();
 }
 
+// The screen offers the methods as they stand when it opens: one added in
+// the back office after the start is offered, one marked "N" is not, and
+// the start-up's list is left as it was loaded.
+TEST_P(FrmDosCobrosTest, TheMethodsAreReadWhenTheScreenOpens)
+{
+    const qsizetype cargadas = t->state<CatalogoCobros>().ListaFormasPago.size();
+    db().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES (?, ?, ?, ?)"),
+                 {QStringLiteral("BIZ"), QStringLiteral("BIZUM"), QStringLiteral("T"), 5});
+    db().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES (?, ?, ?, ?)"),
+                 {QStringLiteral("CAS"), QStringLiteral("CONSUMO CASA"), QStringLiteral("N"), 6});
+    Frm2Cobros dos(t.app());
+    EXPECT_GE(dos.CmdPago1->findText(QStringLiteral("BIZUM")), 0);
+    EXPECT_GE(dos.CmdPago2->findText(QStringLiteral("BIZUM")), 0);
+    EXPECT_GE(indice(dos, u"BIZ"), 0);
+    EXPECT_LT(dos.CmdPago1->findText(QStringLiteral("CONSUMO CASA")), 0);
+    EXPECT_EQ(dos.CmdPago1->currentData().toString(), QStringLiteral("CON"));
+    EXPECT_EQ(t->state<CatalogoCobros>().ListaFormasPago.size(), cargadas);
+}
+
 TEST_P(FrmDosCobrosTest, TheTypeListIsHiddenForAPrintedDocumentOnly)
 {
     const struct {

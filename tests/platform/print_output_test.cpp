@@ -167,9 +167,11 @@ TEST_F(PrintOutputTest, UnknownQueueReportsFailureOnEveryStep)
 // refused when created; the document arrives as it was sent.
 TEST(RawQueueJob, AnAcceptedJobIsFollowedToItsEnd)
 {
+    // The jobs end a second after they are taken: long enough for the first
+    // status read to find them still waiting on a loaded machine.
     test::ServidorIpp servidor({QStringLiteral("COCINA:imprime"), QStringLiteral("BARRA:aborta"),
                                 QStringLiteral("TERRAZA:rechaza")},
-                               0.1);
+                               1.0);
     ASSERT_NE(servidor.port(), 0);
     EXPECT_TRUE(queueExists(QStringLiteral("COCINA")));
     EXPECT_TRUE(queueIsRaw(QStringLiteral("COCINA")));

@@ -114,6 +114,8 @@ TEST_P(FormatosImpresionTest, LosCuatroFormatosCarganSusCamposEnOrden)
 TEST_P(FormatosImpresionTest, UnFormatoQueNoSeLeeSeAvisaYLosDemasCargan)
 {
     formatos(1, 2, 2, 4);
+    sql(QStringLiteral("INSERT INTO DimensionFactura (NFactura, AnchoPapel, CabeceraAlto, CuerpoAlto, PieAlto, CargaCentral) "
+                       "VALUES (1, 21, 8, 12.5, 4, 0)"));
     sql(QStringLiteral("INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Fuente, Tamano) "
                        "VALUES (1, NULL, 1, 'TEXTO', 'Arial', 9)"));
     campo("FacturaCabecera", 2, 1, 1, "NOMBRE");
@@ -123,6 +125,9 @@ TEST_P(FormatosImpresionTest, UnFormatoQueNoSeLeeSeAvisaYLosDemasCargan)
 
     EXPECT_TRUE(aviso.startsWith(QStringLiteral("Error al Inicializar el Formato factura.\r"))) << aviso.toStdString();
     EXPECT_TRUE(aviso.contains(QStringLiteral("Uso no válido de Null (Fila)"))) << aviso.toStdString();
+    // the heights read before the failing field stay, for every reader
+    EXPECT_EQ(t->state<FormatoFactura>().Factura.AltoPie, 4);
+    EXPECT_EQ(t->state<FormatoFactura>().PieAltoFactura, 4);
     EXPECT_EQ(t->state<FormatoFactura>().Email.Cabecera.size(), 1);
     EXPECT_EQ(t->state<FormatoFactura>().Ticket.Cabecera.size(), 1);
     // a Z layout without a dimension row: no row is added, no fields
@@ -256,6 +261,31 @@ TEST_P(FormatosImpresionTest, DoceLineasPropiasParanLaCargaConUnaLineaEnElDiario
     EXPECT_EQ(t->state<TextosTicket>().DefinicionesTicket[10].Texto, QStringLiteral("x"));
     EXPECT_FALSE(t->state<TextosTicket>().DefinicionesCargadas);
     EXPECT_EQ(filas(QStringLiteral("SELECT NFactura FROM FacturaCabecera")), 0);
+    EXPECT_EQ(t->state<AjustesDispositivos>().VisorPubli, 5);
+}
+
+// A null in a shared line ends the load there: the rows of that group read
+// before it stay with its flag, the groups after it are not read and the
+// display rotation keeps its setting.
+TEST_P(FormatosImpresionTest, UnNuloEnUnaLineaCompartidaDejaLoLeidoYParaLaCarga)
+{
+    CreaParametrosLocales(t.app());
+    AbreConexionLocal(t.app());
+    sql(QStringLiteral("INSERT INTO DeftiGlobal (CodigoLugar, linea, cabecera, Negrita, Expandido) VALUES ('1', 'bien', 0, 0, 0)"));
+    sql(QStringLiteral("INSERT INTO DeftiGlobal (CodigoLugar, linea, cabecera, Negrita, Expandido) VALUES ('2', NULL, 0, 0, 0)"));
+    sql(QStringLiteral("INSERT INTO DeftiGlobal (CodigoLugar, linea, cabecera, Negrita, Expandido) VALUES ('cliente', 'c', 0, 0, 0)"));
+    t->state<AjustesDispositivos>().VisorPubli = 5;
+
+    CargaDefinicionTicket(t.app());
+
+    const auto &tt = t->state<TextosTicket>();
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error en la def n de ticket 1")));
+    ASSERT_EQ(tt.LineasPieLugar.size(), 1);
+    EXPECT_EQ(tt.LineasPieLugar[0].Texto, QStringLiteral("bien"));
+    EXPECT_TRUE(tt.HayLineasPieLugar);
+    EXPECT_EQ(LineasPieDelLugar(tt, QStringLiteral("1")).size(), 1);
+    EXPECT_TRUE(tt.LineasCliente.isEmpty());
+    EXPECT_FALSE(tt.HayLineasCliente);
     EXPECT_EQ(t->state<AjustesDispositivos>().VisorPubli, 5);
 }
 

@@ -64,6 +64,7 @@
 #include "payment/frm_dos_cobros.h"
 #include "startup/cargas_pendientes.h"
 #include "state/estado_cliente_venta.h"
+#include "sales/abrir_mesa.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_edit.h"
@@ -2397,6 +2398,41 @@ TEST_P(CierreVentaScreen, TheTablesFlagsAreKeptAndTheBarTableIsResetInMemoryAfte
     EXPECT_EQ(screen->LblTotal->text(), FormateaDosDecimales(conIva(venta.LineasTicket.at(1))));
 }
 
+// A tariff chosen with the tariff key prices the sale it was chosen for:
+// after that sale the bar table opens again on its place's tariff, unless
+// the manual tariff is kept (MULTITARIFA_PERSIS).
+TEST_P(CierreVentaScreen, AChosenTariffGoesBackToThePlacesAfterABarSaleUnlessKept)
+{
+    t->state<AjustesCaja>().MesaDefectoBarra = true;
+    t->state<AjustesImpresion>().ImprimeContado = false;
+    auto &pv = t->state<ParametrosPantallaVentas>();
+    pv.MultiTarifa = true;
+    pv.NumeroTarifas = 3;
+    auto &pantalla = t->state<EstadoPantallaVentas>();
+    const QString delLugar =
+        t->state<DataEnvironment>()
+            .Connection1()
+            .execute(QStringLiteral("SELECT LugaresServicios.Tarifa FROM LugaresServicios, DefMesas "
+                                    "WHERE LugaresServicios.Codigo = DefMesas.Lugar AND DefMesas.nMesa = ?"),
+                     {mesa})
+            .text(QStringLiteral("Tarifa"));
+    for (const bool persistente : {false, true}) {
+        SCOPED_TRACE(persistente);
+        pv.MultiTarifaPersistente = persistente;
+        QString m = mesa;
+        AbrirMesa(t.app(), m, true);
+        ASSERT_EQ(QString::number(pantalla.TarifaSeleccionada), delLugar);
+        screen->FpbTarifas->click();
+        const quint8 elegida = pantalla.TarifaSeleccionada;
+        ASSERT_NE(QString::number(elegida), delLugar);
+        screen->panelArticulos->BtArticulo[0]->click();
+        screen->FpContado->click();
+        ASSERT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 1);
+        EXPECT_EQ(pantalla.TarifaSeleccionada, persistente ? elegida : delLugar.toInt());
+        EXPECT_EQ(pantalla.Tarifa, delLugar);
+    }
+}
+
 // The VAT switch of the options menu, pressed on this screen, is followed by
 // the flags the screen keeps: the next line shows the total with VAT added
 // without reading the table's row, and the sale is stored so; the closing
@@ -4455,6 +4491,60 @@ TEST_P(CierreVentaScreen, AnUnprintedNotesDrawerFollowsTheCashMachineOnAPartialP
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll().count("\x1bp"), caso.aperturas);
         t->state<DataEnvironment>().Connection1().session().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+    }
+}
+
+// A printed ticket of a partial payment the card terminal was paid with
+// opens no drawer on a page printer; paid in cash, it does. Both print.
+TEST_P(CierreVentaScreen, APartialPaymentThroughTheCardTerminalOpensNoDrawer)
+{
+    auto &st = conTerminalTarjetas();
+    t->state<EstadoCajon>().ConCajonAuto = false;
+    t->state<AjustesImpresion>().ImprimeTicket = true;
+    const QString cajon = t.folder().file(QStringLiteral("cajon.prn"));
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT3"),
+                                     cajon);
+    t->state<AjustesDispositivos>().PuertoCajon = QStringLiteral("LPT3");
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("HP CAJA");
+    const QString pdf = t.folder().file(QStringLiteral("pagina.pdf"));
+    auto &sistema = t->state<ImpresorasSistema>();
+    sistema.EstaInstalada = [](const QString &nombre) { return nombre == u"HP CAJA"; };
+    sistema.Comienza = [&](platform::PageOutput &salida, const QString &) {
+        return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+    };
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    const struct {
+        const char16_t *forma;
+        int aperturas;
+    } casos[] = {{u"TAR", 0}, {u"CON", 1}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(QString::fromUtf16(caso.forma).toStdString());
+        t.folder().write(QStringLiteral("cajon.prn"), "");
+        QFile::remove(pdf);
+        test::PasarelaFalsa aprobada(test::respuestaPasarela('A', "APROBADA"));
+        st.DatosPeticionTarjeta[1] = QString::number(aprobada.puerto());
+        dosLineas();
+        cobraParcial(1, [&](FrmCobrar &cobrar) {
+            cobrar.SeleccionaTipoPorLetra(QStringLiteral("T"));
+            const int fila = filaForma(cobrar, caso.forma);
+            ASSERT_GT(fila, 0);
+            cobrar.SeleccionaFila(fila);
+            if (caso.aperturas == 0)
+                t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        });
+        EXPECT_EQ(aprobada.conexiones(), caso.aperturas == 0 ? 1 : 0);
+        db::Recordset rs = documentos();
+        ASSERT_EQ(rs.recordCount(), 1);
+        EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QString::fromUtf16(caso.forma));
+        EXPECT_GT(QFileInfo(pdf).size(), 0);
+        QFile f(cajon);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll().count("\x1bp"), caso.aperturas);
+        c.execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+        c.execute(QStringLiteral("DELETE FROM LineasVentasSinZeta"));
+        QString m = mesa;
+        c.execute(QStringLiteral("DELETE FROM %1").arg(tablaLineasMesa()));
+        RecargaMesa(t.app(), m);
     }
 }
 

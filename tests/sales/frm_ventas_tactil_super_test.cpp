@@ -93,7 +93,7 @@ protected:
 
 TEST_P(FrmVentasTactilSuperScreen, LoadOpensTheDefaultTableAndSetsTheShownFlagLast)
 {
-    reserva(QStringLiteral("09:30:00"));        // more than 15 minutes ago: not counted
+    reserva(QStringLiteral("09:30:00"));        // more than 15 minutes ago: only the local database counts it
     reserva(QStringLiteral("09:50:00"));        // within the 15 minutes back: today's count
     reserva(QStringLiteral("10:40:00"));        // within the hour
     reserva(QStringLiteral("13:00:00"));        // later today
@@ -112,7 +112,11 @@ TEST_P(FrmVentasTactilSuperScreen, LoadOpensTheDefaultTableAndSetsTheShownFlagLa
     EXPECT_EQ(screen->Label2->text(), QStringLiteral("ANA"));
     EXPECT_EQ(screen->lblMesaActual->text(), QStringLiteral("Mesa 1"));
     EXPECT_TRUE(screen->LblZona->text().startsWith(QStringLiteral(" de ")));
-    EXPECT_EQ(screen->Label5->text(), QStringLiteral("Reservas hoy 3 en 1 hora hay 1"));
+    // The server counts from 15 minutes back, and within the hour from now;
+    // the local database every reservation of the day, and before the hour.
+    EXPECT_EQ(screen->Label5->text(), engine() == tpv::db::Engine::PostgreSQL
+                                          ? QStringLiteral("Reservas hoy 3 en 1 hora hay 1")
+                                          : QStringLiteral("Reservas hoy 4 en 1 hora hay 3"));
     EXPECT_EQ(screen->LblTotal->text(), QStringLiteral("0,00"));
     EXPECT_EQ(pantalla.LineaActual, 0);
     EXPECT_EQ(screen->CmdParcial->caption(), QStringLiteral("Parcial"));
@@ -149,6 +153,21 @@ TEST_P(FrmVentasTactilSuperScreen, AWaitingWebMenuRequestIsFlaggedAtTheEndOfTheL
     if (isServer()) {
         EXPECT_TRUE(screen->FpPedidosMesas->property("Tag").toString().startsWith(QStringLiteral("#12#")));
     }
+}
+
+// The table-time key runs the clock's tick at once, its web-menu poll
+// included: a request that came after the load is flagged there and then.
+TEST_P(FrmVentasTactilSuperScreen, TheTableTimeKeyPollsTheWebMenuRequestsAtOnce)
+{
+    ASSERT_TRUE(t.folder().write(QStringLiteral("Aviso.WAV"), "RIFF"));
+    fechaCorrecta();
+    auto screen = muestra();
+    screen->Timer1->stop();
+    ASSERT_FALSE(screen->FpPedidosMesas->isVisible());
+    de().Connection1().execute(QStringLiteral("UPDATE DefMesas SET AvisoCartaOnline = '01000000' WHERE nMesa = '12'"));
+    screen->LblTiempoMesa->click();
+    EXPECT_EQ(screen->FpPedidosMesas->isVisible(), isServer());
+    EXPECT_EQ(t->state<tpv::EstadoPantallaVentas>().VisibleAvisosMesas, isServer());
 }
 
 // With card payments on, the load starts the card monitor and says so in
@@ -649,6 +668,36 @@ TEST_P(FrmVentasTactilSuperScreen, TheClockWatchesTheServerEverySixthTickWhateve
     for (int i = 0; i < 6; ++i)
         screen->Timer1_Timer();
     EXPECT_EQ(t.dayLog().count(linea), 2);
+}
+
+// The clock counts the covers of the open tables in a restaurant, never in
+// a shop; arming the clock again (after the timed-tables notice) counts them
+// in either.
+TEST_P(FrmVentasTactilSuperScreen, TheClockCountsCoversOutsideAShopAndItsRestartAlways)
+{
+    fechaCorrecta();
+    auto screen = muestra();
+    screen->Timer1->stop();
+    de().Connection1().execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ?, Comensales = 3 WHERE nMesa = '12'"),
+                               {true});
+    auto &pantalla = t->state<tpv::ParametrosPantallaVentas>();
+    t->state<tpv::AjustesImpresion>().ImprimirComensales = true;
+    const auto olvida = [&] { screen->LblOcupacion->clear(); };
+
+    pantalla.EsTienda = true;
+    olvida();
+    screen->Timer1_Timer();
+    EXPECT_TRUE(screen->LblOcupacion->text().isEmpty());
+    screen->ArrancaTimer1();
+    EXPECT_FALSE(screen->LblOcupacion->text().isEmpty());
+    EXPECT_TRUE(screen->Timer1->isActive());
+    EXPECT_EQ(screen->Timer1->interval(), 30000);
+    screen->Timer1->stop();
+
+    pantalla.EsTienda = false;
+    olvida();
+    screen->Timer1_Timer();
+    EXPECT_FALSE(screen->LblOcupacion->text().isEmpty());
 }
 
 // A shop's keys, with and without the card key: each visible key is the one

@@ -348,8 +348,9 @@ TEST_P(ColaCorreoTest, TheSenderScreenSendsAndTheEarlierMailKeepsItsAddress)
 
 // The twin screen sends its one mail to its own address and keeps nothing:
 // the mail waiting in the queue stays there unsent, the old pending-mail
-// file is neither read nor removed, and a send that fails is a line of
-// the screen's list, never a notice nor a day-log line.
+// file is neither read nor removed. Without the internet the user is told
+// the mail is lost and the day log says so; a send the server refuses is a
+// line of the screen's list only.
 TEST_P(ColaCorreoTest, TheTwinScreenSendsItsOneMailAndKeepsNothing)
 {
     GuardaAjuste(t->app(), "Correo", QStringLiteral("Clave"), QStringLiteral("s3cr3t"));
@@ -371,7 +372,7 @@ TEST_P(ColaCorreoTest, TheTwinScreenSendsItsOneMailAndKeepsNothing)
         const char *ultimaLinea;  // the list's last line, selected
     } casos[] = {
         {"sent", true, "dirr@bar.es", true, {QStringLiteral("dirr@bar.es|recarga de 5,00")}, "Enviado"},
-        {"no internet", false, "dirr@bar.es", false, {}, "Comprobando la conexion a internet ...."},
+        {"no internet", false, "dirr@bar.es", false, {}, "No hay internet"},
         {"refused by the server", true, "rechazo@bar.es", false, {}, "Error 550: No se pudo enviar el correo"},
     };
     for (const Caso &caso : casos) {
@@ -386,8 +387,14 @@ TEST_P(ColaCorreoTest, TheTwinScreenSendsItsOneMailAndKeepsNothing)
         // On loading its subject becomes FrmEmail's too.
         EXPECT_EQ((*t)->state<TextosFrmEmail>().AsuntoEmail, QStringLiteral("Recarga"));
         t->dialogs().expect(QStringLiteral("FrmEmail2"), nullptr);
+        // Without the internet the user is told the mail is lost.
+        QString aviso;
+        if (!caso.internet)
+            guardaAviso(t->dialogs(), t->app(), "FrmMensaje", aviso);
         t->dialogs().show(pantalla);
         t->dialogs().verifyAllShown();
+        EXPECT_EQ(aviso, caso.internet ? QString()
+                                       : QStringLiteral("No hay internet: el email Recarga no se ha enviado y no queda pendiente"));
         EXPECT_EQ(pantalla.Enviado(), caso.enviado);
         EXPECT_EQ(destinosRecibidos().mid(recibidosAntes), caso.recibidos);
         ASSERT_GT(pantalla.txtStatus->count(), 0);
@@ -396,7 +403,8 @@ TEST_P(ColaCorreoTest, TheTwinScreenSendsItsOneMailAndKeepsNothing)
             << pantalla.txtStatus->currentItem()->text().toStdString();
         const QString logNuevo = t->dayLog().mid(logAntes.size());
         EXPECT_EQ(logNuevo.contains(QStringLiteral("Email Recarga enviado")), caso.enviado) << logNuevo.toStdString();
-        EXPECT_FALSE(logNuevo.contains(QStringLiteral("Fallo"))) << logNuevo.toStdString();
+        EXPECT_EQ(logNuevo.contains(QStringLiteral("Email Recarga Fallo No hay internet")), !caso.internet)
+            << logNuevo.toStdString();
         // Nothing of its own is kept, nothing waiting is touched.
         const auto cola = CorreosEnCola(t->app());
         ASSERT_EQ(cola.size(), 1);

@@ -14,6 +14,7 @@
 #include "state/parametros_cierre.h"
 #include "access/frm_apertura_sesion.h"
 #include "startup/avisos_inicio.h"
+#include "startup/carga_datos_iniciales.h"
 #include "startup/dialogo_acceso.h"
 #include "startup/frm_inicio.h"
 #include "startup/parametros_locales.h"
@@ -359,10 +360,21 @@ TEST_P(ArranqueCompletoTest, LeavesTheFormReadyForTheLogin)
             d.accept();
         });
     // The login dialog closed without anybody: the keypad waits for a code.
-    t.dialogs().expect(QStringLiteral("VerificationDialog2Sinhuella"), platform::ScriptedDialogs::reject());
+    // It shows the program's version and digest as the start form does.
+    QString versionAcceso, digestoAcceso;
+    t.dialogs().expect(QStringLiteral("VerificationDialog2Sinhuella"), [&](QDialog &d) {
+        const auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+        versionAcceso = acceso.lblVersion->text();
+        digestoAcceso = acceso.LblMd5->text();
+        d.reject();
+    });
 
     SecuenciaArranque(t.app(), form);
 
+    EXPECT_FALSE(DigestoPrograma().isEmpty());
+    EXPECT_EQ(form.LblMd5->text(), QStringLiteral("MD5 ") + DigestoPrograma());
+    EXPECT_EQ(digestoAcceso, form.LblMd5->text());
+    EXPECT_EQ(versionAcceso, form.lblVersion->text());
     EXPECT_TRUE(st().ArranqueHecho);
     EXPECT_EQ(versionGuardada(), QString::number(db::CurrentSchemaVersion));
     EXPECT_EQ(st().EstadosMostrados.contains(QStringLiteral("Actualizando base de datos ...")), GetParam() < db::CurrentSchemaVersion);
