@@ -1,4 +1,5 @@
 #include "closing/cierre_z.h"
+#include "core/sistema.h"
 #include "closing/columnas_recibo.h"
 #include "closing/detalle_zeta.h"
 #include "closing/formas_pago_cierre.h"
@@ -233,7 +234,7 @@ QList<SumaMovimiento> MovimientosSegunTipo(App &app, const QString &caja, bool e
         QString entera = rs.text(QStringLiteral("Descripcion"));
         if (entera.isEmpty())
             entera = codigo;
-        lista.append({codigo, entera.section(u'#', 0, 0), ACentimos(rs.number(QStringLiteral("IMPORTE"))), entera});
+        lista.append({codigo, DameTextoAntesAlmohadilla(entera), ACentimos(rs.number(QStringLiteral("IMPORTE"))), entera});
     }
     return lista;
 }

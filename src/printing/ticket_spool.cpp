@@ -793,8 +793,7 @@ void TicketSpool::pagos()
 
     if (puntos > 0 && caja.TarjetaPuntos)
         w.plana(QStringLiteral("Ha obtenido ") + TextoNumero(puntos) + QStringLiteral(" Puntos"));
-    const Centimos saldo =
-        datosCliente && !datosCliente->SaldoActual.isNull() ? ACentimos(datosCliente->SaldoActual.toDouble()) : 0;
+    const Centimos saldo = HayCliente(codigoCliente) ? DameSaldoActualCliente(app, codigoCliente) : 0;
     if (saldo != 0) {
         w.blanca();
         w.plana(QStringLiteral(" ** Saldo tarjeta prepago ") + FormateaCentimos(saldo) + QStringLiteral(" **"));
