@@ -3,6 +3,7 @@
 #include "customers/frm_nuevo_cliente.h"
 
 #include "access/frm_apagar.h"
+#include "rights/frm_clave_huella.h"
 #include "rights/lector_huellas.h"
 #include "rights/operadores_huella.h"
 #include "access/presencia.h"
@@ -354,6 +355,9 @@ FrmControlPresenciaHuella::FrmControlPresenciaHuella(App &app, QWidget *parent)
 
 void FrmControlPresenciaHuella::HuellaCapturada(const QByteArray &muestra, int *estado)
 {
+    // The till's fingerprint operator is forgotten at each reading and is
+    // the one whose finger it was on a match.
+    OperadorHuella &identificado = EmpiezaLecturaHuella(m_app);
     int rechazo = 0;
     HuellaReconocida huella;
     IntentaPaso(m_app, QStringLiteral("Control presencia huella "),
@@ -362,11 +366,12 @@ void FrmControlPresenciaHuella::HuellaCapturada(const QByteArray &muestra, int *
         *estado = rechazo;
     if (!huella) {
         LblNombre->setText(QStringLiteral("No hay huellas registradas"));
-        IMAGE1->setPixmap(ImageList48(46));
+        IMAGE1->setPixmap(FrmClaveHuella::ImageList1(2));
         return;
     }
     const OperadorHuella &op = m_app.state<EstadoOperadoresHuella>().ListaOperadoresHuella[huella.Indice];
-    IMAGE1->setPixmap(ImageList48(45));
+    identificado = op;
+    IMAGE1->setPixmap(FrmClaveHuella::ImageList1(3));
     LblNombre->setText(op.Nombre);
     // The finger serves only the identification it starts.
     m_huella = QString::number(op.Codigo);

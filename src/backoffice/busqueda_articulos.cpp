@@ -126,7 +126,7 @@ QList<ArticuloBuscado> ArticulosTecleados(App &app, const QString &texto, bool t
                                "(SELECT f.Descripcion FROM MaestroFamilia f WHERE f.Codigo = MaestroArticulos.CodigoFamilia) "
                                "AS Familia FROM MaestroArticulos "
                                "WHERE COALESCE(TipoArticulo, '') NOT IN ('C', 'X') AND Descripcion LIKE ? ESCAPE '\\' "
-                               "LIMIT 200"),
+                               "ORDER BY Descripcion LIMIT 200"),
                        {contiene});
     } else {
         // A barcode held with leading zeros reads as the number typed.

@@ -563,17 +563,6 @@ QList<Reserva> ReservasPlaning(App &app, const QString &lugar, const QDate &dia)
         {lugar, dia, QDateTime(dia, QTime(0, 0)), QDateTime(dia.addDays(1), QTime(0, 0))}));
 }
 
-QString LugarReservaMesa(App &app, const QString &mesa)
-{
-    const QString n = mesa.trimmed();
-    if (n.isEmpty() || n == u"-1")
-        return QStringLiteral("Sin");
-    for (const DatosMesa &m : app.state<CatalogoMesas>().ListaMesas)
-        if (m.NMesa == n && !m.Lugar.isEmpty())
-            return m.Lugar;
-    return QStringLiteral("Sin");
-}
-
 Centimos TerminaReserva(App &app, const Reserva &r, bool cancelar, const QString &motivo,
                         QList<DevolucionPrepago> *devoluciones, bool *hecha)
 {

@@ -142,10 +142,6 @@ QList<Reserva> ReservasDelDia(App &app, const QDate &dia);
 // `dia`, in stored order ("Sin": those without a place). Throws db::DbError.
 QList<Reserva> ReservasPlaning(App &app, const QString &lugar, const QDate &dia);
 
-// The place of a table from the table cache: "Sin" for "-1" or a table
-// the cache does not hold.
-QString LugarReservaMesa(App &app, const QString &mesa);
-
 // Terminates or cancels a reservation with a reason: status -2, or, for one
 // of the outside service, StatusPalvo 3 (terminated) or 4 (cancelled). A
 // cancelled reservation of the program's own pays back the prepayment it

@@ -42,7 +42,6 @@ MatrizTallas CargaMatrizTallas(App &app, const QString &codigo, const QString &t
                                const QList<std::pair<QString, QString>> &filas,
                                const QList<std::pair<QString, QString>> &columnas)
 {
-    db::Connection &con = SesionPrincipal(app);
     const auto nivel = fmt::parseNumber(tarifa);
     const int k = nivel && *nivel >= 1 && *nivel <= 10 && *nivel == int(*nivel) ? int(*nivel) : 0;
     MatrizTallas m(filas.size() + 1, QList<CeldaTallaColor>(columnas.size() + 1));
@@ -54,19 +53,16 @@ MatrizTallas CargaMatrizTallas(App &app, const QString &codigo, const QString &t
             c.CodigoColumna = columnas.at(j - 1).first;
             c.DescripcionColumna = columnas.at(j - 1).second;
             const QString variante = codigo + c.CodigoFila + c.CodigoColumna;
-            db::Recordset rs =
-                con.query(TPV_SQL("SELECT * FROM maestroarticulos WHERE codigo = ?"), {variante});
-            if (rs.isEmpty())
-                continue;
-            rs.moveFirst();
-            // The database compares codes without regard to case; only the
-            // exact code is the variant.
-            if (rs.text(QStringLiteral("Codigo")) != variante)
+            // The variant's own record: exact code, stock less the open
+            // period's sales; a record that cannot be read ends the grid.
+            const FichaArticulo f = DameFichaArticuloDesdeBase(app, variante);
+            if (f.Codigo.isEmpty())
                 continue;
             c.ExisteVariante = true;
-            c.StockVariante = DameStockActualArticulo(app, variante);
+            c.StockVariante = f.Stock;
+            const double precios[] = {f.Pvp1, f.Pvp2, f.Pvp3, f.Pvp4, f.Pvp5, f.Pvp6, f.Pvp7, f.Pvp8, f.Pvp9, f.Pvp10};
             if (k > 0)
-                c.PrecioVariante = ACentimos(rs.number(QStringLiteral("PVP%1").arg(k)));
+                c.PrecioVariante = ACentimos(precios[k - 1]);
         }
     }
     return m;

@@ -1,4 +1,5 @@
 #include "closing/cierre_z.h"
+#include "core/sistema.h"
 #include "closing/columnas_recibo.h"
 #include "closing/detalle_zeta.h"
 #include "closing/formas_pago_cierre.h"
@@ -233,7 +234,7 @@ QList<SumaMovimiento> MovimientosSegunTipo(App &app, const QString &caja, bool e
         QString entera = rs.text(QStringLiteral("Descripcion"));
         if (entera.isEmpty())
             entera = codigo;
-        lista.append({codigo, entera.section(u'#', 0, 0), ACentimos(rs.number(QStringLiteral("IMPORTE"))), entera});
+        lista.append({codigo, DameTextoAntesAlmohadilla(entera), ACentimos(rs.number(QStringLiteral("IMPORTE"))), entera});
     }
     return lista;
 }
@@ -744,6 +745,8 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, const PeriodoCie
         f.DineroRetirar = f.DineroContado = f.Teorico;
     f.ModoContarDinero = d.ModoContarDinero;
     f.DesgloseContado = d.DesgloseContado;
+    f.ContadoTodasCajas = d.ContadoTodasCajas;
+    f.DescuadreTodasCajas = d.DescuadreTodasCajas;
     f.Iva = CalculaDesgloseIvaCaja(app, caja, periodo);
     f.Rangos = RangosZeta(app, caja, SerieZeta(app, caja));
     f.Entradas = MovimientosSegunTipo(app, caja, true);
@@ -874,7 +877,10 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
 
     // The cash count and the Z summary.
     avanza(63);
-    GrabaCuadreCajaZeta(app, d.DesgloseContado, caja, f.Teorico, d.DineroContado, numero);
+    // Closing every till without a count by denomination nobody counted a
+    // till: its report shows the cash of all tills and no count is stored.
+    if (!d.TodasCajas || d.ModoContarDinero)
+        GrabaCuadreCajaZeta(app, d.DesgloseContado, caja, f.Teorico, f.ContadoCuadre(), numero);
     GrabaFilaZeta(app, FilaZetaDeFiguras(f, app.state<ParametrosFilasCreadas>().ZImpDescuadre));
 
     // The Z stamps of the open period.

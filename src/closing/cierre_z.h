@@ -91,6 +91,11 @@ struct DatosCierreZ {
     // Part of a closing of every till: the cash withdrawn and counted are
     // the till's expected cash, as the closing's transaction reads it.
     bool TodasCajas = false;
+    // In a closing of every till, the cash counted in all of them and its
+    // difference from what all of them should hold, as the screen shows
+    // them: every till's cash balance reports these.
+    Centimos ContadoTodasCajas = 0;
+    Centimos DescuadreTodasCajas = 0;
     // The till whose session the closing closes in its transaction (the
     // terminal's own in a one-till closing); empty: none.
     QString CajaSesion;
@@ -252,8 +257,17 @@ struct FigurasZeta {
     // asks for it.
     QStringList ListadoMovimientosCorreo;
 
+    // Closing every till, the cash counted in all of them and its
+    // difference from their expected cash.
+    Centimos ContadoTodasCajas = 0;
+    Centimos DescuadreTodasCajas = 0;
+
     Centimos Descuadre() const;       // counted less expected cash
     Centimos TotalEnCaja() const;     // the counted cash less the cash withdrawn
+    // The counted cash and the difference the cash balance of the report
+    // shows: those of all tills in a closing of every till, else the till's.
+    Centimos ContadoCuadre() const { return TodasCajas ? ContadoTodasCajas : DineroContado; }
+    Centimos DescuadreCuadre() const { return TodasCajas ? DescuadreTodasCajas : Descuadre(); }
 };
 
 // Every figure of a till's Z, worked out once from its open period as it

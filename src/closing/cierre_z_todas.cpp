@@ -77,6 +77,10 @@ void CierraTodasCajasZ(App &app, const PeticionCierreTodasZ &peticion,
         datos.DineroContado = cuadre.valor().Teorico();
         datos.Test = peticion.Test;
         datos.ModoContarDinero = peticion.ModoContarDinero;
+        if (peticion.ModoContarDinero && !peticion.Conteo[0].Texto.isEmpty())
+            datos.DesgloseContado = peticion.Conteo;
+        datos.ContadoTodasCajas = peticion.Contado;
+        datos.DescuadreTodasCajas = peticion.Descuadre;
         datos.TodasCajas = true;
         datos.EtapaCierre = peticion.EtapaCierre;
         const CierreCajaZHecho hecho = CierraCajaZ(app, datos, resumen);

@@ -38,6 +38,12 @@ struct PeticionCierreTodasZ {
     QList<CajaListada> Cajas;  // every till, with the name the screen lists
     bool Test = false;
     bool ModoContarDinero = false;
+    // What the screen counted in all tills: the count by denomination
+    // (first text empty: none), the cash and its difference from what all
+    // of them should hold. Every till's report shows them.
+    ConteoDinero Conteo{};
+    Centimos Contado = 0;
+    Centimos Descuadre = 0;
     QDateTime Inicio;          // the session start of a till whose session row has none
     QDate FechaPantalla;       // the day the closing screen was opened on
     // Each till's transaction reports its stages here, as a single till's does.

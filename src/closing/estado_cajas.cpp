@@ -1,4 +1,5 @@
 #include "closing/estado_cajas.h"
+#include "core/sistema.h"
 
 #include "closing/informe_x.h"
 #include "closing/formas_pago_cierre.h"
@@ -92,7 +93,7 @@ std::optional<Centimos> bloqueCajaEstado(App &app, const QString &caja, const QS
         // A movement whose type has no row still shows, under its code.
         const QString tipo = mov.isNull(QStringLiteral("Descripcion")) ? mov.text(QStringLiteral("TMOVIMI"))
                                                                        : mov.text(QStringLiteral("Descripcion"));
-        const QString linea = QStringLiteral(" -") + PEstado(tipo.section(u'#', 0, 0), 18)
+        const QString linea = QStringLiteral(" -") + PEstado(DameTextoAntesAlmohadilla(tipo), 18)
                               + REstado(MEstado(ACentimos(mov.number(QStringLiteral("Importe")))), 10) + u' '
                               + REstado(mov.value(QStringLiteral("Hora")).toTime().toString(QStringLiteral("HH:mm:ss")), 8)
                               + u' ' + mov.text(QStringLiteral("Responsable"));

@@ -743,6 +743,10 @@ void FrmZeta::Command1_Click()
         }
         peticion.Test = test;
         peticion.ModoContarDinero = ModoContarDinero;
+        peticion.Contado = DineroContado.isEmpty() ? Cuadre.Teorico() : ACentimos(DineroContado);
+        peticion.Descuadre = peticion.Contado - Cuadre.Teorico();
+        if (!DineroContado.isEmpty())
+            peticion.Conteo = m_app.state<EstadoConteoCaja>().ConteoCaja;
         peticion.Inicio = inicio;
         peticion.FechaPantalla = fechaEtiqueta(LblFecha->text());
         peticion.EtapaCierre = etapaCierre;

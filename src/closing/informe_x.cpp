@@ -1,5 +1,6 @@
 #include "closing/informe_x.h"
 #include "closing/formas_pago_cierre.h"
+#include "core/sistema.h"
 #include "closing/periodo_cierre.h"
 #include "closing/stock_cierre.h"
 
@@ -358,7 +359,7 @@ void CalculaBotesOperador(App &app, ModeloX &m)
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         // The options menu stores "Propina " and the operator's name, a card
         // payment the operator's code: either way the line names the person.
-        QString quien = rs.text(QStringLiteral("Responsable")).section(u'#', 0, 0).trimmed();
+        QString quien = DameTextoAntesAlmohadilla(rs.text(QStringLiteral("Responsable"))).trimmed();
         bool esCodigo = false;
         quien.toInt(&esCodigo);
         if (quien.startsWith(QLatin1String("Propina ")) || quien == u"Propina")

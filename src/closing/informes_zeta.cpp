@@ -1493,7 +1493,7 @@ private:
     void cuadre()
     {
         const FigurasZeta &f = m_f;
-        const Centimos descuadre = f.Descuadre();
+        const Centimos descuadre = f.DescuadreCuadre();
         bool porMonedas = false;
         for (const MonedaConteo &m : f.DesgloseContado)
             porMonedas = porMonedas || m.Cantidad != 0;
@@ -1521,16 +1521,17 @@ private:
             for (const MonedaConteo &m : f.DesgloseContado)
                 if (m.Cantidad > 0)
                     celdas({m.Texto, QString::number(m.Cantidad)});
-            celdas({QStringLiteral("TOTAL"), M(f.DineroContado)}, true);
+            celdas({QStringLiteral("TOTAL"), M(f.ContadoCuadre())}, true);
         } else if (f.TodasCajas) {
             // In a closing of every till each till withdraws what it
-            // should hold: the count is that of every till.
+            // should hold; the balance shows the cash of every till, as
+            // the screen counted it.
             titulo(QStringLiteral("Cuadre del Dinero de Todas las Cajas"));
             if (columnas()) {
                 vacia();
-                alineadas({T(f.DineroContado)}, "0");
+                alineadas({T(f.ContadoCuadre())}, "0");
             } else {
-                celdas({QString(), M(f.DineroContado)}, true);
+                celdas({QString(), M(f.ContadoCuadre())}, true);
             }
             return;
         } else {
@@ -1543,11 +1544,11 @@ private:
             // discrepancy.
             const bool contadoAntes = columnas();
             if (contadoAntes)
-                celdas({QStringLiteral("Total Dinero en caja"), M(f.DineroContado)});
+                celdas({QStringLiteral("Total Dinero en caja"), M(f.ContadoCuadre())});
             if (descuadre != 0)
                 celdas({QStringLiteral("Descuadre"), M(descuadre)}, true);
             if (!contadoAntes)
-                celdas({QStringLiteral("Total Dinero en caja"), M(f.DineroContado)});
+                celdas({QStringLiteral("Total Dinero en caja"), M(f.ContadoCuadre())});
             return;
         }
         if (descuadre != 0)
@@ -1564,7 +1565,7 @@ private:
     void cuadreContado(const QString &caja)
     {
         const FigurasZeta &f = m_f;
-        const Centimos descuadre = f.Descuadre();
+        const Centimos descuadre = f.DescuadreCuadre();
         vacia();
         const QString cabecera = f.TodasCajas ? QStringLiteral("Cuadre de Todas las Cajas") : caja;
         if (columnas())
@@ -1574,7 +1575,7 @@ private:
         for (const MonedaConteo &m : f.DesgloseContado)
             if (m.Cantidad > 0)
                 primeraDestacada({m.Texto, QString::number(m.Cantidad)});
-        primeraDestacada({QStringLiteral("TOTAL"), contadoLlano(f.DineroContado)}, true);
+        primeraDestacada({QStringLiteral("TOTAL"), contadoLlano(f.ContadoCuadre())}, true);
         if (descuadre != 0)
             primeraDestacada({QStringLiteral("Descuadre"), M(descuadre)}, true);
         vacia();
@@ -1588,7 +1589,7 @@ private:
     void cuadreFijo(bool porMonedas)
     {
         const FigurasZeta &f = m_f;
-        const Centimos descuadre = f.Descuadre();
+        const Centimos descuadre = f.DescuadreCuadre();
         const QString lineaDescuadre = QStringLiteral("Descuadre            ") + R(M(descuadre), 8);
         // The mailed report writes the count with no empty lines round it
         // and a blank under the every-till title.
@@ -1603,7 +1604,7 @@ private:
             for (const MonedaConteo &m : f.DesgloseContado)
                 if (m.Cantidad > 0)
                     texto(L(m.Texto, 7) + R(QString::number(m.Cantidad), 4));
-            texto(L(QStringLiteral("TOTAL"), 7) + R(contadoLlano(f.DineroContado), 4));
+            texto(L(QStringLiteral("TOTAL"), 7) + R(contadoLlano(f.ContadoCuadre()), 4));
             if (descuadre != 0)
                 texto(lineaDescuadre);
             if (!correo) {
@@ -1618,13 +1619,13 @@ private:
                 texto(QStringLiteral(" "));
             else
                 vacia();
-            texto(QString(21, u' ') + R(T(f.DineroContado), 8));
+            texto(QString(21, u' ') + R(T(f.ContadoCuadre()), 8));
             return;
         }
         texto(L(QStringLiteral("Cuadre de Caja ") + f.NombreCaja, 29));
         vacia();
         texto(QStringLiteral("Total Teorico        ") + R(M(f.Teorico), 8));
-        texto(QStringLiteral("Total Dinero en caja ") + R(M(f.DineroContado), 8));
+        texto(QStringLiteral("Total Dinero en caja ") + R(M(f.ContadoCuadre()), 8));
         if (descuadre != 0)
             texto(lineaDescuadre);
     }
@@ -1638,7 +1639,7 @@ private:
     void cuadrePagina(bool porMonedas)
     {
         const FigurasZeta &f = m_f;
-        const Centimos descuadre = f.Descuadre();
+        const Centimos descuadre = f.DescuadreCuadre();
         if (f.ModoContarDinero) {
             if (!porMonedas)
                 return;
@@ -1655,7 +1656,7 @@ private:
                     texto(L(m.Texto.isEmpty() ? contadoLlano(ValoresMonedas()[k]) : m.Texto, 7)
                           + R(QString::number(std::max(m.Cantidad, 0)), 4));
             }
-            texto(L(QStringLiteral("TOTAL"), 7) + R(contadoLlano(f.DineroContado), 4));
+            texto(L(QStringLiteral("TOTAL"), 7) + R(contadoLlano(f.ContadoCuadre()), 4));
             return;
         }
         // A typed amount: its title in the page's plain type, 0,6 cm over
@@ -1663,13 +1664,13 @@ private:
         if (f.TodasCajas) {
             texto(L(QStringLiteral("Cuadre del Dinero de Todas las Cajas"), 29));
             vacia();
-            texto(QString(21, u' ') + R(T(f.DineroContado), 8));
+            texto(QString(21, u' ') + R(T(f.ContadoCuadre()), 8));
             return;
         }
         texto(L(QStringLiteral("Cuadre de Caja ") + f.NombreCaja, 29));
         vacia();
         texto(QStringLiteral("Total Teorico        ") + R(M(f.Teorico), 8));
-        texto(QStringLiteral("Total Dinero en caja ") + R(M(f.DineroContado), 8));
+        texto(QStringLiteral("Total Dinero en caja ") + R(M(f.ContadoCuadre()), 8));
         if (descuadre != 0)
             texto(QStringLiteral("Descuadre            ") + R(M(descuadre), 8));
     }
@@ -1680,7 +1681,7 @@ private:
     void cuadreListado(bool porMonedas)
     {
         const FigurasZeta &f = m_f;
-        const Centimos descuadre = f.Descuadre();
+        const Centimos descuadre = f.DescuadreCuadre();
         // Counting by denomination, the count entered, or nothing when none
         // was.
         if (f.ModoContarDinero) {
@@ -1691,13 +1692,13 @@ private:
         if (f.TodasCajas) {
             titulo(QStringLiteral("Cuadre del Dinero de Todas las Cajas"));
             vacia();
-            celdas({T(f.DineroContado)}, true);
+            celdas({T(f.ContadoCuadre())}, true);
             return;
         }
         titulo(QStringLiteral("Cuadre de Caja ") + f.NombreCaja);
         vacia();
         celdas({QStringLiteral("Total Teorico"), M(f.Teorico)});
-        celdas({QStringLiteral("Total Dinero en caja "), T(f.DineroContado)});
+        celdas({QStringLiteral("Total Dinero en caja "), T(f.ContadoCuadre())});
         if (descuadre != 0)
             celdas({QStringLiteral("Descuadre"), M(descuadre)}, true);
     }

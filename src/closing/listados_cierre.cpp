@@ -1,4 +1,5 @@
 #include "closing/listados_cierre.h"
+#include "core/sistema.h"
 
 #include "core/familias_filtro.h"
 
@@ -240,7 +241,7 @@ QStringList ListadoMovimientosCaja(App &app, const QString &caja, int ancho)
         Centimos total = 0;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             const Centimos importe = ACentimos(rs.number(QStringLiteral("Importe")));
-            const QString descripcion = rs.text(QStringLiteral("Descripcion")).section(u'#', 0, 0);
+            const QString descripcion = DameTextoAntesAlmohadilla(rs.text(QStringLiteral("Descripcion")));
             l << (plano ? descripcion : linea(descripcion, "0", "0"));
             const QVariant hora = rs.value(QStringLiteral("Hora"));
             const QString fecha = rs.value(QStringLiteral("Fecha")).toDate().toString(QStringLiteral("dd/MM/yyyy"));

@@ -17,15 +17,15 @@ namespace {
 
 const db::CommandDef kComandosReservasDia[] = {
     {"ReservasSinAvisar", 1,
-     "SELECT * FROM Reservas WHERE fecha = ? AND avisado = 0 AND status IN (0, 1) AND hora >= ? ORDER BY hora",
+     "SELECT * FROM Reservas WHERE fecha = ? AND avisado = 0 AND status IN (0, 1) AND hora >= ? ORDER BY hora, id",
      "SELECT * FROM Reservas WHERE fecha = CAST(? AS date) AND avisado = 0 AND status IN (0, 1) "
-     "AND hora >= CAST(? AS time) ORDER BY hora",
+     "AND hora >= CAST(? AS time) ORDER BY hora, id",
      true},
     {"ReservasSinAvisarEntreHoras", 1,
      "SELECT * FROM Reservas WHERE fecha = ? AND avisado = 0 AND status IN (0, 1) AND hora >= ? AND hora < ? "
-     "ORDER BY hora",
+     "ORDER BY hora, id",
      "SELECT * FROM Reservas WHERE fecha = CAST(? AS date) AND avisado = 0 AND status IN (0, 1) "
-     "AND hora >= CAST(? AS time) AND hora < CAST(? AS time) ORDER BY hora",
+     "AND hora >= CAST(? AS time) AND hora < CAST(? AS time) ORDER BY hora, id",
      true},
     {"MirarReservasPHora", 1, "SELECT * FROM Reservas WHERE fecha = ? AND avisado = 0 AND hora < ?",
      "SELECT * FROM Reservas WHERE fecha = CAST(? AS date) AND avisado = 0 AND hora < CAST(? AS time)", true},
@@ -58,12 +58,22 @@ db::Recordset consultaReservasDia(App &app, const QString &comando, const QVaria
 
 db::Recordset DameReservasSinAvisar(App &app, const QDate &fecha, const QString &hora)
 {
-    const QTime t = leeHoraReservasDia(hora);
-    // Fifteen minutes back, but never into the day before: that would
+    // The local database lists the whole day; the server from fifteen
+    // minutes before the hour, but never into the day before: that would
     // compare as a late hour and hide every reservation.
-    const QTime desde = t.msecsSinceStartOfDay() >= 15 * 60 * 1000 ? t.addSecs(-15 * 60) : QTime(0, 0);
+    QTime desde(0, 0);
+    if (EsServidorSql(app)) {
+        const QTime t = leeHoraReservasDia(hora);
+        if (t.msecsSinceStartOfDay() >= 15 * 60 * 1000)
+            desde = t.addSecs(-15 * 60);
+    }
     return consultaReservasDia(app, QStringLiteral("ReservasSinAvisar"),
                     {fecha.toString(Qt::ISODate), textoHora(desde)});
+}
+
+db::Recordset DameReservasSinAvisar2(App &app, const QDate &fecha, const QString &hora)
+{
+    return DameReservasSinAvisar(app, fecha, hora);
 }
 
 db::Recordset DameReservasSinAvisarEntreHoras(App &app, const QDate &fecha, const QString &horaFin,
@@ -74,8 +84,11 @@ db::Recordset DameReservasSinAvisarEntreHoras(App &app, const QDate &fecha, cons
     QString textoFin = textoHora(fin);
     if (fin < inicio)
         textoFin = QStringLiteral("23:59:59.999");
+    // Only the server has a lower bound: the local database counts every
+    // reservation of the day before the end.
+    const QTime desde = EsServidorSql(app) ? inicio : QTime(0, 0);
     return consultaReservasDia(app, QStringLiteral("ReservasSinAvisarEntreHoras"),
-                    {fecha.toString(Qt::ISODate), textoHora(inicio), textoFin});
+                    {fecha.toString(Qt::ISODate), textoHora(desde), textoFin});
 }
 
 QString DameNombreLugarDesdeBase(App &app, const QString &codigo)

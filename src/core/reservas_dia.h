@@ -12,15 +12,20 @@ namespace tpv {
 class App;
 
 // The reservations of a day still waiting for the staff's attention: not
-// notified yet (avisado no) and in state 0 or 1. Both read table Reservas on
-// the main connection and return a copy of the rows; query errors reach the
-// caller (db::DbError), and an hour that is not "HH:MM" throws ErrorPrograma.
+// notified yet (avisado no) and in state 0 or 1, by hour and then as stored.
+// They read table Reservas on the main connection and return a copy of the
+// rows; query errors reach the caller (db::DbError), and an hour that is
+// not "HH:MM" throws ErrorPrograma where the hour is used.
 
-// Those at or after `hora` minus 15 minutes (not before 00:00).
+// On the server, those at or after `hora` minus 15 minutes (not before
+// 00:00); on the local database every one of the day.
 db::Recordset DameReservasSinAvisar(App &app, const QDate &fecha, const QString &hora);
+// The same rows, for the table plan.
+db::Recordset DameReservasSinAvisar2(App &app, const QDate &fecha, const QString &hora);
 
-// Those from `horaInicio` up to, not including, `horaFin`; a `horaFin`
-// earlier than `horaInicio` (the hour after midnight) runs to the day's end.
+// Those before `horaFin`, on the server only from `horaInicio` on; a
+// `horaFin` earlier than `horaInicio` (the hour after midnight) runs to the
+// day's end.
 db::Recordset DameReservasSinAvisarEntreHoras(App &app, const QDate &fecha, const QString &horaFin,
                                               const QString &horaInicio);
 

@@ -29,6 +29,7 @@
 #include <QSysInfo>
 
 #include <algorithm>
+#include <functional>
 
 namespace tpv {
 
@@ -347,6 +348,45 @@ QString DameTextoAntesAlmohadilla(const QString &texto)
     return a < 0 ? texto : texto.left(a);
 }
 
+namespace {
+
+// How many characters of `texto` stay on a row that begins with `prefijo` and
+// is `ancho` wide; all of them when the whole text fits. A blank ends the row
+// when it lies beyond the first third of the text, counted on its first 75
+// characters so a long text still breaks between words.
+qsizetype CorteTextoAncho(const QString &prefijo, const QString &texto, double ancho,
+                          const std::function<double(const QString &)> &mide)
+{
+    const qsizetype largo = texto.size();
+    if (ancho - mide(prefijo + texto) >= 0)
+        return largo;
+    qsizetype ultimoBlanco = 0;
+    for (qsizetype d = 1; d <= largo; ++d) {
+        if (texto.at(d - 1) == u' ')
+            ultimoBlanco = d;
+        if (ancho - mide(prefijo + texto.left(d)) <= 0)
+            return ultimoBlanco > std::min<qsizetype>(largo, 75) / 3.0 ? ultimoBlanco : d;
+    }
+    return largo;
+}
+
+} // namespace
+
+QStringList FilasTextoAncho(const QString &texto, const QString &sangria, double ancho,
+                            const std::function<double(const QString &)> &mide)
+{
+    QStringList filas;
+    QString queda = texto;
+    QString prefijo;
+    do {
+        const qsizetype corte = std::max<qsizetype>(1, CorteTextoAncho(prefijo, queda, ancho, mide));
+        filas << prefijo + queda.left(corte);
+        queda = queda.mid(corte).trimmed();
+        prefijo = sangria;
+    } while (!queda.isEmpty());
+    return filas;
+}
+
 int ParteTextoAncho(QString &primera, QString &segunda, QString &texto, double &limite, double /*sinUso*/,
                     const QString &fuente, const QString &tamano, bool negrita, double posicionX)
 {
@@ -368,22 +408,13 @@ int ParteTextoAncho(QString &primera, QString &segunda, QString &texto, double &
     constexpr double kTwipsPorCm = 567;
 
     limite = (limite - posicionX) / kTwipsPorCm;
-    if (limite - medida.horizontalAdvance(texto) / kTwipsPorCm >= 0)
+    const auto mide = [&](const QString &t) { return medida.horizontalAdvance(t) / kTwipsPorCm; };
+    const qsizetype corte = CorteTextoAncho(QString(), texto, limite, mide);
+    if (corte >= texto.size())
         return 1;
-
-    const int largo = int(texto.size());
-    int ultimoBlanco = 0;
-    for (int d = 1; d <= largo; ++d) {
-        if (texto.at(d - 1) == u' ')
-            ultimoBlanco = d;
-        if (limite - medida.horizontalAdvance(texto.left(d)) / kTwipsPorCm <= 0) {
-            const int corte = ultimoBlanco > largo / 3.0 ? ultimoBlanco : d;
-            primera = texto.left(corte);
-            segunda = texto.mid(corte);
-            return 2;
-        }
-    }
-    return 1;
+    primera = texto.left(corte);
+    segunda = texto.mid(corte);
+    return 2;
 }
 
 // ------------------------------------------------------- print layout

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -126,6 +127,14 @@ QString DameTextoAntesAlmohadilla(const QString &texto);
 // The fifth argument has no effect.
 int ParteTextoAncho(QString &primera, QString &segunda, QString &texto, double &limite, double sinUso,
                     const QString &fuente, const QString &tamano, bool negrita, double posicionX = 0);
+// The rows of an item text on a slip whose room is `ancho` wide, as `mide`
+// measures a text in the slip's current font (same unit as `ancho`). A text
+// that fits is one row. Otherwise a row ends where the room ends: at its last
+// blank when that blank lies beyond the first third of what is left, else
+// after the first character that does not fit. Every row after the first
+// begins with `sangria` and they go on until the whole text is placed.
+QStringList FilasTextoAncho(const QString &texto, const QString &sangria, double ancho,
+                            const std::function<double(const QString &)> &mide);
 
 // ------------------------------------------------------- print layout
 

@@ -41,21 +41,24 @@ TarjetaElegida EligeTarjetaRecarga(App &app, QWidget *padre, QLineEdit *caja, bo
     return TarjetaElegida::SinTarjeta;
 }
 
-std::optional<RecargaTarjeta> LeeTarjetaRecarga(App &app, const QString &numero)
+std::optional<RecargaTarjeta> LeeTarjetaRecarga(App &app, const QString &numero, bool &leida)
 {
+    leida = true;
     try {
         return BuscaTarjetaCliente(app, numero);
     } catch (const std::exception &e) {
+        leida = false;
         Aviso(app, TextoError(e));
     }
     return std::nullopt;
 }
 
 std::optional<double> MuestraTarjetaRecarga(App &app, const EtiquetasTarjetaRecarga &e,
-                                            const std::optional<RecargaTarjeta> &tarjeta)
+                                            const std::optional<RecargaTarjeta> &tarjeta, bool leida)
 {
     if (!tarjeta) {
-        Aviso(app, QStringLiteral("No hay un cliente con ese codigo"));
+        if (leida)
+            Aviso(app, QStringLiteral("No hay un cliente con ese codigo"));
         for (QLabel *l : {e.Puntos, e.Cliente, e.Nombre, e.Saldo})
             l->clear();
         return std::nullopt;

@@ -21,8 +21,9 @@ enum class TarjetaElegida {
 // card is told "No dispone de tarjeta" when `avisaSinTarjeta`.
 TarjetaElegida EligeTarjetaRecarga(App &app, QWidget *padre, QLineEdit *caja, bool avisaSinTarjeta);
 
-// The card of that number; a database error is shown and counts as none.
-std::optional<RecargaTarjeta> LeeTarjetaRecarga(App &app, const QString &numero);
+// The card of that number. A database error is shown and counts as none,
+// with `leida` false: the lookup gave no answer, so nothing else is told.
+std::optional<RecargaTarjeta> LeeTarjetaRecarga(App &app, const QString &numero, bool &leida);
 
 // The labels that show the card found.
 struct EtiquetasTarjetaRecarga {
@@ -33,10 +34,11 @@ struct EtiquetasTarjetaRecarga {
 };
 
 // Shows the card's customer, name, balance and points with their money
-// value, and gives that value back; with no card, tells "No hay un cliente
-// con ese codigo", empties the labels and gives nothing back.
+// value, and gives that value back; with no card, empties the labels and
+// gives nothing back, telling "No hay un cliente con ese codigo" when the
+// lookup was `leida` (a failed one has told its error already).
 std::optional<double> MuestraTarjetaRecarga(App &app, const EtiquetasTarjetaRecarga &e,
-                                            const std::optional<RecargaTarjeta> &tarjeta);
+                                            const std::optional<RecargaTarjeta> &tarjeta, bool leida = true);
 
 // The top of a top-up screen in `rejilla` of `area`: "Número de Tarjeta"
 // with its box (txtCodigoTarjeta) and "Buscar" (Command1) on the first row,

@@ -370,19 +370,27 @@ void FrmCreaBono::BuscaArticulo()
     }
 }
 
-void FrmCreaBono::BuscaCliente()
+std::optional<TitularBono> EligeTitularBono(App &app, QWidget *parent)
 {
     // The picker sets the sale's customer; the voucher's holder is not the
     // sale's customer, so the sale keeps its own.
-    auto &venta = m_app.state<EstadoVenta>();
+    auto &venta = app.state<EstadoVenta>();
     const DatosVenta ventaAntes = venta.Datos();
-    const EstadoClienteVenta clienteAntes = m_app.state<EstadoClienteVenta>();
-    if (FrmClientes2::pide(m_app, this).Elegido) {
-        m_codCliente = venta.ClienteActual;
-        Text4->setText(m_app.state<EstadoClienteVenta>().NombreClienteVenta);
-    }
+    const EstadoClienteVenta clienteAntes = app.state<EstadoClienteVenta>();
+    std::optional<TitularBono> titular;
+    if (FrmClientes2::pide(app, parent).Elegido)
+        titular = TitularBono{venta.ClienteActual, app.state<EstadoClienteVenta>().NombreClienteVenta};
     venta.PonCliente(ventaAntes.ClienteActual, ventaAntes.CodInternoCliente, ventaAntes.DescuentoActual);
-    m_app.state<EstadoClienteVenta>() = clienteAntes;
+    app.state<EstadoClienteVenta>() = clienteAntes;
+    return titular;
+}
+
+void FrmCreaBono::BuscaCliente()
+{
+    if (const auto titular = EligeTitularBono(m_app, this)) {
+        m_codCliente = titular->Codigo;
+        Text4->setText(titular->Nombre);
+    }
 }
 
 void FrmCreaBono::Tecla(const QString &tecla)

@@ -28,6 +28,15 @@ enum class CampoBono { Ninguno, Codigo, Nombre, Articulo, Maximo, Fecha };
 // (with the units carried over) above 0, and, when the voucher expires, a valid expiry date.
 CampoBono CompruebaCamposBono(App &app, const CamposBono &campos);
 
+// A voucher's holder chosen on the customer picker: his internal code and
+// name, or nothing when the picker was left. The sale keeps its own
+// customer.
+struct TitularBono {
+    QString Codigo;
+    QString Nombre;
+};
+std::optional<TitularBono> EligeTitularBono(App &app, QWidget *parent);
+
 // The voucher creation screen. Set before it is shown: NombreBono (the
 // proposed name) and CodigoBono (the article being sold). A card code,
 // typed, keyed or read, shows the voucher stored under it 250 ms later; a

@@ -244,6 +244,14 @@ void FRmCreaBonoVip::ConfirmaTarjeta()
     m_codCliente.clear();
 }
 
+void FRmCreaBonoVip::BuscaCliente()
+{
+    if (const auto titular = EligeTitularBono(m_app, this)) {
+        m_codCliente = titular->Codigo;
+        Text4->setText(titular->Nombre);
+    }
+}
+
 bool FRmCreaBonoVip::ValidaDatosBono()
 {
     const CampoBono falla = CompruebaCamposBono(

@@ -46,6 +46,9 @@ public:
 
     // Enter in the card code box.
     void ConfirmaTarjeta();
+    // The card's holder chosen on the customer picker instead of by his
+    // card (no key of the screen offers it).
+    void BuscaCliente();
     void Grabar();
 
 protected:

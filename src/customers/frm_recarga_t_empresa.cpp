@@ -36,9 +36,11 @@ frmRecargaTEmpresaConsulta::frmRecargaTEmpresaConsulta(App &app, QWidget *parent
 void frmRecargaTEmpresa::buscaPorCodInterno()
 {
     std::optional<RecargaTarjeta> t;
+    m_leida = true;
     try {
         t = BuscaClienteInterno(m_app, m_app.state<EstadoVenta>().ClienteActual);
     } catch (const std::exception &e) {
+        m_leida = false;
         Aviso(m_app, TextoError(e));
     }
     m_tarjeta = t;
@@ -143,13 +145,13 @@ void frmRecargaTEmpresa::showEvent(QShowEvent *event)
 void frmRecargaTEmpresa::BuscaTarjeta()
 {
     m_numero = txtCodigoTarjeta->text().trimmed();
-    m_tarjeta = LeeTarjetaRecarga(m_app, m_numero);
+    m_tarjeta = LeeTarjetaRecarga(m_app, m_numero, m_leida);
     MuestraDatosTarjeta();
 }
 
 void frmRecargaTEmpresa::MuestraDatosTarjeta()
 {
-    const std::optional<double> valor = MuestraTarjetaRecarga(m_app, {lblCliente, lblNombre, lblSaldo, Label3}, m_tarjeta);
+    const std::optional<double> valor = MuestraTarjetaRecarga(m_app, {lblCliente, lblNombre, lblSaldo, Label3}, m_tarjeta, m_leida);
     if (!valor) {
         m_app.state<EstadoVenta>().PonClienteActual(QStringLiteral("0"));
         cmdAceptar->hide();

@@ -61,6 +61,7 @@ protected:
 
 private:
     std::optional<RecargaTarjeta> m_tarjeta;
+    bool m_leida = true;  // the last lookup answered (a failed one told its error)
     QString m_numero;
     bool m_recargada = false;
 };

@@ -98,8 +98,10 @@ void frmRecargaTEmpresa2::Buscar()
 void frmRecargaTEmpresa2::BuscaClienteTarjeta()
 {
     m_numero = txtCodigoTarjeta->text().trimmed();
-    m_tarjeta = LeeTarjetaRecarga(m_app, m_numero);
-    const std::optional<double> valor = MuestraTarjetaRecarga(m_app, {lblCliente, LblNombre, lblSaldo, Label3}, m_tarjeta);
+    bool leida = true;
+    m_tarjeta = LeeTarjetaRecarga(m_app, m_numero, leida);
+    const std::optional<double> valor =
+        MuestraTarjetaRecarga(m_app, {lblCliente, LblNombre, lblSaldo, Label3}, m_tarjeta, leida);
     if (!valor) {
         NifCliente = QStringLiteral("0");
         CmdAceptar->hide();

@@ -676,8 +676,13 @@ void EnviaCocinaPorLugares(App &app, bool automatico)
         MuestraBotonTotal(app, false);
         ReintentaEnlace(app, [&] { AseguraNumeroPedido(app, mesa); }, kEnlaceCocina);
         if (lineasTicket(app).size() <= 1) {
+            // Nothing to send: the key closes the empty table and goes back
+            // to the default one.
             IncrementaEnvioCocina(app, mesa);
+            enCurso.termina();
             restaura();
+            Servicio<AccionesVentaCocina>(app).CierraMesaVacia(app, mesa);
+            Servicio<AccionesVentaCocina>(app).PonerFocoCodigo(app);
             return;
         }
         // The send counted with its claim, under the table's lock.

@@ -221,31 +221,12 @@ void TicketCocinaDibujado::item(LineaTicket &ln, bool conCurso)
     } else {
         m_l.negrita(false);
         const QString completo = q + QStringLiteral("  ") + texto;
-        if (m_l.anchoTexto(completo) <= m_l.ancho()) {
-            m_l.texto(0, m_r, completo);
-        } else {
-            // Cut where the room ends, at the last blank past the first third.
-            qsizetype corte = completo.size();
-            while (corte > 0 && m_l.anchoTexto(completo.left(corte)) > m_l.ancho())
-                --corte;
-            const qsizetype blanco = completo.lastIndexOf(u' ', corte - 1);
-            if (blanco > completo.size() / 3)
-                corte = blanco;
-            m_l.texto(0, m_r, completo.left(corte));
-            // The rest on as many rows as it takes: nothing of it is lost.
-            const QString sangria(q.size() + 3, u' ');
-            QString queda = completo.mid(corte).trimmed();
-            while (!queda.isEmpty()) {
-                qsizetype cabe = queda.size();
-                while (cabe > 1 && m_l.anchoTexto(sangria + queda.left(cabe)) > m_l.ancho())
-                    --cabe;
-                const qsizetype blanco = queda.lastIndexOf(u' ', cabe - 1);
-                if (cabe < queda.size() && blanco > cabe / 3)
-                    cabe = blanco;
+        const QStringList filas = FilasTextoAncho(completo, QString(q.size() + 3, u' '), m_l.ancho(),
+                                                  [this](const QString &t) { return m_l.anchoTexto(t); });
+        for (qsizetype i = 0; i < filas.size(); ++i) {
+            if (i > 0)
                 m_r += 0.35 * m_l.alto() / 230;
-                m_l.texto(0, m_r, sangria + queda.left(cabe));
-                queda = queda.mid(cabe).trimmed();
-            }
+            m_l.texto(0, m_r, filas.at(i));
         }
     }
     for (const short c : {ln.Calificador1, ln.Calificador2, ln.Calificador3, ln.Calificador4, ln.Calificador5}) {

@@ -287,22 +287,17 @@ double cabeceraDibujadaOffice(App &app, SuperficiePagina &p)
     return r;
 }
 
-// An item row of the drawn ticket, split in two when wider than the page:
-// the rest goes on a row below, indented past the quantity.
+// An item row of the drawn ticket; a text wider than the page goes on in
+// rows below, indented past the quantity, until all of it is printed.
 void filaArticuloDibujada(SuperficiePagina &p, double &r, const QString &cantidad, const QString &texto)
 {
-    QString completo = cantidad + QStringLiteral("  ") + texto;
-    QString primera, segunda;
-    QString ofrecido = completo;
-    double limite = p.anchoPagina();
-    const QFont &f = p.fuente();
-    if (ParteTextoAncho(primera, segunda, ofrecido, limite, 0, f.family(), QString::number(f.pointSizeF()), false) == 1) {
-        p.escribe(0, r * kCmOffice, completo);
-        return;
+    const QStringList filas = FilasTextoAncho(cantidad + QStringLiteral("  ") + texto, QString(cantidad.size() + 3, u' '),
+                                              p.anchoPagina(), [&p](const QString &t) { return p.anchoTexto(t); });
+    for (qsizetype i = 0; i < filas.size(); ++i) {
+        if (i > 0)
+            r += 0.35 * p.altoTexto(filas.at(i - 1)) / 230;
+        p.escribe(0, r * kCmOffice, filas.at(i));
     }
-    p.escribe(0, r * kCmOffice, primera);
-    r += 0.35 * p.altoTexto(primera) / 230;
-    p.escribe(0, r * kCmOffice, QString(cantidad.size() + 3, u' ') + segunda);
 }
 
 } // namespace

@@ -447,12 +447,14 @@ QString FrmAparcadosPedidos::eligeOperador(ui::TouchButton *boton)
     auto &pedido = m_app.state<EstadoPedidoCliente>();
     pedido.SoloRepartidores = true;
     QString foto = QStringLiteral("SINFOTO");
-    const std::optional<QString> elegido = m_app.state<AjustesPantallaVentas>().OperadorGrafico
-                                               ? MuestraCamareroGrafico(m_app)
-                                               : MuestraLoginCamarero(m_app);
+    const bool grafico = m_app.state<AjustesPantallaVentas>().OperadorGrafico;
+    const std::optional<QString> elegido = grafico ? MuestraCamareroGrafico(m_app) : MuestraLoginCamarero(m_app);
     // Pickers are decided: the drivers-only filter does not outlive them.
     pedido.SoloRepartidores = false;
-    const QString codigo = elegido.value_or(m_app.state<EstadoVenta>().CodigoOperadorActual).trimmed();
+    // Leaving the picture grid keeps the current operator; an
+    // identification given up names nobody ("-99").
+    const QString codigo =
+        elegido.value_or(grafico ? m_app.state<EstadoVenta>().CodigoOperadorActual : QStringLiteral("-99")).trimmed();
     if (!codigo.isEmpty() && codigo != u"-99")
         foto = DameNombreFotoOperador(m_app, codigo).Foto;
     boton->setPicture(foto != u"SINFOTO" && QFileInfo(foto).isFile() ? QPixmap(foto)

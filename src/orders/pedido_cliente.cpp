@@ -60,11 +60,6 @@ FichaClientePedido LeeFichaClientePedido(App &app, const QString &cliente)
     return f;
 }
 
-Centimos DameSaldoActualCliente(App &app, const QString &cliente)
-{
-    return LeeFichaClientePedido(app, cliente).Saldo;
-}
-
 bool GrabaClientePedido(App &app, const QString &cliente, const DatosClientePedido &d, const FichaClientePedido &leida)
 {
     db::Connection &c = SesionPrincipal(app);

@@ -27,9 +27,6 @@ struct FichaClientePedido {
 // db::DbError.
 FichaClientePedido LeeFichaClientePedido(App &app, const QString &cliente);
 
-// The customer's prepaid balance; 0 without a row. Throws db::DbError.
-Centimos DameSaldoActualCliente(App &app, const QString &cliente);
-
 // The editable data of the customer, as the dialog hands them back.
 struct DatosClientePedido {
     QString Nombre, Direccion, Telefono, Codigo, Observaciones;

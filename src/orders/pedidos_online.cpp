@@ -254,6 +254,10 @@ void PonObservacionesCliente(App &app, const QString &cliente, const QString &te
 
 QString DameCodInternoPorDni(App &app, const QString &dni)
 {
+    // An order that gives no DNI names no customer: it would otherwise be
+    // handed to whoever else has none.
+    if (dni.trimmed().isEmpty())
+        return {};
     try {
         const db::Recordset rs = SesionPrincipal(app).query(
             TPV_SQL("SELECT CodInterno FROM Clientes WHERE UPPER(Dni) = UPPER(?) ORDER BY CodInterno"), {dni});
@@ -329,17 +333,22 @@ PedidoOnlineAceptado AceptaPedidoOnline(App &app, const QString &id, OrigenPedid
     aceptado.numero = AvanzaContadorDocumentos(app, QStringLiteral("PD"));
     QString cliente = tiendaWeb ? DameCodInternoPorDni(app, dni) : QString();
     if (cliente.isEmpty()) {
-        cliente = QString::number(DameMaximoCodigoCliente(app).toLongLong() + 1);
         // The platform's texts are cut to what the customer's columns hold.
-        const QString dniCliente = tiendaWeb ? dni.left(20) : sincro ? cliente : QStringLiteral("0");
-        c.execute(TPV_SQL("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni, Direccion, poblacion, provincia, "
-                          "Telefono, Observaciones, fax, email, FechaAlta, DireccionPedido, PoblacionPedido, CodigoPostal, "
-                          "Descuento, Puntos, CodigoEmpresa, TarifaPresupuesto) "
-                          "VALUES (?, '0', ?, ?, ?, ?, '-', ?, ?, ?, ?, ?, ?, ?, '0', 0, 0, '0', '1')"),
-                  {cliente, nombre.left(sincro ? 50 : 100), dniCliente, calle.left(100), poblacion.left(50),
-                   telefono.left(30), comentario, tiendaWeb ? QString() : QStringLiteral("TEMPORAL"),
-                   empresa.left(100), app.clock().now().date().toString(QStringLiteral("dd/MM/yyyy")),
-                   calle.left(50), poblacion.left(50)});
+        ClientePedidoOnline ficha;
+        ficha.codInterno = QString::number(DameMaximoCodigoCliente(app).toLongLong() + 1);
+        ficha.dni = tiendaWeb ? dni.left(20) : QStringLiteral("0");
+        ficha.dniEsCodigo = sincro;
+        ficha.nombre = nombre.left(sincro ? 50 : 100);
+        ficha.direccion = calle.left(100);
+        ficha.poblacion = poblacion.left(50);
+        ficha.telefono = telefono.left(30);
+        ficha.observaciones = comentario;
+        ficha.fax = tiendaWeb ? QString() : QStringLiteral("TEMPORAL");
+        ficha.email = empresa.left(100);
+        ficha.fechaAlta = app.clock().now().date().toString(QStringLiteral("dd/MM/yyyy"));
+        ficha.direccionPedido = calle.left(50);
+        ficha.poblacionPedido = poblacion.left(50);
+        cliente = GrabaClientePedidoOnline(app, c, ficha);
     }
     // Lines the connector wrote without a parking number get a free one.
     lineas.moveFirst();
@@ -608,6 +617,35 @@ QString DameMaximoCodigoCliente(App &app)
 {
     // The one highest-code rule of the customers, shared with their screens.
     return DameMaximoCliente(app);
+}
+
+namespace {
+
+constexpr int kIntentosCodigoPedido = 50;
+
+} // namespace
+
+QString GrabaClientePedidoOnline(App &app, db::Connection &c, const ClientePedidoOnline &f)
+{
+    const auto inserta = [&](const QString &codigo) {
+        // A synchronised order's customer carries its own code as its DNI.
+        const QString dni = f.dniEsCodigo ? codigo : f.dni;
+        c.execute(TPV_SQL("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni, Direccion, poblacion, provincia, "
+                          "Telefono, Observaciones, fax, email, FechaAlta, DireccionPedido, PoblacionPedido, CodigoPostal, "
+                          "Descuento, Puntos, CodigoEmpresa, TarifaPresupuesto) "
+                          "VALUES (?, '0', ?, ?, ?, ?, '-', ?, ?, ?, ?, ?, ?, ?, '0', 0, 0, '0', '1')"),
+                  {codigo, f.nombre, dni, f.direccion, f.poblacion, f.telefono, f.observaciones, f.fax, f.email,
+                   f.fechaAlta, f.direccionPedido, f.poblacionPedido});
+    };
+    try {
+        return InsertaConCodigoLibre(c, f.codInterno, kIntentosCodigoPedido, ProponeNumeroCliente, inserta);
+    } catch (const db::DbError &e) {
+        if (e.kind() == db::ErrorKind::ConnectionLost)
+            throw;
+        EscribeLog(app, QStringLiteral("No se ha podido crear el cliente del pedido online ") + f.codInterno + u' '
+                            + TextoErrorRegistro(e));
+        return f.codInterno;
+    }
 }
 
 bool EsPedidoAceptado(const QString &estado)

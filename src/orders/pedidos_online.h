@@ -10,6 +10,7 @@ namespace tpv {
 
 class App;
 namespace db {
+class Connection;
 class Recordset;
 }
 
@@ -151,6 +152,29 @@ QString DameNumeroPedidoOnline(App &app, const QString &id);
 // there is none. Throws db::DbError.
 QString DameMaximoCodigoCliente(App &app);
 
+// The customer row an online order makes, as stored in Clientes.
+struct ClientePedidoOnline {
+    QString codInterno;
+    QString dni;
+    bool dniEsCodigo = false;  // Dni follows the code the row goes in under
+    QString nombre;
+    QString direccion;
+    QString poblacion;
+    QString telefono;
+    QString observaciones;
+    QString fax;
+    QString email;
+    QString fechaAlta;
+    QString direccionPedido;
+    QString poblacionPedido;
+};
+// Stores the order's customer inside the caller's transaction, under its
+// code or, when another till took that code meanwhile, the next free one;
+// answers the code stored. A row the database refuses for any other reason
+// is logged and left out: the order goes on under the code it was given.
+// A lost connection is thrown (db::DbError).
+QString GrabaClientePedidoOnline(App &app, db::Connection &c, const ClientePedidoOnline &cliente);
+
 // The state says the platform accepted the order ("ACCEPTED" or
 // "PREPARATION", any case).
 bool EsPedidoAceptado(const QString &estado);
@@ -180,7 +204,7 @@ QString SincronizaPedidosOnline(App &app, bool *sinTratar = nullptr);
 QStringList ListadoPedidoOnline(App &app, const QStringList &fila);
 
 // The code of the first customer whose DNI equals `dni` in any letter case;
-// empty when none or on any error.
+// empty when none, for a blank DNI, or on any error.
 QString DameCodInternoPorDni(App &app, const QString &dni);
 
 } // namespace tpv

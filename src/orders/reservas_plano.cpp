@@ -1,6 +1,7 @@
 #include "orders/reservas_plano.h"
 
 #include "backoffice/reservas.h"
+#include "core/reservas_dia.h"
 
 #include "core/app.h"
 #include "core/base_principal.h"
@@ -39,21 +40,14 @@ QTime aMinuto(const QTime &t) { return QTime(t.hour(), t.minute()); }
 
 QList<ReservaPlano> CargaReservasPlano(App &app, const QDateTime &momento)
 {
-    db::Connection &c = SesionPrincipal(app);
     const QDateTime ventana = momento.addSecs(-200 * 60);
     const auto carga = [&](const QDate &dia, const QTime &desde, QList<ReservaPlano> &lista) {
-        db::Recordset rs = c.query(TPV_SQL("SELECT * FROM Reservas WHERE fecha = ? AND avisado = ? "
-                                           "AND status IN (0, 1) AND hora >= ? ORDER BY hora, id"),
-                                   {dia, false, desde});
+        db::Recordset rs = DameReservasSinAvisar2(app, dia, desde.toString(QStringLiteral("HH:mm")));
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             lista << reservaDe(rs);
     };
     QList<ReservaPlano> lista;
-    // The server lists from fifteen minutes before the window, never into
-    // the day before; the local database the whole day's reservations.
-    const QTime t = aMinuto(ventana.time());
-    const bool desdeVentana = EsServidorSql(app) && t.msecsSinceStartOfDay() >= 15 * 60 * 1000;
-    carga(ventana.date(), desdeVentana ? t.addSecs(-15 * 60) : QTime(0, 0), lista);
+    carga(ventana.date(), ventana.time(), lista);
     // A window reaching into the day before would miss the moment's own day.
     if (ventana.date() != momento.date())
         carga(momento.date(), QTime(0, 0), lista);

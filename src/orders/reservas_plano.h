@@ -24,10 +24,11 @@ struct ReservaPlano {
     QString ReservaCover;
 };
 
-// The reservations not yet notified (status 0 or 1) around `momento`: from
-// 200 minutes before it (and 15 minutes more), of that day, and of the
-// moment's own day when the window starts the day before. Throws
-// db::DbError.
+// The reservations not yet notified (status 0 or 1) around `momento`
+// (DameReservasSinAvisar2 at 200 minutes before it: on the server from 15
+// minutes more before, on the local database the whole day), of that day,
+// and of the moment's own day when the window starts the day before.
+// Throws db::DbError.
 QList<ReservaPlano> CargaReservasPlano(App &app, const QDateTime &momento);
 
 // The reservation holding the table at `momento` (start to start plus its

@@ -137,15 +137,13 @@ int DibujaCocinaPedidoOnline(App &app, SuperficiePagina &p, const ImpresoraRemot
             fila(kCmPedidoOnline, std::abs(l.Cantidad) == 1 ? l.Descripcion : q + u' ' + l.Descripcion);
         } else {
             fuente(normal, false);
-            QString completo = TextoImprimible(q + QStringLiteral("  ") + l.Descripcion);
-            QString primera, segunda;
-            double limite = p.anchoPagina();
-            if (ParteTextoAncho(primera, segunda, completo, limite, 0, base, QString::number(normal), false) == 1) {
-                p.escribe(0, r * kCmPedidoOnline, completo);
-            } else {
-                p.escribe(0, r * kCmPedidoOnline, primera);
-                r += 0.35 * p.altoTexto(primera) / 230;
-                p.escribe(0, r * kCmPedidoOnline, QString(q.size() + 3, u' ') + segunda);
+            const QStringList partes =
+                FilasTextoAncho(TextoImprimible(q + QStringLiteral("  ") + l.Descripcion), QString(q.size() + 3, u' '),
+                                p.anchoPagina(), [&p](const QString &t) { return p.anchoTexto(t); });
+            for (qsizetype i = 0; i < partes.size(); ++i) {
+                if (i > 0)
+                    r += 0.35 * p.altoTexto(partes.at(i - 1)) / 230;
+                p.escribe(0, r * kCmPedidoOnline, partes.at(i));
             }
         }
         if (!l.Observaciones.isEmpty()) {

@@ -162,10 +162,10 @@ void CargaFormatoFactura(App &app)
 {
     auto &ff = app.state<FormatoFactura>();
     const int numero = app.state<AjustesImpresoras>().NumeroFormatoFactura;
-    conAvisoFormato(app, "Error al Inicializar el Formato factura.", [&] {
-        cargaFormatoDocumento(app, numero, ff.Factura);
-        ff.PieAltoFactura = ff.Factura.AltoPie;
-    });
+    conAvisoFormato(app, "Error al Inicializar el Formato factura.", [&] { cargaFormatoDocumento(app, numero, ff.Factura); });
+    // The slips' footer feed is the layout's footer height as read, also
+    // when a field after the dimension row failed to load.
+    ff.PieAltoFactura = ff.Factura.AltoPie;
     // Each layout loads on its own: one that cannot be read leaves the
     // others usable.
     CargaFormatoZeta(app);

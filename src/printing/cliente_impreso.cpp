@@ -1,6 +1,7 @@
 #include "printing/cliente_impreso.h"
 
 #include "core/app.h"
+#include "core/totales_documento.h"
 #include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "platform/statement_registry.h"
@@ -31,6 +32,12 @@ std::optional<ClienteImpreso> LeeClienteImpreso(App &app, const QString &codigo)
     c.Puntos = rs.value(QStringLiteral("Puntos"));
     c.SaldoActual = rs.value(QStringLiteral("SaldoActual"));
     return c;
+}
+
+Centimos DameSaldoActualCliente(App &app, const QString &codigo)
+{
+    const std::optional<ClienteImpreso> c = LeeClienteImpreso(app, codigo);
+    return c && !c->SaldoActual.isNull() ? ACentimos(c->SaldoActual.toDouble()) : 0;
 }
 
 } // namespace tpv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/centimos.h"
+
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -29,6 +31,10 @@ struct ClienteImpreso {
 
 // The customer of that code; nullopt when no row has it. Throws db::DbError.
 std::optional<ClienteImpreso> LeeClienteImpreso(App &app, const QString &codigo);
+
+// The prepaid card balance of the customer of that code (SaldoActual); 0
+// when no row has it or the balance is null. Throws db::DbError.
+Centimos DameSaldoActualCliente(App &app, const QString &codigo);
 
 // "0" or empty: no customer.
 inline bool HayCliente(const QString &codigo) { return !codigo.isEmpty() && codigo != QLatin1String("0"); }

@@ -36,8 +36,8 @@ QString CampoOpos(const QString &texto);
 // creating it on the first element, in the Windows code page with CR LF.
 // The text goes through CampoOpos first.
 // False when the element could not be written (logged as "Fallo al escribir
-// el fichero de impresion <name>: <why>"): the writer should not hand over
-// a job that lacks a line.
+// el fichero de impresion <name>: <why>"): that element is lost and the
+// writer goes on with the next one.
 bool EscribeLineaOpos(App &app, const QString &fichero, int tipo, int tamano, int alineacion, const QString &texto);
 
 // A number from 1 to 100 for job file names: 100 - 99 x r for a draw r in

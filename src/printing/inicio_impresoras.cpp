@@ -22,15 +22,19 @@ void ImprimeInicioImpresora(App &app, SuperficiePagina &sup)
     sup.escribe(567, 0.4 * 567, fmt::formatDateTime(ahora, QStringLiteral("hh:mm")));
 }
 
+bool EstaEnImpresorasInicio(App &app, const QString &codigo)
+{
+    return app.state<AjustesImpresoras>().ImpresorasRemotasInicio.contains(codigo);
+}
+
 void AsociaImpresorasCocina(App &app)
 {
-    const QString &ajuste = app.state<AjustesImpresoras>().ImpresorasRemotasInicio;
-    if (ajuste.isEmpty())
+    if (app.state<AjustesImpresoras>().ImpresorasRemotasInicio.isEmpty())
         return;
     auto &sistema = app.state<ImpresorasSistema>();
     const QStringList instaladas = sistema.Instaladas ? sistema.Instaladas() : QStringList();
     for (const ImpresoraRemota &e : app.state<EstadoDespachoCocina>().ListaImpresorasRemotas) {
-        if (!ajuste.contains(e.Codigo))
+        if (!EstaEnImpresorasInicio(app, e.Codigo))
             continue;
         for (const QString &nombre : instaladas) {
             if (nombre.toUpper() != e.impresora.toUpper())

@@ -52,11 +52,10 @@ bool ImprimeLineasSpool(App &app, const QStringList &lineas, QString &error, boo
 bool ImprimeElementosOpos(App &app, const QList<ElementoOpos> &elementos, QString &error)
 {
     const QString fichero = DameNombreFicheroOpos(app);
+    // An element that cannot be written is lost (the day log tells which
+    // file); the job goes on with the next one and is handed over.
     for (const ElementoOpos &e : elementos)
-        if (!EscribeLineaOpos(app, fichero, e.Tipo, e.Tamano, e.Alineacion, e.Texto)) {
-            error = QStringLiteral("no se pudo escribir el fichero ") + fichero;
-            return false;
-        }
+        EscribeLineaOpos(app, fichero, e.Tipo, e.Tamano, e.Alineacion, e.Texto);
     if (!EnviaFicheroOpos(app, fichero, app.state<RutasOpos>().RutaOposTicket)) {
         error = QStringLiteral("no se pudo pasar el fichero ") + fichero + QStringLiteral(" a la impresora");
         return false;

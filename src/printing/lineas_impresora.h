@@ -49,8 +49,10 @@ struct ElementoOpos {
 };
 
 // Writes the elements as a job file in the program folder and hands it to
-// the receipt printer's job folder. False, with the reason, when a line
-// could not be written or the hand-over failed.
+// the receipt printer's job folder. An element that cannot be written is
+// left out (logged by EscribeLineaOpos) and the job goes on with the rest.
+// False, with the reason, when the hand-over failed (so also when no
+// element at all could be written).
 bool ImprimeElementosOpos(App &app, const QList<ElementoOpos> &elementos, QString &error);
 
 // The first three letters of the receipt printer are "LPT" or "COM".

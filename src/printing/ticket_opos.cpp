@@ -387,8 +387,8 @@ void ReciboOpos::pagos()
     // Points and prepaid balance.
     if (puntos > 0 && app.state<AjustesCaja>().TarjetaPuntos)
         el(1, 1, kOposIzquierda, QStringLiteral("Ha obtenido ") + TextoNumero(puntos) + QStringLiteral(" Puntos"));
-    if (app.state<ParametrosCobro>().ConTarjetaPrepago && datosCliente) {
-        const Centimos saldo = ACentimos(datosCliente->SaldoActual.toDouble());
+    if (app.state<ParametrosCobro>().ConTarjetaPrepago && HayCliente(d.cliente)) {
+        const Centimos saldo = DameSaldoActualCliente(app, d.cliente);
         if (saldo != 0)
             el(1, 1, kOposIzquierda, QStringLiteral(" ** Saldo tarjeta prepago ") + FormateaCentimos(saldo) + QStringLiteral(" **"));
     }

@@ -136,7 +136,8 @@ public:
         plana(m_formaCuenta ? RepiteCadena(QStringLiteral("_"), 42) : RepiteCadena(QStringLiteral("-"), m_ancho));
         m_trasRaya = true;
     }
-    // A rule also right under another: a block that stands between two.
+    // A rule also right under another: the customer block is closed by a
+    // rule of its own and then by the head's.
     void rayaSiempre()
     {
         m_trasRaya = false;
@@ -403,7 +404,10 @@ void TicketSpool::titulo()
     const auto &caja = app.state<AjustesCaja>();
     const auto &pd = app.state<ParametrosDocumentos>();
 
-    w.raya();
+    if (clienteImpreso && !o.cuentaCliente)
+        w.rayaSiempre();
+    else
+        w.raya();
     // The time goes after the date of this print only: a second copy of
     // the same document must not show it twice.
     QString fecha = d.fecha.date().toString(QStringLiteral("dd/MM/yy"));
@@ -801,8 +805,7 @@ void TicketSpool::pagos()
 
     if (puntos > 0 && caja.TarjetaPuntos)
         w.plana(QStringLiteral("Ha obtenido ") + TextoNumero(puntos) + QStringLiteral(" Puntos"));
-    const Centimos saldo =
-        datosCliente && !datosCliente->SaldoActual.isNull() ? ACentimos(datosCliente->SaldoActual.toDouble()) : 0;
+    const Centimos saldo = HayCliente(codigoCliente) ? DameSaldoActualCliente(app, codigoCliente) : 0;
     if (saldo != 0) {
         w.blanca();
         w.plana(QStringLiteral(" ** Saldo tarjeta prepago ") + FormateaCentimos(saldo) + QStringLiteral(" **"));

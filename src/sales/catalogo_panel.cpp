@@ -1,6 +1,7 @@
 #include "sales/catalogo_panel.h"
 
 #include "core/app.h"
+#include "core/articulos.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
 #include "core/consultas_articulos.h"
@@ -13,8 +14,6 @@
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "platform/statement_registry.h"
-
-#include <QFileInfo>
 
 #include <array>
 
@@ -144,7 +143,7 @@ ArticuloBoton LeeArticuloBoton(App &app, const db::Recordset &rs, bool conPerece
     const QVariant &colorTexto = columna(cColorTexto);
     a.ColorTexto = colorTexto.isNull() ? QStringLiteral("0") : textoCatalogoPanel(colorTexto);
     const QString foto = textoCatalogoPanel(columna(cFoto));
-    a.Foto = (foto.isEmpty() || foto == u"SINFOTO" || !QFileInfo::exists(foto)) ? QStringLiteral("SINFOTO") : foto;
+    a.Foto = foto == u"SINFOTO" ? foto : ValidaRutaFoto(foto);
     a.Descripcion = textoCatalogoPanel(columna(cDescripcion));
     a.DescripcionTactil = textoCatalogoPanel(columna(cDescripcionTactil));
     a.Codigo = textoCatalogoPanel(columna(cCodigo));

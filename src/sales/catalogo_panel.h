@@ -72,9 +72,10 @@ struct CatalogoArticulosPanel {
 
 // One article row (MaestroArticulos columns) as a panel record, by the field
 // rules of the panel loads: null Color "5237992", null ColorTexto "0", a
-// picture that names no existing file "SINFOTO", null Lugarpreparacion "0",
-// stockmax 1 sold by weight, day stock only with ControlStockDia. A column
-// missing from the row takes its null value.
+// picture that names no existing file (a folder neither: ValidaRutaFoto)
+// "SINFOTO", null Lugarpreparacion "0", stockmax 1 sold by weight, day
+// stock only with ControlStockDia. A column missing from the row takes its
+// null value.
 ArticuloBoton LeeArticuloBoton(App &app, const db::Recordset &filas, bool conPerecedero = true);
 
 // The new-article entry the family load adds last with ArticuloNuevoFam.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/declaraciones_pantalla.h"
+#include "ui/icono_bandeja.h"
 
 #include <QWidget>
 #include <QPoint>
@@ -300,6 +301,20 @@ public:
     void PasosApagado();
     void ApagaFinDeDia();
     void ApagandoCerrandoTodo();
+    // The notification-area icon: its record, filled and registered by the
+    // load with the hidden box picGancho as the window of its mouse
+    // messages; Bandeja is the icon on the desktop (null once removed, never
+    // shown where the desktop has no notification area).
+    ui::RegistroIconoBandeja IconoBandeja;
+    ui::EstadoMensajeBandeja MensajeBandeja;
+    QWidget *picGancho = nullptr;
+    QSystemTrayIcon *Bandeja = nullptr;
+    void PonIconoBandeja();
+    void QuitaIconoBandeja();
+    // A mouse message of the icon: while the screen is hidden the hide
+    // watch's marker goes (its next tick brings the screen back); a double
+    // click also gives the focus to the active screen.
+    void picGancho_MouseMove(int mensaje);
     // The power-off question of the closed session ("¿Desea Apagar el
     // equipo?"). Yes: the power-off steps (PasosApagado). No: the program
     // left to the desktop (SalirAlEscritorioSesionCerrada). True when the

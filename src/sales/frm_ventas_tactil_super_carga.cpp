@@ -514,6 +514,7 @@ void FrmVentasTactilSuper::arrancaLectoresYSesion()
             EscribeVisor(app, asteriscos);
         });
     }
+    paso("IconoBandeja", [&] { PonIconoBandeja(); });
     if (app.state<EstadoCamaras>().ConCamaras) {
         paso("EventoCamaras", [&] {
             const QString cero = QStringLiteral("0");

@@ -42,6 +42,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -658,6 +659,13 @@ private:
 // born with measures every heading again whenever a cell changes, and the
 // grid asks for the size each time it lays itself out (a row added or
 // taken away, the scroll bar shown or hidden).
+//
+// A section's look takes from the grid's selection only whether the
+// selection touches its column, whether it holds the whole column, and the
+// same of the sections beside it. The grid selects whole rows, so moving
+// the selected line from one row to another leaves every section as it
+// was: the bar is repainted only where a section's marks change, not over
+// the whole selection as Qt's own bar repaints it.
 class CabeceraGrid : public QHeaderView
 {
 public:
@@ -706,6 +714,20 @@ public:
     void olvida() { m_medida = QSize(); }
 
 protected:
+    void paintSection(QPainter *pintor, const QRect &zona, int seccion) const override
+    {
+        QHeaderView::paintSection(pintor, zona, seccion);
+        if (seccion >= 0) {
+            if (seccion >= m_pintadas.size())
+                m_pintadas.resize(seccion + 1, kSinPintar);
+            m_pintadas[seccion] = marcas(seccion);
+        }
+    }
+    // A fill empties the selection and selects the row again: the marks
+    // are compared once the change is over, before the screen is painted.
+    void selectionChanged(const QItemSelection &, const QItemSelection &) override { revisaLuego(); }
+    void currentChanged(const QModelIndex &, const QModelIndex &) override { revisaLuego(); }
+
     bool event(QEvent *e) override
     {
         switch (e->type()) {
@@ -725,8 +747,64 @@ protected:
     }
 
 private:
+    static constexpr int kSinPintar = -1;
+
+    bool seleccionada(int seccion) const
+    {
+        return seccion >= 0 && selectionModel() && selectionModel()->isColumnSelected(seccion, rootIndex());
+    }
+    // What the selection marks on the section: touched, whole, and whole
+    // on either side of it.
+    int marcas(int seccion) const
+    {
+        const QItemSelectionModel *eleccion = selectionModel();
+        if (!eleccion)
+            return 0;
+        const int visual = visualIndex(seccion);
+        return (eleccion->columnIntersectsSelection(seccion, rootIndex()) ? 1 : 0) | (seleccionada(seccion) ? 2 : 0)
+               | (seleccionada(logicalIndex(visual - 1)) ? 4 : 0) | (seleccionada(logicalIndex(visual + 1)) ? 8 : 0);
+    }
+    // Queued ahead of the screen's repaint, which Qt asks for at a lower
+    // priority.
+    void revisaLuego()
+    {
+        if (m_revisionPedida)
+            return;
+        m_revisionPedida = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_revisionPedida = false;
+                repintaCambiadas();
+            },
+            Qt::QueuedConnection);
+    }
+    // The sections whose marks differ from those the last look at them
+    // found, or from those they were last painted with (a paint between two
+    // looks, or into an image).
+    void repintaCambiadas()
+    {
+        if (!isVisible() || !updatesEnabled())
+            return;
+        const int n = count();
+        m_vistas.resize(n, kSinPintar);
+        if (m_pintadas.size() < n)
+            m_pintadas.resize(n, kSinPintar);
+        for (int s = 0; s < n; ++s) {
+            const int ahora = marcas(s);
+            const bool igual = m_vistas[s] == ahora && (m_pintadas[s] == kSinPintar || m_pintadas[s] == ahora);
+            m_vistas[s] = ahora;
+            if (!igual && !isSectionHidden(s))
+                viewport()->update(QRect(sectionViewportPosition(s), 0, sectionSize(s), viewport()->height()));
+        }
+    }
+
     mutable QSize m_medida;
     QList<QMetaObject::Connection> m_conexiones;
+    // Each section's marks when it was last painted, and at the last look.
+    mutable QList<int> m_pintadas;
+    QList<int> m_vistas;
+    bool m_revisionPedida = false;
 };
 
 // Hands the grid's focus on to the code box.

@@ -414,6 +414,8 @@ void FrmVentasTactilSuper::SalirAplicacion()
             FrmSalir salir(m_app, this);
             respuesta = m_app.dialogs().show(salir);
         }
+        // The icon goes whatever the dialog's answer.
+        QuitaIconoBandeja();
         // Only a way out the dialog granted leaves: it accepts only after its
         // leaving steps; closed any other way it counts as cancelled.
         if (respuesta != QDialog::Accepted) {
@@ -491,6 +493,7 @@ void FrmVentasTactilSuper::ApagaFinDeDia()
 {
     IntentaPaso(m_app, QStringLiteral("ApagaFinDeDia "), [&] {
         EnvioAutococinaPantalla(m_app, *this);
+        QuitaIconoBandeja();
         m_app.state<EstadoSalida>().TipoSalida = QStringLiteral("APAGAR");
         PasosApagado();
     });

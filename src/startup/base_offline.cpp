@@ -2,6 +2,7 @@
 #include "core/numeros_emitidos.h"
 
 #include "core/articulos.h"
+#include "core/sistema.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
 #include "startup/avisos_inicio.h"
@@ -551,7 +552,6 @@ bool CopiaContadoresEmergencia(App &app)
 
 void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos, const QString &nombreBase)
 {
-    Q_UNUSED(servidor);
     Q_UNUSED(rutaDatos);
     Q_UNUSED(nombreBase);
     auto &aj = app.state<AjustesConexion>();
@@ -561,6 +561,11 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
     // counts anything here.
     if (aj.ModoOffline) {
         MuestraEstadoArranque(app, QStringLiteral("Conectando a la base de datos de OFFLINE..."));
+        return;
+    }
+    if (ServidorPrincipalYOfflineEnEsteEquipo(app, servidor)) {
+        aj.BaseOfflineDisponible = false;
+        EscribeLog(app, QStringLiteral("Base principal en este equipo: no se guarda copia OFFLINE"));
         return;
     }
     // A database the installer never made is a setting of this till, told
@@ -633,6 +638,15 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
             CajaSistema(app, QMessageBox::Critical, QStringLiteral("Emergencias"),
                         QStringLiteral("No se ha podido crear la base de datos de emergencias correctamente"));
     }
+}
+
+bool ServidorPrincipalYOfflineEnEsteEquipo(App &app, const QString &servidor)
+{
+    const QString equipo = DameNombreEquipo(app);
+    // The host before an instance suffix, compared as the computer names it.
+    const auto esEste = [&equipo](const QString &host) { return host.trimmed().section(u'\\', 0, 0) == equipo; };
+    const QString offline = ServidorOffline(app);
+    return esEste(servidor) && (offline.isEmpty() || esEste(offline));
 }
 
 QString QuitaComillas(const QVariant &valor)

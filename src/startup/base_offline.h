@@ -136,8 +136,16 @@ bool CopiaContadoresEmergencia(App &app);
 // missing, and brings its tables to the program's schema when its recorded
 // schema version differs from the main database's (tables and rows already
 // there are kept). Sets BaseOfflineDisponible. Failures go to the day log.
-// Does nothing on a till already working on the offline database.
+// Does nothing on a till already working on the offline database, nor on
+// one whose main server is this computer while the offline database would be
+// kept there too (ServidorPrincipalYOfflineEnEsteEquipo): such a copy would
+// go down with the server it stands in for. BaseOfflineDisponible is then off.
 void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos, const QString &nombreBase);
+
+// The main server `servidor` (its host before any "\\instance") is this
+// computer's name (DameNombreEquipo, letter case included) and the offline
+// server (ServidorOffline) is this computer too: unset, or the same name.
+bool ServidorPrincipalYOfflineEnEsteEquipo(App &app, const QString &servidor);
 
 // A value's text in lower case without apostrophes and free-standing acute
 // accents (accented letters stay).

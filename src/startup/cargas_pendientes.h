@@ -51,8 +51,10 @@ QString LetraDiaSemana(const QDate &dia);
 // list as it was. A database failure reaches the caller.
 void CargaHorariosDes(App &app);
 // Deletes the vouchers past their expiry date (Caduca set, FechaCaduca
-// before today) and those whose uses are spent (Numero >= MaxBono). A
-// database failure reaches the caller; vouchers already deleted stay so.
+// before today) and those whose uses are spent (Numero >= MaxBono), each
+// only while it still is so when deleted (another till may have topped it
+// up since it was read). A database failure reaches the caller; vouchers
+// already deleted stay so.
 void BorraBonosCaducados(App &app);
 // The offers of table ofertas. CargaOfertas reads every offer that is not
 // a weight tariff (Tipo "PESO TARIF") into ListaOfertas (from 1, in the

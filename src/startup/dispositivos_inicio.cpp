@@ -274,8 +274,8 @@ void CargaHorariosTarifa(App &app)
 
 void UltimosPasosInicio(App &app)
 {
-    // The support-contact texts of the start screen (LeerPubli) belong to the
-    // start form; its load sequence fills them.
+    // The support-contact texts of the start screen (LeerPubli) are read
+    // with the global parameters, before the devices.
     auto &pg = app.state<ParametrosCocina>();
     app.state<DispositivosInicio>().EnvioEmailCarpeta = true;
     app.state<EstadoRegistro>().LineasInforme = QStringList{QString()};

@@ -14,9 +14,12 @@ namespace tpv {
 namespace {
 
 // A voucher is deleted by its row: the text of Observaciones is shared by
-// every voucher retired for the same reason.
+// every voucher retired for the same reason. The delete asks again that it
+// be expired or spent: another till may have topped it up or extended it
+// since it was read.
 const db::CommandDef kComandosHorariosBonos[] = {
-    {"BorraBono", 1, "DELETE FROM Bonos WHERE Id = ?", nullptr, false},
+    {"BorraBono", 1,
+     "DELETE FROM Bonos WHERE Id = ? AND ((Caduca = ? AND FechaCaduca < ?) OR Numero >= MaxBono)", nullptr, false},
     {"HorarioDes", 1, "SELECT * FROM HorarioDes ORDER BY dia,horaini", nullptr, true},
     {"Reutiliza", 1, "SELECT * FROM HorarioReutiliza ORDER BY caja, horaini", nullptr, true},
 };
@@ -35,7 +38,7 @@ void BorraBonosCaducados(App &app)
         const bool caducado = rs.yes(QStringLiteral("Caduca")) && caduca.isValid() && caduca < hoy;
         const bool gastado = rs.number(QStringLiteral("Numero")) >= rs.number(QStringLiteral("MaxBono"));
         if (caducado || gastado)
-            de.run(QStringLiteral("BorraBono"), {rs.value(QStringLiteral("Id"))});
+            de.run(QStringLiteral("BorraBono"), {rs.value(QStringLiteral("Id")), true, hoy});
     }
 }
 

@@ -127,7 +127,9 @@ bool FaseBaseAbierta(App &app)
 bool FaseDispositivos(App &app)
 {
     PreparaPuertosImpresora(app);  // ignores its own failures
-    return PasoEnLinea(app, "CompruebaBaseHotel", [&] { CompruebaBaseHotel(app); })
+    // The hotel check touches only the hotel's file: a file there that does
+    // not read is the hotel's failure, never a lost link to the main database.
+    return Paso(app, [&] { CompruebaBaseHotel(app); })
            && Paso(app, [&] { InicializaVisor(app); })
            && PasoEnLinea(app, "ComprobarContadorDocumento", [&] { ComprobarContadorDocumento(app); })
            && Paso(app, [&] { MuestraEtiquetaOffline(app); })

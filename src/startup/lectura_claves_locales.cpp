@@ -924,8 +924,11 @@ void AnadeParametrosLocalesFaltantes(App &app)
         anadeLecturaClavesLocales(app, {"TICKETNUMERO", "N formato para imprimir tickets windows", formatoFactura});
         impresoras.NumeroFormatoTicket = impresoras.NumeroFormatoFactura;
     }
-    if (cocinaLocal.PuertoOfficeExcluidos == u"NoExiste")
+    if (cocinaLocal.PuertoOfficeExcluidos == u"NoExiste") {
+        // The row added holds no place: none is left off the office copies.
         anadeEnSilencio(app, {{"PUERTO_OFFICE_EXCLU", "impresora office no imprimir", vacio}});
+        cocinaLocal.PuertoOfficeExcluidos.clear();
+    }
     if (!dispositivos.PuertoPulseraOper.isEmpty()) {
         if (auto &puerto = app.state<PuertoPulsera>().MSPulseraOperador; puerto && puerto->isOpen())
             puerto->clear(QSerialPort::Input);

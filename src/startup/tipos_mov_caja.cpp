@@ -1,4 +1,5 @@
 #include "startup/tipos_mov_caja.h"
+#include "core/sistema.h"
 
 #include "core/app.h"
 #include "core/base_principal.h"
@@ -30,16 +31,14 @@ void CArgaComboMovCAjaBrulo(App &app)
         if (!omitido) {
             const QString descripcion = rs.text(QStringLiteral("Descripcion"));
             tipo.Codigo = codigo;
-            const int almohadilla = descripcion.indexOf(u'#');
-            if (almohadilla < 0) {
-                tipo.Descripcion = descripcion;
+            tipo.Descripcion = DameTextoAntesAlmohadilla(descripcion);
+            if (!descripcion.contains(u'#')) {
                 tipo.Sentido = QStringLiteral("ENTRADAYSALIDA");
             } else {
                 if (descripcion.contains(QLatin1String("#S")))
                     tipo.Sentido = QStringLiteral("SALIDA");
                 if (descripcion.contains(QLatin1String("#E")))
                     tipo.Sentido = QStringLiteral("ENTRADA");
-                tipo.Descripcion = descripcion.left(almohadilla);
             }
         }
         lista.append(tipo);

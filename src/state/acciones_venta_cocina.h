@@ -44,6 +44,10 @@ public:
     virtual void ImprimePreticket(App &, const QString &impresora) = 0;
     // Leaves the open table for `mesa` (cambiomesa).
     virtual void CambiaMesa(App &, const QString &mesa) = 0;
+    // Closes `mesa`, a table without lines the kitchen key was pressed on,
+    // and leaves it for the default table: the tariff timer runs again and
+    // the screen's clock ticks once for the table taken.
+    virtual void CierraMesaVacia(App &, const QString &mesa) = 0;
     // Puts the keyboard focus on the code box (PonerFocoCodigo).
     virtual void PonerFocoCodigo(App &) = 0;
     // The table-plan key of the sales screen (CmdPlaning_Click).

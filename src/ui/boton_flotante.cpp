@@ -28,10 +28,7 @@ BotonFlotante::BotonFlotante(QWidget *ventana, const QString &marcador)
     Boton->setStyleSheet(QStringLiteral("QToolButton { background: rgb(28,28,28); color: white; font: bold 14pt;"
                                         " border: 2px solid white; border-radius: 32px; }"));
     // The marker goes; the next tick brings the window back.
-    connect(Boton, &QToolButton::clicked, this, [this] {
-        if (m_oculta && QFileInfo::exists(m_marcador))
-            QFile::remove(m_marcador);
-    });
+    connect(Boton, &QToolButton::clicked, this, &BotonFlotante::PideVolver);
     m_ventana->installEventFilter(this);
 }
 
@@ -55,6 +52,12 @@ void BotonFlotante::Arranca()
     TimrBotonFlotante->stop();
     TimrBotonFlotante->setInterval(500);
     TimrBotonFlotante->start();
+}
+
+void BotonFlotante::PideVolver()
+{
+    if (m_oculta && QFileInfo::exists(m_marcador))
+        QFile::remove(m_marcador);
 }
 
 void BotonFlotante::MuestraDeNuevo()

@@ -32,6 +32,10 @@ public:
     // Hides the floating button and shows it again on top (the taskbar
     // click of the options title); nothing while the window is not hidden.
     void MuestraDeNuevo();
+    // A touch that asks for the window back (the floating button, the
+    // notification-area icon): while the window is hidden the marker goes
+    // and the next tick shows it; otherwise nothing is deleted.
+    void PideVolver();
 
     bool VentasOculta() const { return m_oculta; }
     // Upper-cased name of the active screen when it is not the watched

@@ -9,6 +9,7 @@
 #include "access/presencia.h"
 #include "access/presencia_externa.h"
 #include "customers/frm_nuevo_cliente.h"
+#include "rights/operadores_huella.h"
 #include "platform/connection.h"
 #include "state/ajustes_conexion.h"
 #include "core/ajustes_maquina.h"
@@ -371,12 +372,21 @@ TEST_P(PresenciaTest, AFingerIdentifiesOnlyTheReadingItStarts)
     db().execute(QStringLiteral("UPDATE Operadores SET Huella1 = ? WHERE Codigo = '2'"), {QByteArray("DEDO2")});
     CargaOperadoresHuellas(app());
     FrmControlPresenciaHuella f(app());
+    // The fingerprint operator of the till follows each reading: forgotten
+    // when the finger matches nobody, the finger's operator on a match.
+    auto &huella = t->state<EstadoOperadoresHuella>().OperadorIdentificado;
+    huella.Nombre = QStringLiteral("ANTERIOR");
+    huella.Grupo = QStringLiteral("ENCARGADOS");
     EXPECT_EQ(lector.captura("DEDO9"), 1);
     EXPECT_EQ(f.LblNombre->text(), QStringLiteral("No hay huellas registradas"));
     EXPECT_EQ(f.operadorIdentificado(), QStringLiteral("0"));
+    EXPECT_TRUE(huella.Nombre.isEmpty());
+    EXPECT_TRUE(huella.Grupo.isEmpty());
     lector.captura("DEDO2");
     EXPECT_EQ(f.LblNombre->text(), QStringLiteral("LUIS"));
     EXPECT_EQ(f.operadorIdentificado(), QStringLiteral("2"));
+    EXPECT_EQ(huella.Nombre, QStringLiteral("LUIS"));
+    EXPECT_EQ(huella.Codigo, 2);
     EXPECT_EQ(f.Label2->text(), QStringLiteral("ENTRADA"));
     // A bare operator code typed afterwards is no card.
     teclea(f, QStringLiteral("2"));

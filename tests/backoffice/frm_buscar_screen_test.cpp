@@ -664,11 +664,14 @@ TEST_P(FrmBuscarScreen, TheTypedSearchMatchesWholeCodesAndBarcodesByMode)
         l.sort();
         EXPECT_EQ(l, c.codigos);
     }
-    // By name in a restaurant: the description alone.
+    // By name in a restaurant: the description alone, listed by it as the
+    // other typed searches are (the rows stored in another order).
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion) VALUES "
+                                "('B5', 'Zumo 123'), ('B6', 'Agua 123')"));
     QStringList l;
     for (const ArticuloBuscado &a : ArticulosTecleados(t.app(), QStringLiteral("123"), false, true))
         l << a.Codigo;
-    EXPECT_EQ(l, QStringList{QStringLiteral("B3")});
+    EXPECT_EQ(l, (QStringList{QStringLiteral("B6"), QStringLiteral("B3"), QStringLiteral("B5")}));
 }
 
 // "Con descripción" stands among the list's keys in both modes with its

@@ -101,7 +101,7 @@ protected:
     qint64 guarda(const char *mesa, QTime hora, int minutos, bool avisado = false, const char *nombre = "Ana")
     {
         Reserva r = reserva(QString::fromLatin1(mesa), hora, minutos, QString::fromLatin1(nombre));
-        r.Lugar = LugarReservaMesa(t.app(), r.Mesa);
+        r.Lugar = DameCodigoLugarMesa(t.app(), r.Mesa);
         r.Avisado = avisado;
         r.Telefono = QStringLiteral("600");
         EXPECT_EQ(GrabaReserva(t.app(), r, true), ResultadoGrabaReserva::Grabada);

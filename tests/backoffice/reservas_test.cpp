@@ -87,7 +87,7 @@ protected:
         r.Personas = 4;
         r.NombreCliente = QStringLiteral("Ana O'Neill");
         r.Mesa = QString::fromLatin1(mesa);
-        r.Lugar = LugarReservaMesa(t.app(), r.Mesa);
+        r.Lugar = DameCodigoLugarMesa(t.app(), r.Mesa);
         return r;
     }
     qint64 guarda(Reserva r, bool acepta = false)

@@ -36,8 +36,8 @@ protected:
                          {"CAMSA", "Camisa S azul", 21, 19, 1}, {"CAMMR", "Camisa M roja", 22, 20, 0},
                          {"CAMmA", "Otra camisa", 23, 21, 5}};
         for (const auto &a : articulos)
-            db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, PVP1, PVP2, Stock, TipoArticulo) "
-                                        "VALUES (?, ?, ?, ?, ?, 'N')"),
+            db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1, PVP2, Stock, "
+                                        "IVAarticulo, TipoArticulo) VALUES (?, '01', ?, ?, ?, ?, 10, 'N')"),
                          {QString::fromLatin1(a.codigo), QString::fromLatin1(a.descripcion), a.pvp1, a.pvp2, a.stock});
         db().execute(QStringLiteral("INSERT INTO Escandallos (Codigo, CodExtras, loca) VALUES ('CAM', 3, 4)"));
         db().execute(QStringLiteral("INSERT INTO Escandallos (Codigo, CodExtras, loca) VALUES ('SOLO', 3, 9)"));
@@ -119,6 +119,21 @@ TEST_P(TallasColoresTest, ATariffOutsideTheTenPricesNothingAndAMissingGroupClose
         });
     EXPECT_EQ(resultado, QDialog::Rejected);
     EXPECT_EQ(elegidos(), (QStringList{QString(), QString(), QString()}));
+}
+
+// The variants are read as article records: one whose record cannot be
+// read (a required column empty) ends the loading, and the picker stays
+// empty until "Salir".
+TEST_P(TallasColoresTest, AVariantRecordThatCannotBeReadLeavesThePickerEmpty)
+{
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET IVAarticulo = NULL WHERE Codigo = 'CAMSA'"));
+    abre("CAM", 1, QStringLiteral("1"), [&](FrmCombinadoTienda &f) {
+        EXPECT_EQ(f.MshTallaColor->rowCount(), 0);
+        f.pulsaCelda(1, 1);
+        EXPECT_TRUE(f.isVisible());
+        f.SonicClickUltra2->click();
+    });
+    EXPECT_EQ(resultado, QDialog::Rejected);
 }
 
 // A header held down shows its whole text in the pop-up beside the finger

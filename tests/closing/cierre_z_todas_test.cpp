@@ -70,6 +70,50 @@ TEST_P(CierreTodasCajasTest, AFailedTillLeavesTheOthersToCloseAndHandsOnTheSumma
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 1);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 6);
     EXPECT_TRUE(LeeEstadoSesion(t.app(), QStringLiteral("3")).Existe);
+    // Nobody counted the till: no count row stands beside its Z.
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja")), 0);
+}
+
+TEST_P(CierreTodasCajasTest, ACountByDenominationIsStoredWithEachTillsZ)
+{
+    periodo();
+    PeticionCierreTodasZ p = peticion(false);
+    p.ModoContarDinero = true;
+    // Two 50 notes and one 20 counted in all tills, 5,00 more than they
+    // should hold together.
+    p.Conteo[3] = {2, QStringLiteral("50"), 5000};
+    p.Conteo[4] = {1, QStringLiteral("20"), 2000};
+    p.Conteo[0].Texto = QStringLiteral("500");
+    p.Contado = 12000;
+    p.Descuadre = 500;
+    const QList<CierreCajaZHecho> hechos = cierra(p);
+    ASSERT_EQ(hechos.size(), 2);
+    ASSERT_TRUE(hechos[0].Hecho && hechos[1].Hecho);
+    // Every till's Z stores the count and reports it as that of all tills.
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja WHERE EsZeta <> 0 AND Z = 1 "
+                                    "AND C50 = 2 AND C20 = 1 AND TotalContado = 120")),
+              2);
+    for (const CierreCajaZHecho &h : hechos) {
+        const QString informe = h.Resultado.Informe.join(u'\n');
+        EXPECT_TRUE(informe.contains(QStringLiteral("Cuadre de Todas las Cajas"))) << informe.toStdString();
+        EXPECT_TRUE(informe.contains(QStringLiteral("Descuadre"))) << informe.toStdString();
+        EXPECT_TRUE(informe.contains(QStringLiteral("5,00"))) << informe.toStdString();
+    }
+}
+
+TEST_P(CierreTodasCajasTest, EveryTillsReportShowsTheCashCountedInAllTills)
+{
+    periodo();
+    PeticionCierreTodasZ p = peticion(false);
+    p.Contado = 98765;
+    const QList<CierreCajaZHecho> hechos = cierra(p);
+    ASSERT_EQ(hechos.size(), 2);
+    for (const CierreCajaZHecho &h : hechos) {
+        ASSERT_TRUE(h.Hecho) << h.Error.toStdString();
+        const QString informe = h.Resultado.Informe.join(u'\n');
+        EXPECT_TRUE(informe.contains(QStringLiteral("Cuadre del Dinero de Todas las Cajas"))) << informe.toStdString();
+        EXPECT_TRUE(informe.contains(QStringLiteral("987,65"))) << informe.toStdString();
+    }
 }
 
 TEST_P(CierreTodasCajasTest, ATestRunReportsEveryTillAndKeepsNothing)

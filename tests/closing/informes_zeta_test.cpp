@@ -756,6 +756,12 @@ TEST_P(InformesZetaTest, ThePrintJobAndTheColumnPrintoutGiveTheCountInTheirOwnFo
         FigurasZeta f = dia;
         f.ModoContarDinero = k.monedas;
         f.TodasCajas = k.todas;
+        // Closing every till, the balance shows the cash counted in all of
+        // them, not the till's own.
+        if (k.todas) {
+            f.ContadoTodasCajas = f.DineroContado;
+            f.DineroContado = 4200;
+        }
         f.DesgloseContado = {};
         if (k.contado)
             f.DesgloseContado[3] = {2, QStringLiteral("50"), 5000};

@@ -1334,6 +1334,7 @@ TEST_P(CierresScreen, AllTillsCloseInTurnAfterTheirSummary)
         d.accept();
     });
     mensaje(&aviso2);
+    const QString contadoTodas = z.MSHCuadre->item(0, 1)->text();
     z.Command1->click();
     EXPECT_EQ(etapas, QList<int>({100, 100}));
     EXPECT_EQ(espera, QList<bool>({false, false}));
@@ -1342,6 +1343,11 @@ TEST_P(CierresScreen, AllTillsCloseInTurnAfterTheirSummary)
     ASSERT_FALSE(primero.isEmpty());
     EXPECT_EQ(primero[0].trimmed(), QStringLiteral("Agupacion de todas las cajas"));
     EXPECT_TRUE(primero.join(u'\n').contains(QStringLiteral("150,50")));  // every document but delivery notes
+    // The till's cash balance shows the cash of all tills, as the screen had it.
+    const QString informe = primero.join(u'\n');
+    const qsizetype cuadre = informe.indexOf(QStringLiteral("Cuadre del Dinero de Todas las Cajas"));
+    ASSERT_GE(cuadre, 0) << informe.toStdString();
+    EXPECT_TRUE(informe.mid(cuadre, 160).contains(contadoTodas)) << informe.mid(cuadre, 160).toStdString();
     EXPECT_EQ(aviso2, QStringLiteral("El cierre nº1\r¡Se ha realizado correctamente!"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 2);

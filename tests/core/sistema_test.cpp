@@ -225,6 +225,34 @@ TEST(Sistema, KitchenLineSplitsAtTheLastBlankOrWhereItStopsFitting)
     EXPECT_EQ(primera, "abc");
 }
 
+// Rows of a slip item, measured one unit a character: the room ends at the
+// first character that reaches it; rows break at a blank past a third.
+TEST(Sistema, SlipRowsCarryTheWholeText)
+{
+    const auto mide = [](const QString &t) { return double(t.size()); };
+    struct Caso {
+        const char *texto;
+        double ancho;
+        QStringList filas;
+    } casos[] = {
+        {"2  PIZZA", 20, {"2  PIZZA"}},
+        {"aaaa bbbb cccc dddd", 12.5, {"aaaa bbbb ", "   cccc dddd"}},
+        {"abcdefghijklmnopqrst", 5.5, {"abcdef", "   ghi", "   jkl", "   mno", "   pqr", "   st"}},
+        {"uno dos tres cuatro cinco seis siete ocho", 20, {"uno dos tres cuatro ", "   cinco seis siete ", "   ocho"}},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(tpv::FilasTextoAncho(c.texto, "   ", c.ancho, mide), c.filas) << c.texto;
+
+    // A text of 120 characters keeps all of them.
+    const QString largo = QString(60, u'x') + u' ' + QString(59, u'y');
+    QString junto;
+    for (const QString &f : tpv::FilasTextoAncho(largo, "  ", 30.5, mide))
+        junto += f.trimmed();
+    EXPECT_EQ(junto, QString(60, u'x') + QString(59, u'y'));
+    // A room too narrow even for the indent still advances a character a row.
+    EXPECT_EQ(tpv::FilasTextoAncho("abc", "    ", 2, mide), (QStringList{"ab", "    c"}));
+}
+
 TEST(Sistema, PageHeightsAndTicketPrinters)
 {
     TestApp t;

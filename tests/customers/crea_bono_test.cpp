@@ -6,6 +6,8 @@
 #include "customers/bonos.h"
 #include "customers/frm_crea_bono.h"
 #include "customers/frm_crea_bono_vip.h"
+#include "customers/frm_clientes2.h"
+#include "state/estado_venta.h"
 #include "printing/comprobante_bono.h"
 
 #include "core/mensajes.h"
@@ -387,6 +389,37 @@ TEST_P(CreaBonoTest, TheVipScreenAddsAFamilyVoucherForTheCardsCustomer)
     }
     EXPECT_EQ(bonos().size(), 3);
     EXPECT_TRUE(recibos.isEmpty());
+}
+
+// The VIP screen's customer search puts the chosen customer on the voucher
+// and leaves the sale's own customer as it was; a picker left changes
+// nothing.
+TEST_P(CreaBonoTest, TheVipCustomerSearchNamesTheHolderNotTheSalesCustomer)
+{
+    t->state<ParametrosCobro>().BotellasFam = QStringLiteral("F9");
+    t->state<ParametrosFilasCreadas>().BotellasVip = 2;
+    FRmCreaBonoVip f(t.app());
+    t.dialogs().expect(QStringLiteral("FRmCreaBonoVip"), [&](QDialog &) {
+        t.dialogs().expect(QStringLiteral("FrmClientes2"), platform::ScriptedDialogs::reject());
+        f.BuscaCliente();
+        EXPECT_EQ(f.Text4->text(), QStringLiteral("Sin Cliente"));
+        EXPECT_EQ(f.CodigoCliente(), QStringLiteral("0"));
+        t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &d) {
+            auto &selector = static_cast<FrmClientes2 &>(d);
+            selector.Buscar(QStringLiteral("eva"));
+            ASSERT_EQ(selector.Clientes().size(), 1);
+            selector.EligeCliente(0);
+        });
+        f.BuscaCliente();
+        EXPECT_EQ(f.Text4->text(), QStringLiteral("Eva Vip"));
+        EXPECT_EQ(f.CodigoCliente(), QStringLiteral("12"));
+        f.TxtCodigo[0]->setText(QStringLiteral("MESA4"));
+        tiempo(QStringLiteral("Datos grabados correctamente"));
+        f.Command1->click();
+    });
+    t.app().dialogs().show(f);
+    EXPECT_EQ(bonos(), QStringList{QStringLiteral("MESA4|Bono VIP|F9|F|2|0|12/Eva Vip|1")});
+    EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("0"));
 }
 
 // Every notice the VIP screen opens, once closed, makes it active again: the

@@ -317,6 +317,35 @@ TEST_P(RecargaTarjetaTest, APaidTopUpCreditsTheArticlesSecondPrice)
 
 // The query screen shows a card (or the customer picked, card or not) and
 // writes nothing; a failed lookup after a good one empties the labels.
+// A lookup the database cannot answer tells its error alone: the card is
+// not said to be unknown, and the screen goes back to no card found.
+TEST_P(RecargaTarjetaTest, ALookupTheDatabaseCannotAnswerTellsOnlyItsError)
+{
+    frmRecargaTEmpresa f(t.app());
+    QStringList avisos;
+    t.dialogs().expect(QStringLiteral("frmRecargaTEmpresa"), [&](QDialog &) {
+        f.txtCodigoTarjeta->setText(QStringLiteral("5007"));
+        f.Command1->click();
+        ASSERT_TRUE(f.cmdAceptar->isVisible());
+        db().execute(QStringLiteral("ALTER TABLE Clientes RENAME TO ClientesFuera"));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            avisos << t->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+        f.Command1->click();
+        EXPECT_FALSE(f.cmdAceptar->isVisible());
+        EXPECT_EQ(f.lblNombre->text(), QString());
+        EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("0"));
+        db().execute(QStringLiteral("ALTER TABLE ClientesFuera RENAME TO Clientes"));
+        f.cmdCancelar->click();
+    });
+    t->dialogs().show(f);
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_NE(avisos.first(), QStringLiteral("No hay un cliente con ese codigo"));
+    EXPECT_FALSE(avisos.first().isEmpty());
+}
+
 TEST_P(RecargaTarjetaTest, TheQueryScreenShowsACardAndWritesNothing)
 {
     db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, SaldoActual, Puntos) "

@@ -9,6 +9,7 @@
 
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QSystemTrayIcon>
 #include <QUrl>
 
 namespace tpv {
@@ -737,6 +738,34 @@ TEST_P(RecorridoDia, TabletsReservationsAndASplitBill)
              EXPECT_TRUE(v.window()->isMinimized());
              EXPECT_EQ(vigia->FormularioOculto(), QString());
              pulsa(vigia->Boton);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !vigia->VentasOculta(); }, 3000));
+             EXPECT_FALSE(v.window()->isMinimized());
+             QFile::remove(lanzador);
+             QFile::remove(huella);
+         }},
+        {"la caja oculta tras el programa de reservas vuelve al tocar su icono de la bandeja",
+         [&] {
+             auto &v = ventas();
+             // The load left the icon with its tip; offscreen it is not shown.
+             ASSERT_NE(v.Bandeja, nullptr);
+             EXPECT_EQ(v.Bandeja->toolTip(), QStringLiteral(" Ventas PALVO (Click para Visualizar)\r  "));
+             const QString lanzador = app->folder().file(QStringLiteral("Reservas.bat"));
+             const QString huella = app->folder().file(QStringLiteral("reservas_fuera.txt"));
+             {
+                 QFile f(lanzador);
+                 ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                 f.write("#!/bin/sh\necho arrancado > reservas_fuera.txt\n");
+                 f.close();
+                 f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+             }
+             QTest::mouseClick(v.lblclock, Qt::LeftButton);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(huella); }, 3000));
+             auto *vigia = v.window()->findChild<ui::BotonFlotante *>();
+             ASSERT_NE(vigia, nullptr);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return vigia->VentasOculta(); }, 3000));
+             EXPECT_TRUE(v.window()->isMinimized());
+             emit v.Bandeja->activated(QSystemTrayIcon::Trigger);
+             EXPECT_FALSE(QFileInfo::exists(app->folder().file(QStringLiteral("ocultame.dat"))));
              ASSERT_TRUE(QTest::qWaitFor([&] { return !vigia->VentasOculta(); }, 3000));
              EXPECT_FALSE(v.window()->isMinimized());
              QFile::remove(lanzador);

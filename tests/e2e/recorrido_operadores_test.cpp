@@ -216,9 +216,12 @@ TEST_P(RecorridoOperadoresEnMotores, OperatorsAreActivatedPickedAndTheDayClosesI
     });
     // The reopened till asks for its operator.
     espera(QStringLiteral("FrmCamareroGrafico"), [this](QDialog &d) { test::EligeOperadorEnCurso(*app, *dialogos, d); });
+    ASSERT_NE(v.Bandeja, nullptr);
     v.ApagaFinDeDia();
     app->clock().advance(-desplazamiento);
     dialogos->verifyAllShown();
+    // The notification-area icon goes before the power-off steps.
+    EXPECT_EQ(v.Bandeja, nullptr);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM Zetas"), QStringLiteral("1"));
     EXPECT_TRUE(app->state<ParametrosCierre>().ZetaCiegaHecha);
     EXPECT_FALSE(app->state<ParametrosCierre>().ZetaCiegaAutomatica);

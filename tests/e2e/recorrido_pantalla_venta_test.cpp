@@ -261,8 +261,13 @@ TEST_P(RecorridoPantallaVentaEnMotores, TheSalesScreenWaitsAsksAndLeaves)
     EXPECT_DOUBLE_EQ(venta.LineasTicket.last().Cantidad, 10);
     EXPECT_NEAR(venta.LineasTicket.last().Precio, 15, 1e-9);
 
-    // The exit key: leaving the program needs the right SALIR_WIN2.
-    espera(QStringLiteral("FrmSalir"), [](QDialog &d) { static_cast<FrmSalir &>(d).SonicClickUltra1->click(); });
+    // The exit key: leaving the program needs the right SALIR_WIN2; the
+    // notification-area icon goes once the exit dialog has answered.
+    ASSERT_NE(v.Bandeja, nullptr);
+    espera(QStringLiteral("FrmSalir"), [&v](QDialog &d) {
+        EXPECT_NE(v.Bandeja, nullptr);
+        static_cast<FrmSalir &>(d).SonicClickUltra1->click();
+    });
     dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
     espera(QStringLiteral("FrmAperturaSesion"), [](QDialog &d) {
         auto &sesion = static_cast<FrmAperturaSesion &>(d);
@@ -276,6 +281,7 @@ TEST_P(RecorridoPantallaVentaEnMotores, TheSalesScreenWaitsAsksAndLeaves)
     EXPECT_TRUE(!pantalla || !pantalla->isVisible());
     if (pantalla) {
         EXPECT_FALSE(pantalla->tmrSalvapantallas->isActive());
+        EXPECT_EQ(pantalla->Bandeja, nullptr);
     }
 }
 

@@ -797,6 +797,28 @@ TEST_P(EnvioCocinaTest, TheSplitSendServesPortPrintersOnlyAndEndsOnThePlan)
     EXPECT_TRUE(cambios.isEmpty());
 }
 
+// A per-place send on a table without lines closes that table and the
+// screen goes to the default table; nothing is printed.
+TEST_P(EnvioCocinaTest, ASendOnATableWithoutLinesClosesItAndGoesToTheDefaultTable)
+{
+    db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo) VALUES ('BAR')"));
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion) VALUES ('6', 'BAR', 'Mesa 6')"));
+    db().execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ?, NPedido = 4 WHERE nMesa = '5'"), {true});
+    t->state<AjustesCaja>().MesaDefecto = QStringLiteral("6");
+    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {impresora(QStringLiteral("COCINA"), QStringLiteral("LPT1"))};
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
+    ASSERT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 1);
+
+    EnviaCocinaPorLugares(t.app(), false);
+
+    const db::Recordset rs = db().query(QStringLiteral("SELECT MesaAbierta, NPedido FROM DefMesas WHERE nMesa = '5'"));
+    EXPECT_FALSE(rs.yes(QStringLiteral("MesaAbierta")));
+    EXPECT_EQ(rs.number(QStringLiteral("NPedido")), 0);
+    EXPECT_EQ(t->state<EstadoVenta>().MesaActual, QStringLiteral("6"));
+    EXPECT_TRUE(impreso(ruta).isEmpty());
+    EXPECT_FALSE(t->state<EstadoEnvioCocina>().EnvioEnCurso);
+}
+
 TEST_P(EnvioCocinaTest, TheAutomaticSendAsksTakeAwayOnTheConfirmationThatWaits)
 {
     t->state<ParametrosPantallaVentas>().ActivarLlevarAll = true;
@@ -1217,20 +1239,26 @@ TEST_P(EnvioCocinaTest, DrawnOfficeRowsFollowTheLetterSizeAndSplitLongItems)
     PaginaRollo pagina;
     DibujaTicketOffice(t.app(), pagina.sup(), FlagsCocina(t.app()));
     const auto textos = pagina.textos();
-    // Table, operator, the two halves of the item: sizes 12 + 2 and 9 + 2.
-    ASSERT_EQ(textos.size(), 4);
+    // Table, operator, then the item in rows: sizes 12 + 2 and 9 + 2.
+    ASSERT_GE(textos.size(), 4);
     EXPECT_DOUBLE_EQ(textos.at(0).fuente.pointSizeF(), 14);
     EXPECT_NEAR(textos.at(1).twips.top(), 1.5 * 567, 0.01);  // no covers row
     const auto &primera = textos.at(2);
-    const auto &resto = textos.at(3);
     EXPECT_DOUBLE_EQ(primera.fuente.pointSizeF(), 11);
     EXPECT_NEAR(primera.twips.top(), 3.0 * 567, 0.01);
+    // Each further row stands below the one before, indented past the
+    // quantity, and all rows together hold the whole text.
+    QString junto = primera.texto;
+    for (qsizetype i = 3; i < textos.size(); ++i) {
+        const auto &resto = textos.at(i);
+        EXPECT_LE(resto.twips.width(), pagina.sup().anchoPagina() * 1.05);
+        EXPECT_GT(resto.twips.top(), textos.at(i - 1).twips.top());
+        EXPECT_LT(resto.twips.top(), textos.at(i - 1).twips.top() + 0.5 * 567);
+        EXPECT_TRUE(resto.texto.startsWith(QStringLiteral("    "))) << resto.texto.toStdString();
+        junto += resto.texto.mid(4);
+    }
     EXPECT_LE(primera.twips.width(), pagina.sup().anchoPagina() * 1.05);
-    EXPECT_GT(resto.twips.top(), primera.twips.top());
-    EXPECT_LT(resto.twips.top(), primera.twips.top() + 0.5 * 567);
-    // The rest is indented past the quantity; the offered text is cut at 75 characters.
-    EXPECT_TRUE(resto.texto.startsWith(QStringLiteral("    "))) << resto.texto.toStdString();
-    EXPECT_EQ(primera.texto + resto.texto.mid(4), (QStringLiteral("2  ") + larga).left(75).trimmed());
+    EXPECT_EQ(junto, QStringLiteral("2  ") + larga);
 }
 
 TEST_P(EnvioCocinaTest, DrawnOfficeNextCoursesStandsBelowTheOrderNumber)

@@ -15,6 +15,7 @@
 #include "state/parametros_cocina.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/peticion_imprimir.h"
+#include "access/frm_camarero_pulsera.h"
 #include "access/login_camarero.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_pantalla_ventas.h"
@@ -379,6 +380,19 @@ TEST_P(ListaPedidosTest, ATouchMarksTheWholeOrderAndTheDriverKeyMarksHisLines)
     EXPECT_EQ(otra.DameListaPedidosMarcados(), QStringLiteral("2"));
     EXPECT_EQ(otra.LblTotal->text(), QStringLiteral("2,00"));
     EXPECT_TRUE(otra.AlgoMarcado);
+
+    // An identification given up marks nobody's orders, not the current
+    // operator's.
+    t->state<AjustesPantallaVentas>().OperadorGrafico = false;
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("4"));
+    t.dialogs().expect(QStringLiteral("FrmCamareroPulsera"),
+                       [](QDialog &d) { static_cast<FrmCamareroPulsera &>(d).Cancelar->click(); });
+    otra.CmdOperador->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(otra.Label3->text(), QStringLiteral("..."));
+    EXPECT_EQ(otra.DameListaPedidosMarcados(), QString());
+    EXPECT_EQ(otra.LblTotal->text(), QStringLiteral("0,00"));
+    EXPECT_FALSE(otra.AlgoMarcado);
 }
 
 // Online and local orders are never marked together; a delivery-note order

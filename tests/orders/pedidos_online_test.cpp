@@ -151,6 +151,38 @@ TEST_P(PedidosOnlineTest, AnAcceptedOrderIsTakenInOnceWithItsNumberAndANewCustom
     EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 1);
 }
 
+TEST_P(PedidosOnlineTest, AnOrdersCustomerWhoseCodeIsTakenMovesToTheNextFreeCode)
+{
+    // The short codes are used up: the next code, 1000000, is no longer
+    // counted and already belongs to a customer of the shop.
+    for (const char *codigo : {"999999", "1000000"})
+        db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre) VALUES (?, 'Cliente de la casa')"),
+                     {QString::fromLatin1(codigo)});
+    for (const QString &id : {QStringLiteral("5021"), QStringLiteral("5022")}) {
+        pedido(id, QStringLiteral("NEW"));
+        lineas(id.toInt(), 1);
+    }
+    const qlonglong primero = AceptaPedidoOnline(t.app(), QStringLiteral("5021"), OrigenPedidoOnline::Sincronizacion).numero;
+    const qlonglong segundo = AceptaPedidoOnline(t.app(), QStringLiteral("5022"), OrigenPedidoOnline::Sincronizacion).numero;
+    EXPECT_GT(primero, 0);
+    EXPECT_GT(segundo, primero);
+    db::Recordset rs = db().query(QStringLiteral("SELECT PedidoOnline, Clientes FROM AparcadosPedidos ORDER BY PedidoOnline"));
+    ASSERT_EQ(rs.recordCount(), 2);
+    rs.moveFirst();
+    EXPECT_EQ(rs.text(QStringLiteral("Clientes")), QStringLiteral("1000001"));
+    rs.moveNext();
+    EXPECT_EQ(rs.text(QStringLiteral("Clientes")), QStringLiteral("1000002"));
+    db::Recordset c = db().query(QStringLiteral("SELECT CodInterno, Nombre, Dni, fax FROM Clientes ORDER BY CodInterno"));
+    ASSERT_EQ(c.recordCount(), 4);
+    c.moveFirst();
+    EXPECT_EQ(c.text(QStringLiteral("CodInterno")), QStringLiteral("1000000"));
+    EXPECT_EQ(c.text(QStringLiteral("Nombre")), QStringLiteral("Cliente de la casa"));
+    c.moveNext();
+    EXPECT_EQ(c.text(QStringLiteral("CodInterno")), QStringLiteral("1000001"));
+    EXPECT_EQ(c.text(QStringLiteral("Dni")), QStringLiteral("1000001"));
+    EXPECT_EQ(c.text(QStringLiteral("fax")), QStringLiteral("TEMPORAL"));
+}
+
 TEST_P(PedidosOnlineTest, ACustomerNameWithLineBreaksAndEscapesIsOneLineOfTheOrdersLog)
 {
     const QString nombre = QStringLiteral("Eva\r\nPedido online n9999\x1b[2J");
@@ -177,6 +209,30 @@ TEST_P(PedidosOnlineTest, AWebShopOrderFindsItsCustomerByDniInAnyCase)
     AceptaPedidosWooCommerce(t.app(), QStringLiteral("#9001"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM Clientes")), 1);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM AparcadosPedidos WHERE Clientes = '40'")), 1);
+}
+
+// A web-shop order that gives no DNI is not handed to a customer who has
+// none either: it gets a customer of its own, with its own name.
+TEST_P(PedidosOnlineTest, AWebShopOrderWithoutDniGetsACustomerOfItsOwn)
+{
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Dni) VALUES ('40', 'LUIS', '')"));
+    const QString sinDni[] = {QString(), QStringLiteral("  ")};
+    int id = 9001;
+    for (const QString &dni : sinDni) {
+        pedido(QString::number(id), QStringLiteral("NEW"), QStringLiteral("Ana"), dni, QStringLiteral("WOOCOMMERCE"));
+        lineas(id, 1);
+        AceptaPedidosWooCommerce(t.app(), QStringLiteral("#") + QString::number(id));
+        const QString cliente =
+            db().query(QStringLiteral("SELECT Clientes FROM AparcadosPedidos WHERE PedidoOnline = ?"), {id})
+                .text(QStringLiteral("Clientes"));
+        EXPECT_NE(cliente, QStringLiteral("40")) << dni.toStdString();
+        EXPECT_EQ(db().query(QStringLiteral("SELECT Nombre FROM Clientes WHERE CodInterno = ?"), {cliente})
+                      .text(QStringLiteral("Nombre")),
+                  QStringLiteral("Ana Ruiz"))
+            << dni.toStdString();
+        ++id;
+    }
+    EXPECT_EQ(DameCodInternoPorDni(t.app(), QStringLiteral(" ")), QString());
 }
 
 TEST_P(PedidosOnlineTest, AnOrderWithoutHeaderStopsTheListAndChangesNothing)

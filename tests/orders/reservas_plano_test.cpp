@@ -4,6 +4,7 @@
 #include "orders/reservas_plano.h"
 
 #include "backoffice/reservas.h"
+#include "core/reservas_dia.h"
 
 #include "startup/mesas_lugares_zonas.h"
 #include "support/test_app.h"
@@ -131,6 +132,51 @@ TEST_P(ReservasPlanoTest, TheReservationsAroundTheMomentAreLoadedAndMarkTheirTab
               segun({QStringLiteral("31"), QStringLiteral("30"), QStringLiteral("28")},
                      {QStringLiteral("29"), QStringLiteral("32"), QStringLiteral("33"), QStringLiteral("25"),
                       QStringLiteral("31"), QStringLiteral("30"), QStringLiteral("28")}));
+}
+
+// The day's reservations waiting for the staff, as the sales screen, the
+// reservation book and the table plan count them: the server from fifteen
+// minutes before the hour (never into the day before), the local database
+// the whole day; within the hour, the server from its start.
+TEST_P(ReservasPlanoTest, TheReservationsNotNotifiedYetAreFoundByDialect)
+{
+    const QDate hoy(2024, 3, 5);
+    guarda(1, "12", hoy, QTime(0, 5), 60);
+    guarda(2, "12", hoy, QTime(12, 59), 60);
+    guarda(3, "12", hoy, QTime(13, 0), 60);
+    guarda(4, "12", hoy, QTime(13, 59), 60);
+    guarda(5, "12", hoy, QTime(14, 0), 60);
+    guarda(6, "14", hoy, QTime(19, 44), 60);
+    guarda(7, "14", hoy, QTime(19, 45), 60, 0);
+    guarda(8, "14", hoy, QTime(20, 30), 60, 1, true);   // already notified
+    guarda(9, "14", hoy, QTime(20, 30), 60, 2);         // seated
+    guarda(10, "14", hoy.addDays(1), QTime(20, 30), 60); // another day
+    const bool servidor = engine() == db::Engine::PostgreSQL;
+    const auto filas = [](db::Recordset rs) {
+        QStringList n;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            n << rs.text(QStringLiteral("nReserva"));
+        return n;
+    };
+    const QStringList todas{"1", "2", "3", "4", "5", "6", "7"};
+    const struct {
+        const char *hora;
+        QStringList servidor;
+    } sinAvisar[] = {
+        {"20:00", {"7"}},
+        {"13:10", {"2", "3", "4", "5", "6", "7"}},
+        {"00:10", todas},  // not 23:55 of the day: that would hide the whole day
+    };
+    for (const auto &c : sinAvisar) {
+        const QString hora = QString::fromLatin1(c.hora);
+        EXPECT_EQ(filas(DameReservasSinAvisar(t.app(), hoy, hora)), servidor ? c.servidor : todas) << c.hora;
+        EXPECT_EQ(filas(DameReservasSinAvisar2(t.app(), hoy, hora)), servidor ? c.servidor : todas) << c.hora;
+    }
+    EXPECT_EQ(filas(DameReservasSinAvisarEntreHoras(t.app(), hoy, QStringLiteral("14:00"), QStringLiteral("13:00"))),
+              servidor ? QStringList({"3", "4"}) : QStringList({"1", "2", "3", "4"}));
+    EXPECT_EQ(filas(DameReservasSinAvisarEntreHoras(t.app(), hoy, QStringLiteral("00:30"), QStringLiteral("23:30"))),
+              servidor ? QStringList() : todas);
+    EXPECT_TRUE(filas(DameReservasSinAvisar(t.app(), hoy.addDays(2), QStringLiteral("20:00"))).isEmpty());
 }
 
 TEST_P(ReservasPlanoTest, AReservationBeginningWithinTheHourIsAnnounced)

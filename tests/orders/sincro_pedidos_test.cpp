@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTimer>
@@ -644,6 +645,50 @@ TEST(TicketCocinaPedidoOnline, AnUnreadableTillRowLeavesTheDishes)
     EXPECT_FALSE(textos.join(u'|').contains(QStringLiteral("Enviado desde"))) << textos.join(u'|').toStdString();
     EXPECT_TRUE(textos.contains(QStringLiteral("1  PIZZA"))) << textos.join(u'|').toStdString();
     EXPECT_EQ(textos.value(textos.size() - 1), QStringLiteral("-"));
+}
+
+// A dish name wider than the slip goes on in indented rows below: the cook
+// reads all of it, however long.
+TEST(TicketCocinaPedidoOnline, ALongDishNameIsPrintedWhole)
+{
+    test::TestApp t;
+    auto &cocina = t->state<ParametrosCocina>();
+    cocina.CocinaDesde = false;
+    cocina.CocinaLugar = false;
+    const QString larga = QStringLiteral("Merluza a la romana con patatas panaderas, pimientos del piquillo asados "
+                                         "al horno y salsa verde aparte sin perejil");
+    LineaTicket l;
+    l.Lugarpreparacion = QStringLiteral("1");
+    l.Cantidad = 2;
+    l.Descripcion = larga;
+    l.TipoArticulo = QStringLiteral("N");
+    t->state<EstadoDespachoCocina>().LineasPedidoOnline = {LineaTicket{}, l};
+    QImage imagen(397, 3000, QImage::Format_RGB32);
+    imagen.setDotsPerMeterX(qRound(144 / 0.0254));
+    imagen.setDotsPerMeterY(qRound(144 / 0.0254));
+    QPainter painter(&imagen);
+    SuperficiePagina p(painter);
+    ImpresoraRemota impresora{QStringLiteral("1"), QStringLiteral("Cocina")};
+    const CabeceraPedidoOnlineCocina c{QStringLiteral("Web"), true, QStringLiteral("8"), QString(), QString(), false};
+    EXPECT_EQ(DibujaCocinaPedidoOnline(t.app(), p, impresora, c), 1);
+    const QStringList textos = p.textos();
+    const qsizetype desde = textos.indexOf(QRegularExpression(QStringLiteral("^2  Merluza.*")));
+    ASSERT_GE(desde, 0) << textos.join(u'|').toStdString();
+    QStringList filas;
+    for (qsizetype i = desde; i < textos.size() && textos.at(i) != u"-"; ++i)
+        filas << textos.at(i);
+    ASSERT_GE(filas.size(), 3) << filas.join(u'|').toStdString();
+    QString junto = filas.first();
+    for (qsizetype i = 1; i < filas.size(); ++i) {
+        EXPECT_TRUE(filas.at(i).startsWith(QStringLiteral("    "))) << filas.at(i).toStdString();
+        junto += u' ' + filas.at(i).trimmed();
+    }
+    EXPECT_EQ(junto.simplified(), (QStringLiteral("2  ") + larga).simplified()) << filas.join(u'|').toStdString();
+    for (const auto &e : p.elementos()) {
+        if (filas.contains(e.texto)) {
+            EXPECT_LE(e.twips.width(), p.anchoPagina() * 1.1) << e.texto.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -9,10 +9,14 @@
 #include "state/ajustes_impresoras.h"
 #include "support/test_app.h"
 
+#include "printing/lineas_impresora.h"
+
 #include <QDialog>
 #include <QDir>
 #include <QRegularExpression>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace tpv {
 namespace {
@@ -200,6 +204,37 @@ TEST_F(EntregaOpos, FalloDejaElTrabajoEnLaCarpetaDelPrograma)
 
     EXPECT_FALSE(EnviaFicheroOpos(t.app(), fichero, QString()));  // no job folder at all
     EXPECT_TRUE(t.folder().exists(fichero));
+}
+
+// An element the job file cannot take (here the file may grow no further)
+// is lost and the job still goes to the printer with the elements written.
+TEST_F(EntregaOpos, ElementoPerdidoNoDetieneElTrabajo)
+{
+    for (int n = 1; n <= 100; ++n)
+        if (n != 57)
+            t.folder().write("OPOS1/opos_ticket/" + nombre(n), "esperando");
+    const QByteArray primera("1#1#izquierda#uno\r\n");
+    QString error;
+    bool ok = false;
+    {
+        // Files may grow to the first element and a little more only.
+        struct rlimit antes {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+        const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit tope = antes;
+        tope.rlim_cur = rlim_t(primera.size() + 8);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tope), 0);
+        ok = ImprimeElementosOpos(t.app(),
+                                  {ElementoOpos{1, 1, 2, QStringLiteral("uno")}, ElementoOpos{1, 1, 2, QString(200, u'x')},
+                                   ElementoOpos{99, 4, 1, {}}},
+                                  error);
+        setrlimit(RLIMIT_FSIZE, &antes);
+        std::signal(SIGXFSZ, senal);
+    }
+    EXPECT_TRUE(ok) << error.toStdString();
+    ASSERT_TRUE(enCarpeta().contains(nombre(57))) << enCarpeta().join(u'|').toStdString();
+    EXPECT_TRUE(t.folder().read("OPOS1/opos_ticket/" + nombre(57)).value_or(QByteArray()).startsWith(primera));
+    EXPECT_FALSE(t.folder().exists(nombre(57)));
 }
 
 TEST_F(EntregaOpos, ErrorDeImpresoraSeAvisa)

@@ -114,6 +114,8 @@ TEST_P(FormatosImpresionTest, LosCuatroFormatosCarganSusCamposEnOrden)
 TEST_P(FormatosImpresionTest, UnFormatoQueNoSeLeeSeAvisaYLosDemasCargan)
 {
     formatos(1, 2, 2, 4);
+    sql(QStringLiteral("INSERT INTO DimensionFactura (NFactura, AnchoPapel, CabeceraAlto, CuerpoAlto, PieAlto, CargaCentral) "
+                       "VALUES (1, 21, 8, 12.5, 4, 0)"));
     sql(QStringLiteral("INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Fuente, Tamano) "
                        "VALUES (1, NULL, 1, 'TEXTO', 'Arial', 9)"));
     campo("FacturaCabecera", 2, 1, 1, "NOMBRE");
@@ -123,6 +125,9 @@ TEST_P(FormatosImpresionTest, UnFormatoQueNoSeLeeSeAvisaYLosDemasCargan)
 
     EXPECT_TRUE(aviso.startsWith(QStringLiteral("Error al Inicializar el Formato factura.\r"))) << aviso.toStdString();
     EXPECT_TRUE(aviso.contains(QStringLiteral("Uso no válido de Null (Fila)"))) << aviso.toStdString();
+    // the heights read before the failing field stay, for every reader
+    EXPECT_EQ(t->state<FormatoFactura>().Factura.AltoPie, 4);
+    EXPECT_EQ(t->state<FormatoFactura>().PieAltoFactura, 4);
     EXPECT_EQ(t->state<FormatoFactura>().Email.Cabecera.size(), 1);
     EXPECT_EQ(t->state<FormatoFactura>().Ticket.Cabecera.size(), 1);
     // a Z layout without a dimension row: no row is added, no fields

@@ -41,6 +41,7 @@
 #include "support/golden.h"
 #include "support/imprime_qstring.h"
 #include "support/test_app.h"
+#include "state/parametros_cobro.h"
 #include "support/test_database.h"
 #include "support/lineas_prueba.h"
 
@@ -900,6 +901,7 @@ TEST_P(TicketEstrechoTest, ThePrepaidBalanceOfTheCustomerPrintsWithTwoDecimalsOn
 {
     t->state<AjustesImpresion>().TicketCorto = false;
     t->state<AjustesCaja>().TarjetaPuntos = true;
+    t->state<ParametrosCobro>().ConTarjetaPrepago = true;
     t->state<DataEnvironment>().Connection1().execute(
         QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Puntos, SaldoActual) VALUES ('7', 'ANA', 1.5, 12.5)"));
     Documento d = documento();
@@ -941,6 +943,12 @@ TEST_P(TicketEstrechoTest, ThePrepaidBalanceOfTheCustomerPrintsWithTwoDecimalsOn
         EXPECT_TRUE(r.texto.contains("** Saldo tarjeta prepago  12,50 ***")) << r.texto.constData();
         EXPECT_FALSE(r.texto.contains("12,5 ***"));
         EXPECT_TRUE(r.texto.contains("Puntos Acumulados 1")) << r.texto.constData();
+    }
+    // The spooled and job-file receipts end with the balance read for the
+    // document's customer.
+    for (const auto &r : {rutas[2], rutas[3]}) {
+        SCOPED_TRACE(r.ruta);
+        EXPECT_TRUE(r.texto.contains(" ** Saldo tarjeta prepago 12,50 **")) << r.texto.constData();
     }
 }
 

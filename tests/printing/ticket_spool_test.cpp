@@ -389,6 +389,30 @@ TEST_P(DocumentoGuardadoSpoolTest, TheAnnulmentAndTheVouchersAreFollowedByTheirR
     }
 }
 
+// A printed customer block ends with two rules: its own and the head's.
+TEST_P(DocumentoGuardadoSpoolTest, APrintedCustomerEndsWithTwoRules)
+{
+    App &a = p.app();
+    a.state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, GrupoIva{10, QStringLiteral("REDUCIDO")}};
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Dni, Direccion) VALUES ('7', 'ANA RUIZ', '1234X', ' ')"));
+    const CabeceraVenta n = guardaTicket([](CabeceraVenta &c) { c.Cliente = QStringLiteral("7"); });
+    const auto esRegla = [](const QByteArray &l) { return l.trimmed().size() > 10 && l.count('-') == l.trimmed().size(); };
+    ASSERT_TRUE(PreparaDocumentoGuardado(a, n.Documento, true));
+    const QList<QByteArray> lineas =
+        p.trabajoSpool([](App &app) { ImprimeTicketSpool(app, true, false, QString()); }).split('\n');
+    qsizetype dni = -1;
+    for (qsizetype i = 0; i < lineas.size() && dni < 0; ++i)
+        if (lineas.at(i).contains("1234X"))
+            dni = i;
+    ASSERT_GE(dni, 2) << lineas.join('|').constData();
+    EXPECT_TRUE(lineas.at(dni - 1).contains("ANA RUIZ"));
+    EXPECT_TRUE(esRegla(lineas.at(dni - 2)));
+    // a blank address prints no line
+    EXPECT_TRUE(esRegla(lineas.value(dni + 1))) << lineas.join('|').constData();
+    EXPECT_TRUE(esRegla(lineas.value(dni + 2))) << lineas.join('|').constData();
+    EXPECT_FALSE(esRegla(lineas.value(dni + 3)));
+}
+
 TEST_P(DocumentoGuardadoSpoolTest, ATwoMethodSalePrintsBothMethodsAndItsBreakdown)
 {
     App &a = p.app();

@@ -27,6 +27,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -778,6 +779,83 @@ TEST_F(GridPedidoScreen, AFillRepaintsTheCellsAndLeavesTheHeadingBarAsItStands)
     }
     EXPECT_EQ(screen->Prueba->horizontalHeaderItem(1)->text(), QStringLiteral("Descripción"));
     EXPECT_EQ(cabecera->sizeHint(), medida);
+}
+
+// The heading bar as the screen shows it (what was last painted there) and
+// as a paint of it now draws it, the description key above it included.
+QImage barraEnPantalla(QHeaderView *barra)
+{
+    QWidget *ventana = barra->window();
+    const QRect zona(barra->mapTo(ventana, QPoint(0, 0)), barra->size());
+    return barra->screen()->grabWindow(ventana->winId(), zona.x(), zona.y(), zona.width(), zona.height()).toImage();
+}
+QImage barraPintadaAhora(QHeaderView *barra)
+{
+    QWidget *ventana = barra->window();
+    return ventana->grab(QRect(barra->mapTo(ventana, QPoint(0, 0)), barra->size())).toImage();
+}
+
+TEST_F(GridPedidoScreen, AnArticleKeysLineMovesTheSelectedRowWithoutRepaintingTheHeadingBar)
+{
+    muestraConLineas(3);
+    pantalla().LineaActual = 3;
+    screen->Colocacursor();
+    QCoreApplication::processEvents();
+    QHeaderView *barra = screen->Prueba->horizontalHeader();
+    CuentaPintados cuenta;
+    barra->viewport()->installEventFilter(&cuenta);
+
+    // As the screen answers the article key: the grid filled again (it
+    // empties the selection and makes the last line current in the
+    // description's column), then the marker on the new line.
+    venta().AnadeAlFinal(linea(QStringLiteral("Vino"), 1, 2, 2));
+    venta().PonSiguienteLinea(5);
+    pantalla().LineaActual = 4;
+    screen->Cargagrid();
+    screen->Colocacursor();
+    QCoreApplication::processEvents();
+    barra->viewport()->removeEventFilter(&cuenta);
+
+    EXPECT_EQ(screen->Prueba->currentRow(), 4);
+    EXPECT_EQ(cuenta.veces[barra->viewport()], 0);
+    EXPECT_EQ(barraEnPantalla(barra), barraPintadaAhora(barra));
+}
+
+TEST_F(GridPedidoScreen, TheHeadingBarOnScreenFollowsEveryChangeOfTheGridsSelection)
+{
+    // Each change is one the bar marks differently (no row, a whole column,
+    // a row again, a change undone before the screen is painted) or not at
+    // all; after each, the bar on screen is the bar a paint now draws.
+    struct Caso {
+        const char *nombre;
+        std::function<void(QTableWidget *)> cambia;
+    };
+    const std::vector<Caso> casos = {
+        {"ninguna fila", [](QTableWidget *g) { g->clearSelection(); }},
+        {"una columna entera", [](QTableWidget *g) { g->selectColumn(1); }},
+        {"una fila", [](QTableWidget *g) { g->selectRow(2); }},
+        {"otra fila", [](QTableWidget *g) { g->selectRow(3); }},
+        {"la columna actual", [](QTableWidget *g) { g->setCurrentCell(3, 4, QItemSelectionModel::NoUpdate); }},
+        {"vaciada y vuelta a elegir", [](QTableWidget *g) {
+             g->clearSelection();
+             g->selectRow(3);
+         }},
+        {"una columna y vuelta a la fila", [](QTableWidget *g) {
+             g->selectColumn(4);
+             g->selectRow(3);
+         }},
+        {"ninguna otra vez", [](QTableWidget *g) { g->clearSelection(); }},
+    };
+    muestraConLineas(3);
+    QCoreApplication::processEvents();
+    QHeaderView *barra = screen->Prueba->horizontalHeader();
+    ASSERT_TRUE(barra->highlightSections());
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        caso.cambia(screen->Prueba);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(barraEnPantalla(barra), barraPintadaAhora(barra));
+    }
 }
 
 TEST_F(GridPedidoScreen, AFillRepaintsTheRowsItChangesAndNotTheWholeGrid)

@@ -21,6 +21,7 @@
 #include "support/test_database.h"
 #include "ui/touch_button.h"
 
+#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -366,6 +367,41 @@ TEST_P(PanelArticulosScreen, ColoursPriceOfTheTariffAndLowStock)
     EXPECT_EQ(p.BtArticulo[2]->caption(), "Rojo");
     EXPECT_EQ(p.BtArticulo[2]->backColor(), QColor(255, 0, 0));
     EXPECT_EQ(p.BtArticulo[2]->foreColor(), QColor(0, 0, 0));
+}
+
+// A button shows its picture only when the stored path is a file: a path
+// that is missing, or that names a folder, leaves a text button.
+TEST_P(PanelArticulosScreen, PictureOnlyFromAFile)
+{
+    const QString foto = t.folder().file(QStringLiteral("a.png"));
+    ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(foto));
+    const QString carpeta = t.folder().file(QStringLiteral("fotos"));
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    const struct {
+        const char *codigo;
+        QVariant ruta;
+        QString esperada;
+    } casos[] = {
+        {"A1", foto, foto},
+        {"A2", carpeta, QStringLiteral("SINFOTO")},
+        {"A3", t.folder().file(QStringLiteral("no_esta.png")), QStringLiteral("SINFOTO")},
+        {"A4", QStringLiteral("SINFOTO"), QStringLiteral("SINFOTO")},
+        {"A5", QVariant(), QStringLiteral("SINFOTO")},
+    };
+    for (const auto &c : casos) {
+        articulo(QString::fromLatin1(c.codigo), QStringLiteral("F1"));
+        db().execute(QStringLiteral("UPDATE MaestroArticulos SET Foto = ? WHERE Codigo = ?"),
+                     {c.ruta, QString::fromLatin1(c.codigo)});
+    }
+    PanelArticulos p(t.app());
+    p.DimensionaArticulos(QStringLiteral("F1"));
+    p.MueveArticulos();
+    for (int i = 0; i < int(std::size(casos)); ++i) {
+        SCOPED_TRACE(casos[i].codigo);
+        EXPECT_EQ(p.catalogo().entrada(i).Foto, casos[i].esperada);
+        EXPECT_EQ(p.BtArticulo[size_t(i)]->caption(), i == 0 ? QString() : QString::fromLatin1(casos[i].codigo));
+    }
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("MueveArticulos"))) << t.dayLog().toStdString();
 }
 
 // A colour that is not a number is logged and only that colour is missing:

@@ -39,10 +39,15 @@
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
+#include "ui/boton_flotante.h"
+#include "ui/icono_bandeja.h"
+#include "documents/acciones_sistema.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSystemTrayIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -53,6 +58,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 
 namespace {
@@ -508,6 +514,63 @@ TEST_P(VentasDemoScreen, ClockTicks)
     QTRY_COMPARE_WITH_TIMEOUT(screen->lblclock->text(), QStringLiteral("10:07"), 3000);
 }
 
+// The load registers the notification-area icon, its mouse messages
+// reaching the hidden box picGancho, with the screen's tip (no maker's
+// address stands in it). A message while the screen is not hidden deletes
+// nothing; while it is hidden any message, a plain move or the desktop's
+// double click, deletes the hide marker, and the next tick brings the
+// screen back.
+TEST_P(VentasDemoScreen, TheTrayIconIsRegisteredByTheLoadAndBringsTheHiddenScreenBack)
+{
+    const auto &icono = screen->IconoBandeja;
+    ASSERT_NE(screen->picGancho, nullptr);
+    EXPECT_EQ(screen->picGancho->objectName(), QStringLiteral("picGancho"));
+    EXPECT_FALSE(screen->picGancho->isVisible());
+    EXPECT_EQ(icono.cbSize, 88);
+    EXPECT_EQ(icono.hWnd, screen->picGancho);
+    EXPECT_EQ(icono.uID, 1);
+    EXPECT_EQ(icono.uFlags, 7);
+    EXPECT_EQ(icono.uCallbackMessage, 512);
+    EXPECT_FALSE(icono.hIcon.isNull());
+    EXPECT_EQ(icono.szTip,
+              (QStringLiteral(" Ventas PALVO (Click para Visualizar)") + QChar(13) + QStringLiteral("  ") + QChar(0))
+                  .leftJustified(64, u' '));
+    ASSERT_NE(screen->Bandeja, nullptr);
+    EXPECT_EQ(screen->Bandeja->toolTip(), QStringLiteral(" Ventas PALVO (Click para Visualizar)\r  "));
+    // Shown only where the desktop has a notification area (offscreen there
+    // is none), and nothing is told either way.
+    EXPECT_EQ(screen->Bandeja->isVisible(), QSystemTrayIcon::isSystemTrayAvailable());
+    EXPECT_FALSE(registro().contains(QStringLiteral("IconoBandeja"))) << registro().toStdString();
+
+    const QString marcador = t.folder().file(QStringLiteral("ocultame.dat"));
+    {
+        QFile f(marcador);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Apaga\n");
+    }
+    emit screen->Bandeja->activated(QSystemTrayIcon::Trigger);
+    EXPECT_EQ(screen->MensajeBandeja.Mensaje, 514);
+    EXPECT_TRUE(QFileInfo::exists(marcador));
+
+    const auto ocultaYVuelve = [&](const std::function<void()> &toque) {
+        ASSERT_TRUE(tpv::OcultaTrasOtroPrograma(t.app(), screen.get()));
+        auto *vigia = screen->findChild<tpv::ui::BotonFlotante *>();
+        ASSERT_NE(vigia, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vigia->VentasOculta(); }, 3000));
+        EXPECT_TRUE(screen->isMinimized());
+        toque();
+        EXPECT_FALSE(QFileInfo::exists(marcador));
+        EXPECT_FALSE(screen->MensajeBandeja.Ocupado);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vigia->VentasOculta(); }, 3000));
+        EXPECT_FALSE(screen->isMinimized());
+    };
+    ocultaYVuelve([&] { screen->picGancho_MouseMove(512); });
+    ocultaYVuelve([&] {
+        emit screen->Bandeja->activated(QSystemTrayIcon::DoubleClick);
+        EXPECT_EQ(screen->MensajeBandeja.Mensaje, 515);
+    });
+}
+
 // The exit key goes through the exit dialog: cancelled, the screen stays;
 // a way out the dialog granted closes the screen and ends the program.
 TEST_P(VentasDemoScreen, ExitKeyLeavesThroughTheExitDialog)
@@ -519,10 +582,16 @@ TEST_P(VentasDemoScreen, ExitKeyLeavesThroughTheExitDialog)
     auto &venta = t->state<tpv::EstadoVenta>();
     venta.PonMesaImpresa(true);
     t->state<tpv::EstadoPantallaVentas>().ModificadaTrasPreticket = true;
+    // The notification-area icon goes with the dialog, whatever its answer.
+    ASSERT_NE(screen->Bandeja, nullptr);
     t.dialogs().expect(QStringLiteral("FrmSalir"), DialogsVentasDemo::clickButton(QStringLiteral("Command3")));
     screen->Command1->click();
     EXPECT_TRUE(screen->isVisible());
     EXPECT_TRUE(energia.isEmpty());
+    EXPECT_EQ(screen->Bandeja, nullptr);
+    EXPECT_EQ(screen->findChildren<QSystemTrayIcon *>().size(), 0);
+    EXPECT_EQ(screen->IconoBandeja.hWnd, screen->picGancho);
+    EXPECT_EQ(screen->IconoBandeja.uID, 1);
     tpv::db::Recordset marcada = db().query(QStringLiteral("SELECT Modificado FROM DefMesas WHERE nMesa = ?"), {venta.MesaActual});
     ASSERT_FALSE(marcada.isEmpty());
     EXPECT_TRUE(marcada.yes(QStringLiteral("Modificado")));

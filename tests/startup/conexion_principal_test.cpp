@@ -1369,6 +1369,45 @@ TEST_P(ServidorTest, UnaCopiaOfflineQueFallaTerminaEnLaCajaDeError)
     EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Error al crear Emergencias. ")));
 }
 
+// A main server named as this computer, in its letter case, with the
+// offline database on this computer too: no copy is kept, nor counted as a
+// failure. The same name in another letter case is another computer.
+TEST_P(ServidorTest, SinCopiaOfflineCuandoElServidorPrincipalEsEsteEquipo)
+{
+    auto &aj = t->state<AjustesConexion>();
+    ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase);
+    {
+        db::createDatabase(db::ConnectionString::parse(test::adminConnectionString()), m_offline);
+        auto offline = db::openConnection(CadenaConexionOffline(t.app()));
+        db::prepareServerDatabase(*offline);
+        db::applySchema(*offline);
+    }
+    db().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) "
+                                "VALUES ('ZZ', 'Prueba', 'N', 300)"));
+    const QString servidor = aj.ServidorSql;
+    ASSERT_NE(servidor.toUpper(), servidor) << "the host needs a letter";
+    const struct {
+        QString equipo;
+        bool copia;
+    } casos[] = {{servidor, false}, {servidor.toUpper(), true}};
+    for (const auto &c : casos) {
+        t->state<EstadoSistema>().NombreEquipoGuardado = c.equipo;
+        GuardaAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("VECES_EMERGENCIAS"), QStringLiteral("2"));
+        aj.ConBaseOffline = true;
+        aj.ModoOffline = false;
+        CreaBaseOffline(t.app(), aj.ServidorSql, aj.RutaServidorDatos, aj.NombreBase);
+        EXPECT_EQ(aj.BaseOfflineDisponible, c.copia) << c.equipo.toStdString();
+        EXPECT_TRUE(aj.ConBaseOffline) << c.equipo.toStdString();
+        EXPECT_EQ(LeeAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("VECES_EMERGENCIAS")),
+                  c.copia ? QStringLiteral("0") : QStringLiteral("2"))
+            << c.equipo.toStdString();
+        auto offline = db::openConnection(CadenaConexionOffline(t.app()));
+        EXPECT_EQ(offline->query(QStringLiteral("SELECT 1 FROM FormasPago WHERE Codigo = 'ZZ'")).isEmpty(), !c.copia)
+            << c.equipo.toStdString();
+    }
+    EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Base principal en este equipo: no se guarda copia OFFLINE")));
+}
+
 TEST_P(ServidorTest, LaBaseOfflineSeCreaYRecibeLosContadoresSinRetroceder)
 {
     auto &aj = t->state<AjustesConexion>();

@@ -2,6 +2,7 @@
 #include "startup/cargas_pendientes.h"
 
 #include "core/data_environment.h"
+#include "support/sesion_que_falla.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -46,6 +47,31 @@ TEST_P(HorariosBonosTest, ExpiredAndSpentVouchersGoOthersStay)
     BorraBonosCaducados(t.app());
 
     EXPECT_EQ(tarjetas(), QStringList({"1", "3", "4", "R2"}));
+}
+
+// Another till tops a spent voucher up, and extends an expired one, after
+// the purge has read them: both stay.
+TEST_P(HorariosBonosTest, AVoucherRenewedAfterItWasReadStays)
+{
+    const QDate hoy(2024, 3, 5);
+    bono(QStringLiteral("1"), true, hoy.addDays(-1), 0, 10);  // expired yesterday
+    bono(QStringLiteral("2"), false, QDate(), 10, 10);        // spent
+    bono(QStringLiteral("3"), false, QDate(), 10, 10);        // spent, left alone
+    auto &sesion = test::SesionQueFalla::envuelve(t->state<DataEnvironment>().Connection1());
+    bool renovados = false;
+    sesion.falla = [&](const QString &sql) {
+        if (!renovados && sql.startsWith(QLatin1String("DELETE FROM Bonos"))) {
+            renovados = true;
+            db().execute(QStringLiteral("UPDATE Bonos SET FechaCaduca = ? WHERE CodigoTarjeta = '1'"), {hoy.addDays(30)});
+            db().execute(QStringLiteral("UPDATE Bonos SET MaxBono = 20 WHERE CodigoTarjeta = '2'"));
+        }
+        return false;
+    };
+
+    BorraBonosCaducados(t.app());
+
+    EXPECT_TRUE(renovados);
+    EXPECT_EQ(tarjetas(), QStringList({"1", "2"}));
 }
 
 TEST_P(HorariosBonosTest, SchedulesComeInTheirOrderAndEmptyTablesLeaveTheListsAlone)

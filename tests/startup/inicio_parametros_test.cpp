@@ -14,6 +14,7 @@
 #include "support/test_database.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QMessageBox>
 #include <gtest/gtest.h>
@@ -104,6 +105,39 @@ TEST_F(InicioParametrosTest, UnaTablaDeHorariosCortaTerminaConElAvisoGeneral)
     EXPECT_TRUE(avisos.value(0).startsWith(QStringLiteral("Fallo al iniciar parametros Locales.\rIntentando cargar tabla horarios\r")));
     // the main database stays open: only the rest of the step was left undone
     EXPECT_TRUE(t->state<DataEnvironment>().Connection1().isOpen());
+}
+
+TEST_F(InicioParametrosTest, UnHotelDanadoLoDesactivaSinTocarLaBasePrincipal)
+{
+    creaPrincipal(3360);
+    // a hotel file that is there but does not read (a damaged page 1)
+    const QString hotel = t.folder().file(QStringLiteral("hotel/DATOS.MDB"));
+    QDir().mkpath(QFileInfo(hotel).absolutePath());
+    db::openConnection(QStringLiteral("Provider=SQLite;Data Source=%1;Create=True").arg(hotel))
+        ->execute(QStringLiteral("CREATE TABLE SERVICIOS (SERVICIO text, DESCRIPCION text)"));
+    QFile f(hotel);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(100);
+    f.write(QByteArray(100, '\xff'));
+    f.close();
+    clave_(QStringLiteral("RUTA_HOTEL"), t.folder().file(QStringLiteral("hotel/")));
+    clave_(QStringLiteral("RUTASECUNDARIAHOT"), t.folder().file(QStringLiteral("nada/")));
+    clave_(QStringLiteral("NOMBRE_HOTEL"), QStringLiteral("DATOS.MDB"));
+    t->state<AjustesConexion>().ConHotel = true;
+    QString caja;
+    QStringList avisos;
+    test::AnotaCaja(t, caja);
+    for (int i = 0; i < 2; ++i)
+        test::AnotaMensaje(t, avisos);
+
+    EXPECT_EQ(IniciaParametrosLocales(t.app()), ResultadoInicio::Completo);
+    EXPECT_FALSE(t->state<AjustesConexion>().ConHotel);
+    ASSERT_EQ(avisos.size(), 2);
+    EXPECT_TRUE(avisos[0].startsWith(QStringLiteral("Se ha perdido la unidad de red con el Hotel"))) << avisos[0].toStdString();
+    EXPECT_TRUE(avisos[1].endsWith(QStringLiteral("Se desabilita las opciones del Hotel"))) << avisos[1].toStdString();
+    // the rest of the start-up ran on the main database as it was
+    EXPECT_TRUE(t->state<DataEnvironment>().Connection1().isOpen());
+    EXPECT_EQ(t->state<EstadoHorariosTarifa>().tramo(10, 7, 48).Codigo, 3359);
 }
 
 TEST_F(InicioParametrosTest, SinFicheroDeParametrosNiEmergenciasTerminaElPrograma)

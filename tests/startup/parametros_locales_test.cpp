@@ -1,4 +1,5 @@
 // The local settings file through whole starts of the till.
+#include "kitchen/lugares_office.h"
 #include "core/app.h"
 #include "core/comandos_parametros_locales.h"
 #include "core/data_environment.h"
@@ -204,6 +205,11 @@ TEST_F(ParametrosLocalesTest, NewFileGetsEveryBuiltInAndMissingKeyAndTheFirstSta
     EXPECT_EQ(m_app->state<AjustesCaja>().PedidosMesa, "999");
     EXPECT_EQ(m_app->state<AjustesImpresoras>().NombreTicketWin2, "xxx");
     EXPECT_EQ(m_app->state<AjustesDispositivos>().BalanzaTipo, "0");
+    // The office exclusion row is added empty: no place is left off the
+    // office copies, "E" and "N" included.
+    EXPECT_EQ(f.value("PUERTO_OFFICE_EXCLU").valor, "");
+    for (const char *lugar : {"E", "N", "COCINA"})
+        EXPECT_FALSE(tpv::EstaEnListaLugares(*m_app, QString::fromLatin1(lugar))) << lugar;
     EXPECT_FALSE(m_app->state<AjustesImpresoras>().HayImpresoraFacturaAux);
     EXPECT_TRUE(registroDiario().contains("Parametros globales"));
     EXPECT_EQ(a.state<tpv::EstadoInicio>().EstadoArranque, "Fin cargar P.locales");

@@ -250,7 +250,7 @@ template<>
 struct Doble<AccionesVentaCocina> final : ConResto<AccionesVentaCocina> {
     struct Ganchos {
         std::function<ResultadoRetirada(App &, const QString &, const QList<RetiradaLinea> &)> RetiraLineas;
-        std::function<void(App &, const QString &)> ImprimePreticket, CambiaMesa;
+        std::function<void(App &, const QString &)> ImprimePreticket, CambiaMesa, CierraMesaVacia;
         std::function<void(App &)> PonerFocoCodigo, AbrePlanoMesas;
     } g;
     ResultadoRetirada RetiraLineas(App &a, const QString &m, const QList<RetiradaLinea> &i) override
@@ -264,6 +264,10 @@ struct Doble<AccionesVentaCocina> final : ConResto<AccionesVentaCocina> {
         this->paso(g.ImprimePreticket, &AccionesVentaCocina::ImprimePreticket, a, i);
     }
     void CambiaMesa(App &a, const QString &m) override { this->paso(g.CambiaMesa, &AccionesVentaCocina::CambiaMesa, a, m); }
+    void CierraMesaVacia(App &a, const QString &m) override
+    {
+        this->paso(g.CierraMesaVacia, &AccionesVentaCocina::CierraMesaVacia, a, m);
+    }
     void PonerFocoCodigo(App &a) override { this->paso(g.PonerFocoCodigo, &AccionesVentaCocina::PonerFocoCodigo, a); }
     void AbrePlanoMesas(App &a) override { this->paso(g.AbrePlanoMesas, &AccionesVentaCocina::AbrePlanoMesas, a); }
 };
