@@ -14,6 +14,16 @@
 
 namespace tpv {
 
+namespace {
+
+// The copy of the pictures kept on the computer that holds the data.
+QString carpetaImagenesServidor(App &app)
+{
+    return ConstruyeRuta(app.folder().path(), QStringLiteral("Imagenes_servidor"), false);
+}
+
+} // namespace
+
 void CopiaImagenesPalvo(App &app, bool fuerza)
 {
     // A source that is there but cannot be copied logs the reason first.
@@ -37,7 +47,7 @@ void CopiaImagenesPalvo(App &app, bool fuerza)
         const bool tengoDatos = servidor.toUpper() == u"LOCAL"
                                 || servidor.compare(DameNombreEquipo(app), Qt::CaseInsensitive) == 0;
         if (tengoDatos)
-            copia(maestra, ConstruyeRuta(programa, QStringLiteral("Imagenes_servidor"), false));
+            copia(maestra, carpetaImagenesServidor(app));
         if (fuerza && !tengoDatos) {
             // The data server's folder as mounted here; a bare host name
             // names no folder of this machine.
@@ -51,6 +61,11 @@ void CopiaImagenesPalvo(App &app, bool fuerza)
         EscribeLog(app, QStringLiteral(" Error creando copias de imagenes palvo"));
         EscribeLog(app, TextoErrorRegistro(e));
     }
+}
+
+bool ExisteCarpetaImagenesServidor(App &app)
+{
+    return QFileInfo(carpetaImagenesServidor(app)).isDir();
 }
 
 } // namespace tpv

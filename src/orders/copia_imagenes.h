@@ -19,4 +19,8 @@ class App;
 // copiar " and its path) and the pass goes on. Never throws.
 void CopiaImagenesPalvo(App &app, bool fuerza);
 
+// Whether the program folder holds the data server's picture folder
+// "Imagenes_servidor" (a folder, not a file of that name).
+bool ExisteCarpetaImagenesServidor(App &app);
+
 } // namespace tpv

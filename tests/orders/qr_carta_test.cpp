@@ -168,6 +168,21 @@ TEST(QrCarta, TheCopyPassSpreadsTheMasterFolderAndLogsWhatFailed)
     }
 }
 
+// The data server's picture folder is seen once the pass has made it; a
+// file of that name is no folder.
+TEST(QrCarta, TheDataServersPictureFolderIsSeenWhereThePassPutsIt)
+{
+    test::TestApp t;
+    t->state<AjustesConexion>().RutaServidorDatos = QStringLiteral("LOCAL");
+    t.folder().write(QStringLiteral("Imagenes_servidor"), "x");
+    EXPECT_FALSE(ExisteCarpetaImagenesServidor(t.app()));
+    QFile::remove(t.folder().file(QStringLiteral("Imagenes_servidor")));
+    EXPECT_FALSE(ExisteCarpetaImagenesServidor(t.app()));
+    t.folder().write(QStringLiteral("imagenes_palvo/a.jpg"), "a");
+    CopiaImagenesPalvo(t.app(), false);
+    EXPECT_TRUE(ExisteCarpetaImagenesServidor(t.app()));
+}
+
 class QrCartaTest : public test::AppTest
 {
 protected:
