@@ -12,6 +12,7 @@
 #include "platform/vb_format.h"
 #include "printing/comandos_impresora.h"
 #include "printing/fichero_opos.h"
+#include "printing/lineas_impresora.h"
 #include "printing/puerto_impresora.h"
 #include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
@@ -145,31 +146,20 @@ void imprimeSpoolReciboInicio(App &app, const TextosReciboInicio &t, int finales
 
 void imprimeOposReciboInicio(App &app, const TextosReciboInicio &t, PasosReciboInicio &paso)
 {
-    const QString fichero = DameNombreFicheroOpos(app);
     enum { Centrado = 1, Izquierda = 2 };
-    const auto elemento = [&](int tipo, int tamano, int alineacion, const QString &texto) {
-        paso([&] {
-            if (!EscribeLineaOpos(app, fichero, tipo, tamano, alineacion, texto))
-                falloReciboInicio(QStringLiteral("no se puede escribir ") + fichero);
-        });
-    };
-    elemento(9, 1, Centrado, QStringLiteral("-"));
-    elemento(1, 3, Centrado, {});
-    elemento(1, 3, Centrado, {});
-    elemento(1, 3, Centrado, QStringLiteral("INICIO DE CAJA"));
+    QList<ElementoOpos> elementos{{9, 1, Centrado, QStringLiteral("-")},
+                                  {1, 3, Centrado, {}},
+                                  {1, 3, Centrado, {}},
+                                  {1, 3, Centrado, QStringLiteral("INICIO DE CAJA")}};
     if (t.caja)
-        elemento(1, 3, Centrado, *t.caja);
-    elemento(1, 3, Centrado, {});
-    elemento(1, 1, Izquierda, ConvierteAcentos(t.fecha));
-    elemento(1, 1, Izquierda, QStringLiteral(" a las ") + t.hora);
-    elemento(1, 1, Izquierda, {});
-    elemento(1, 3, Centrado, t.importe);
-    elemento(1, 1, Izquierda, t.observacion);
-    elemento(9, 1, Centrado, QStringLiteral("-"));
-    elemento(99, 4, Centrado, {});
+        elementos.append({1, 3, Centrado, *t.caja});
+    elementos << ElementoOpos{1, 3, Centrado, {}} << ElementoOpos{1, 1, Izquierda, ConvierteAcentos(t.fecha)}
+              << ElementoOpos{1, 1, Izquierda, QStringLiteral(" a las ") + t.hora} << ElementoOpos{1, 1, Izquierda, {}}
+              << ElementoOpos{1, 3, Centrado, t.importe} << ElementoOpos{1, 1, Izquierda, t.observacion}
+              << ElementoOpos{9, 1, Centrado, QStringLiteral("-")} << ElementoOpos{99, 4, Centrado, {}};
     paso([&] {
-        if (!EnviaFicheroOpos(app, fichero, app.state<RutasOpos>().RutaOposTicket))
-            falloReciboInicio(QStringLiteral("no se puede enviar ") + fichero);
+        if (QString error; !ImprimeElementosOpos(app, elementos, error))
+            falloReciboInicio(error);
     });
 }
 

@@ -233,11 +233,19 @@ int CierraProgramaCajon(App &app, QString &clave)
     if (tipo.size() == 1 && tipo[0] >= u'3' && tipo[0] <= u'9')
         clave = QStringLiteral("_xpoxcag");
     try {
-        if (QFile::exists(RutaComandoCajon(app, QStringLiteral("X"), clave))) {
-            PonPunteroNormal();
-            return 0;
+        // A stop command still waiting gets the line once more: a quit asked
+        // again is told again, never dropped.
+        const QString ruta = RutaComandoCajon(app, QStringLiteral("X"), clave);
+        if (!ruta.isEmpty() && QFile::exists(ruta)) {
+            QFile f(ruta);
+            const QByteArray linea("1\r\n");
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(linea) != linea.size() || !f.flush()) {
+                PonPunteroNormal();
+                return -1;
+            }
+        } else {
+            EscribeComandoCajon(app, QStringLiteral("X"), clave, {QStringLiteral("1")});
         }
-        EscribeComandoCajon(app, QStringLiteral("X"), clave, {QStringLiteral("1")});
     } catch (const std::exception &) {
         PonPunteroNormal();
         return -1;

@@ -14,6 +14,7 @@
 #include "printing/fichero_opos.h"
 #include "printing/impresoras_sistema.h"
 #include "printing/lineas_estilo.h"
+#include "printing/lineas_impresora.h"
 #include "printing/puerto_impresora.h"
 #include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
@@ -113,11 +114,10 @@ void spoolComprobante(App &app, const Comprobante &c)
 
 bool oposComprobante(App &app, const Comprobante &c)
 {
-    const QString fichero = DameNombreFicheroOpos(app);
     enum { Centrado = 1, Izquierda = 2 };
+    QList<ElementoOpos> elementos;
     const auto e = [&](int tipo, int tamano, int alineacion, const QString &texto) {
-        if (!EscribeLineaOpos(app, fichero, tipo, tamano, alineacion, texto))
-            fallaComprobante(QStringLiteral("no se puede escribir ") + fichero);
+        elementos.append(ElementoOpos{tipo, tamano, alineacion, texto});
     };
     const auto &defs = app.state<TextosTicket>().DefinicionesTicket;
     if (app.state<AjustesImpresion>().ImprimeLogo)
@@ -156,8 +156,8 @@ bool oposComprobante(App &app, const Comprobante &c)
         e(1, d.Expandido ? 4 : 3, d.Expandido || d.Negrita ? Centrado : Izquierda, ConvierteAcentos(d.Texto));
     }
     e(99, 4, Centrado, {});
-    if (!EnviaFicheroOpos(app, fichero, app.state<RutasOpos>().RutaOposTicket))
-        fallaComprobante(QStringLiteral("no se puede enviar ") + fichero);
+    if (QString error; !ImprimeElementosOpos(app, elementos, error))
+        fallaComprobante(error);
     return true;
 }
 

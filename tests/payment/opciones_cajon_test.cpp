@@ -410,8 +410,8 @@ TEST_F(ProgramaCajon, TheStopCommandUsesTheFixedKeyOfTypesThreeToNine)
     EXPECT_EQ(CierraProgramaCajon(t.app(), clave), 0);
     EXPECT_EQ(clave, QStringLiteral("_xpoxcag"));
     EXPECT_EQ(CierraProgramaCajon(t.app(), clave), 0);
-    // A stop command still waiting is left as it is.
-    EXPECT_EQ(t.folder().read(QStringLiteral("cash/X_xpoxcag.txt")).value_or(QByteArray()), QByteArray("1\r\n"));
+    // A stop command still waiting gets the line once more.
+    EXPECT_EQ(t.folder().read(QStringLiteral("cash/X_xpoxcag.txt")).value_or(QByteArray()), QByteArray("1\r\n1\r\n"));
     tipo("1");
     QString otra = QStringLiteral("k");
     EXPECT_EQ(CierraProgramaCajon(t.app(), otra), 0);

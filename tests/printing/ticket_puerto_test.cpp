@@ -30,7 +30,9 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace tpv {
 namespace {
@@ -118,6 +120,42 @@ TEST_F(TicketPuerto, ElComprobanteQueNoSeImprimeSeDiceEnLaCajaFallo)
     ImprimeComprobantePago(t.app(), QStringLiteral("TA0000000000007"), QStringLiteral("12,50"), QStringLiteral("TARJETA"),
                            QStringLiteral("ANA"));
     t.dialogs().verifyAllShown();
+}
+
+// On a print-job printer an element the job file cannot take is lost and
+// the receipt still goes to the printer with what was written, with no
+// "Fallo" box.
+TEST_F(TicketPuerto, ElComprobanteDeTrabajoSigueTrasUnElementoPerdido)
+{
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("OPOS_CAJA");
+    const QString carpeta = t.folder().file(QStringLiteral("opos_ticket"));
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    t->state<RutasOpos>().RutaOposTicket = carpeta;
+    t->state<AjustesImpresion>().ImprimeLogo = false;
+    for (auto &d : t->state<TextosTicket>().DefinicionesTicket)
+        d.Mostrar = false;
+    const QByteArray primeras("1#1#izquierda#\r\n1#4#centrado#RECIBO TRANSACCION \r\n1#1#izquierda#\r\n"
+                              "1#1#izquierda#\r\n");
+    {
+        // Files may grow to the title and a little more only: the customer's
+        // long line is the element lost.
+        struct rlimit antes {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+        const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit tope = antes;
+        tope.rlim_cur = rlim_t(primeras.size() + 8);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tope), 0);
+        ImprimeComprobantePago(t.app(), QStringLiteral("TA0000000000007"), QStringLiteral("12,50"),
+                               QStringLiteral("TARJETA"), QString(200, u'A'));
+        setrlimit(RLIMIT_FSIZE, &antes);
+        std::signal(SIGXFSZ, senal);
+    }
+    const QStringList trabajos = QDir(carpeta).entryList({QStringLiteral("Ticket_opos_*.txt")}, QDir::Files);
+    ASSERT_EQ(trabajos.size(), 1) << QDir(carpeta).entryList(QDir::Files).join(u'|').toStdString();
+    QFile f(carpeta + u'/' + trabajos.first());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith(primeras));
+    EXPECT_FALSE(QFile::exists(QDir(carpeta).filePath(QStringLiteral("Espera.txt"))));
 }
 
 // The payment receipt on a page printer sits at whole centimetres from the
