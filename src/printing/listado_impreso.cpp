@@ -154,7 +154,11 @@ bool ImprimeVisorSpool(App &app, const ListadoVisor &visor, const QString &impre
             EscribeLineaSpool(app, modoPequena());
             CortaPapelSpool(app);
         },
-        AvisoImpresora::Aviso, true);
+        AvisoImpresora::Ninguno, true);
+    // The printer is opened by the name chosen; the notice names it in
+    // capitals, as the port route does.
+    if (!r.abierta)
+        Aviso(app, TextoImpresoraNoDisponible(impresora.toUpper()));
     return r.ok;
 }
 

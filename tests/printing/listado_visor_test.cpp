@@ -408,8 +408,8 @@ TEST_F(ListadoImpreso, ATicketPrinterGetsTheSameTextAsARawJob)
         d.accept();
     });
     EXPECT_FALSE(ImprimeListadoVisor(t.app(), listado, t.folder().file(QStringLiteral("no/existe/opos"))));
-    EXPECT_TRUE(aviso.startsWith(QStringLiteral("La impresora "))) << aviso.toStdString();
-    EXPECT_TRUE(aviso.endsWith(QStringLiteral(" no esta reconocida O DISPONIBLE"))) << aviso.toStdString();
+    EXPECT_EQ(aviso, QStringLiteral("La impresora ") + t.folder().file(QStringLiteral("no/existe/opos")).toUpper()
+                         + QStringLiteral(" no esta reconocida O DISPONIBLE"));
 }
 
 TEST(ListadoImpresoPausas, TextPrintersWaitAfterBlocksOfLines)
