@@ -875,13 +875,14 @@ private:
             m_l.append({LineaInformeZeta::Negrita, {}, true, {}, {}});
         titulo(breve || r == RutaZeta::Columnas ? QStringLiteral("Total ingresos contado")
                                                 : QStringLiteral("Total Ingresos Contado"));
-        // The blind report writes its own labels and the exits as taken.
+        // The blind report writes its own labels. Exits and withdrawals print
+        // as amounts taken out, without a sign.
         const bool ciega = r == RutaZeta::Ciega;
         celdas({ciega ? QStringLiteral(" -Dinero Inicio Dia") : etiqueta(" -Dinero inicio día"), M(f.DineroInicio)});
         celdas({ciega ? QStringLiteral(" -Ingreso Contado") : etiqueta(" -Ingreso contado"), M(f.X.TotalContado)});
         celdas({ciega ? QStringLiteral(" -Entradas de Fondos") : etiqueta(" -Entradas de fondos"),
                 M(entradas - f.DineroInicio + f.CobrosContado)});
-        celdas({etiqueta(" -Salida de fondos"), M(ciega ? salidas : -salidas)});
+        celdas({etiqueta(" -Salida de fondos"), M(salidas)});
         // The receipt, the short page, the mailed report and the print job
         // give the difference among the movements, before the theoretical
         // total.
@@ -926,7 +927,7 @@ private:
                    destacada);
         } else if (!(maquina && pagina)) {
             const QString sangria = breve || r == RutaZeta::Columnas ? QString() : QStringLiteral("    ");
-            celdas({sangria + QStringLiteral("TOTAL RETIRADO "), M(-f.DineroRetirar)}, destacada);
+            celdas({sangria + QStringLiteral("TOTAL RETIRADO "), M(f.DineroRetirar)}, destacada);
             celdas({sangria + QStringLiteral("TOTAL EN CAJA  "), M(f.TotalEnCaja())}, destacada);
             // The full page leaves a 0,5 cm gap under these totals.
             if (pagina)

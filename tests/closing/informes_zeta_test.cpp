@@ -917,12 +917,13 @@ TEST_P(InformesZetaTest, EveryFormsFiguresAddUpOnPaper)
         const bool columnas = ruta == RutaZeta::Columnas;
         const Centimos teorico = v(columnas ? "Total Teorico" : "TOTAL Teorico");
         EXPECT_EQ(teorico, f.Teorico);
-        EXPECT_EQ(v("Dinero inicio día") + v("Ingreso contado") + v("Entradas de fondos") + v("Salida de fondos"), teorico);
+        // Exits and withdrawals print as amounts taken out: they subtract.
+        EXPECT_EQ(v("Dinero inicio día") + v("Ingreso contado") + v("Entradas de fondos") - v("Salida de fondos"), teorico);
         const Centimos contado = columnas                                        ? v("Total Dinero en caja")
                                  : fila.contains(QStringLiteral("TOTAL Contado")) ? v("TOTAL Contado")
                                                                                   : v("TOTAL contado");
         EXPECT_EQ(teorico + v("Descuadre"), contado);
-        EXPECT_EQ(contado + v("TOTAL RETIRADO"), v("TOTAL EN CAJA"));
+        EXPECT_EQ(contado - v("TOTAL RETIRADO"), v("TOTAL EN CAJA"));
         EXPECT_EQ(v("TOTAL EN CAJA"), 2000);
     }
 }
@@ -1170,9 +1171,8 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
         EXPECT_TRUE(operadores) << todas.toStdString();
         // The expected cash and the exits, before the closing's withdrawal.
         EXPECT_EQ(teoricoVisto, importe(teorico)) << todas.toStdString();
-        // The blind report writes the exits as taken, the others as
-        // negative.
-        EXPECT_EQ(salidaVista, importe(ruta == RutaZeta::Ciega ? salidas : -salidas)) << todas.toStdString();
+        // Every form writes the exits as taken, without a sign.
+        EXPECT_EQ(salidaVista, importe(salidas)) << todas.toStdString();
         // The tickets' count beside the amount it sums (the short page and
         // the blind report print the amount alone).
         bool ticketsVistos = false;
