@@ -28,6 +28,7 @@
 #include "startup/servicios_arranque.h"
 #include "state/interruptores_inicio.h"
 
+
 #include "rights/claves_operadores.h"
 #include "rights/operadores_huella.h"
 #include "core/app.h"
@@ -57,10 +58,16 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFuture>
+#include <QFutureWatcher>
+#include <QPromise>
+#include <QThreadPool>
 #include <QScopeGuard>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
+
+#include <memory>
 
 namespace tpv {
 
@@ -205,6 +212,48 @@ QString DigestoPrograma()
     return md5.addData(&programa) ? QString::fromLatin1(md5.result().toHex()).toUpper() : QString();
 }
 
+namespace {
+
+// The digest being read for this start.
+struct DigestoProgramaEstado {
+    QFuture<QString> futuro;
+};
+
+} // namespace
+
+void EmpiezaDigestoPrograma(App &app)
+{
+    auto &estado = app.state<DigestoProgramaEstado>();
+    if (estado.futuro.isValid())
+        return;
+    auto promesa = std::make_shared<QPromise<QString>>();
+    estado.futuro = promesa->future();
+    promesa->start();
+    QThreadPool::globalInstance()->start([promesa] {
+        promesa->addResult(DigestoPrograma());
+        promesa->finish();
+    });
+}
+
+void MuestraDigestoPrograma(App &app, QLabel *etiqueta)
+{
+    const QFuture<QString> futuro = app.state<DigestoProgramaEstado>().futuro;
+    if (!futuro.isValid()) {
+        etiqueta->setText(QStringLiteral("MD5 ") + DigestoPrograma());
+        return;
+    }
+    if (futuro.isFinished()) {
+        etiqueta->setText(QStringLiteral("MD5 ") + futuro.result());
+        return;
+    }
+    auto *vigia = new QFutureWatcher<QString>(etiqueta);
+    QObject::connect(vigia, &QFutureWatcherBase::finished, etiqueta, [etiqueta, vigia] {
+        etiqueta->setText(QStringLiteral("MD5 ") + vigia->result());
+        vigia->deleteLater();
+    });
+    vigia->setFuture(futuro);
+}
+
 void CargaDatosIniciales(App &app)
 {
     CargaGuardada guarda(app);
@@ -220,7 +269,8 @@ void CargaDatosIniciales(App &app)
         if (FrmInicio *form = FormularioInicio(app))
         {
             form->lblVersion->setText(TextoVersionPrograma());
-            form->LblMd5->setText(QStringLiteral("MD5 ") + DigestoPrograma());
+            EmpiezaDigestoPrograma(app);
+            MuestraDigestoPrograma(app, form->LblMd5);
         }
     });
     guarda([&] {

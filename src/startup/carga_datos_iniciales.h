@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QLabel;
+
 namespace tpv {
 
 class App;
@@ -32,5 +34,14 @@ QString TextoVersionPrograma();
 // file cannot be read): what the start form and the software information
 // screen show after "MD5 ".
 QString DigestoPrograma();
+
+// Starts reading the program's digest on a worker thread, once per start:
+// the file is tens of megabytes and the login does not wait for it.
+void EmpiezaDigestoPrograma(App &app);
+
+// Shows "MD5 " and the digest in `etiqueta`: at once when it is read, else
+// when the reading ends (nothing if the label is gone by then). Read on
+// the spot when no reading was started.
+void MuestraDigestoPrograma(App &app, QLabel *etiqueta);
 
 } // namespace tpv

@@ -2,6 +2,7 @@
 
 #include "access/accesos_fallidos.h"
 #include "startup/acceso_inicio.h"
+#include "startup/carga_datos_iniciales.h"
 #include "access/frm_control_presencia.h"
 #include "core/ajustes_maquina.h"
 #include "core/app.h"
@@ -288,7 +289,7 @@ void VerificationDialog2Sinhuella::copiaDeInicio()
     // path means nothing to the staff.
     Label3->setText(QStringLiteral("Teclee su código de operador y pulse la tecla verde"));
     lblVersion->setText(inicio->lblVersion->text());
-    LblMd5->setText(inicio->LblMd5->text());
+    MuestraDigestoPrograma(m_app, LblMd5);
     LblAvisoLegal->setText(inicio->LblAvisoLegal->text());
     LblAvisoLegal->setVisible(!LblAvisoLegal->text().isEmpty());
     Label1->setText(inicio->Label1->text());

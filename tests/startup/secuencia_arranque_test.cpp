@@ -365,6 +365,9 @@ TEST_P(ArranqueCompletoTest, LeavesTheFormReadyForTheLogin)
     t.dialogs().expect(QStringLiteral("VerificationDialog2Sinhuella"), [&](QDialog &d) {
         const auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
         versionAcceso = acceso.lblVersion->text();
+        // The digest is read on a worker thread: the dialog shows it when
+        // the reading ends, without waiting for it to open.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return acceso.LblMd5->text().size() > 4; }, 10000));
         digestoAcceso = acceso.LblMd5->text();
         d.reject();
     });
@@ -372,6 +375,7 @@ TEST_P(ArranqueCompletoTest, LeavesTheFormReadyForTheLogin)
     SecuenciaArranque(t.app(), form);
 
     EXPECT_FALSE(DigestoPrograma().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.LblMd5->text().size() > 4; }, 10000));
     EXPECT_EQ(form.LblMd5->text(), QStringLiteral("MD5 ") + DigestoPrograma());
     EXPECT_EQ(digestoAcceso, form.LblMd5->text());
     EXPECT_EQ(versionAcceso, form.lblVersion->text());
