@@ -60,9 +60,11 @@ MatrizTallas CargaMatrizTallas(App &app, const QString &codigo, const QString &t
                 continue;
             c.ExisteVariante = true;
             c.StockVariante = f.Stock;
-            const double precios[] = {f.Pvp1, f.Pvp2, f.Pvp3, f.Pvp4, f.Pvp5, f.Pvp6, f.Pvp7, f.Pvp8, f.Pvp9, f.Pvp10};
+            const Centimos precios[] = {ACentimos(f.Pvp1), ACentimos(f.Pvp2), ACentimos(f.Pvp3), ACentimos(f.Pvp4),
+                                        ACentimos(f.Pvp5), ACentimos(f.Pvp6), ACentimos(f.Pvp7), ACentimos(f.Pvp8),
+                                        ACentimos(f.Pvp9), ACentimos(f.Pvp10)};
             if (k > 0)
-                c.PrecioVariante = ACentimos(precios[k - 1]);
+                c.PrecioVariante = precios[k - 1];
         }
     }
     return m;

@@ -43,7 +43,7 @@ void RecalculaArticulosCronometro(App &app)
                 if (!inicio)
                     throw std::runtime_error(QStringLiteral("«%1» no es una hora").arg(texto).toStdString());
                 const auto cargo = CargoCronometroMayor(*inicio, ahora, rs.number(QStringLiteral("Punitario")),
-                                                        rs.number(QStringLiteral("Precio")));
+                                                        ACentimos(rs.number(QStringLiteral("Precio"))));
                 if (cargo) {
                     CambiosLineaMesa cambios;
                     cambios.Cantidad = cargo->minutos;

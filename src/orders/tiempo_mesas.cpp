@@ -50,7 +50,7 @@ QTime ahoraMinutos(App &app)
 bool recalculaLinea(App &app, LineaTicket &l)
 {
     const QTime inicio = leeHoraTiempoMesas(sacahora(l.FechaHora));
-    const auto cargo = CargoCronometroMayor(inicio, ahoraMinutos(app), l.Punitario, l.Precio);
+    const auto cargo = CargoCronometroMayor(inicio, ahoraMinutos(app), l.Punitario, ACentimos(l.Precio));
     if (!cargo)
         return false;
     const double minutos = cargo->minutos;
@@ -102,14 +102,14 @@ int MinutosTranscurridos(const QTime &inicio, const QTime &ahora)
 }
 
 std::optional<CargoCronometro> CargoCronometroMayor(const QTime &inicio, const QTime &ahora, double porMinuto,
-                                                    double precio)
+                                                    Centimos precio)
 {
     CargoCronometro c;
     c.minutos = RedondeaDosDecimales(MinutosTranscurridos(inicio, ahora));
     // Amounts are kept to the cent, as when the line was added: an unrounded
     // product would look larger than the stored amount at every run.
     c.importe = ACentimos(c.minutos * porMinuto);
-    if (!(c.importe > ACentimos(precio)))
+    if (!(c.importe > precio))
         return std::nullopt;
     return c;
 }

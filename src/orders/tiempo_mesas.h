@@ -46,7 +46,7 @@ struct CargoCronometro {
 // line's stored amount `precio` (the charge never goes down). Every
 // recomputation of these lines (the open table's, the table plan's) reads it.
 std::optional<CargoCronometro> CargoCronometroMayor(const QTime &inicio, const QTime &ahora, double porMinuto,
-                                                    double precio);
+                                                    Centimos precio);
 
 // Has a table opened at `inicio` with end time `fin` run out of time at
 // `ahora`? An end after the start ends within the day: out from `fin` on.
