@@ -17,7 +17,7 @@ InformacionSoftware DameInformacionSoftware(App &app)
     InformacionSoftware i;
     i.Version = TextoVersionPrograma();
     i.Compilacion = QStringLiteral(__DATE__ " " __TIME__) + QStringLiteral(", Qt ") + QLatin1String(qVersion());
-    i.Md5 = DigestoPrograma();
+    i.Md5 = DigestoDeEsteArranque(app);
     i.Motor = EsServidorSql(app) ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLCipher");
     try {
         db::Connection &c = SesionPrincipal(app);

@@ -254,6 +254,12 @@ void MuestraDigestoPrograma(App &app, QLabel *etiqueta)
     vigia->setFuture(futuro);
 }
 
+QString DigestoDeEsteArranque(App &app)
+{
+    const QFuture<QString> futuro = app.state<DigestoProgramaEstado>().futuro;
+    return futuro.isValid() ? futuro.result() : DigestoPrograma();
+}
+
 void CargaDatosIniciales(App &app)
 {
     CargaGuardada guarda(app);

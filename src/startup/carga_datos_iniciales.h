@@ -44,4 +44,8 @@ void EmpiezaDigestoPrograma(App &app);
 // the spot when no reading was started.
 void MuestraDigestoPrograma(App &app, QLabel *etiqueta);
 
+// The digest this start read (waiting for the reading when it has not
+// ended), or read on the spot when no reading was started.
+QString DigestoDeEsteArranque(App &app);
+
 } // namespace tpv
