@@ -153,6 +153,20 @@ bool estalamesavacia(App &app)
     return app.state<EstadoVenta>().LineasTicket.size() <= 1;
 }
 
+bool OperadorEnMesa(App &app, const QString &codigo)
+{
+    const auto &lineas = app.state<EstadoVenta>().LineasTicket;
+    bool hay = false;
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        if (lineas[i].Nlinea.isEmpty())
+            continue;
+        if (lineas[i].Operador == codigo)
+            return true;
+        hay = true;
+    }
+    return !hay;
+}
+
 bool TodoEnviadoCocina(App &app)
 {
     const auto &lineas = app.state<EstadoVenta>().LineasTicket;

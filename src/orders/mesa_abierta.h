@@ -39,6 +39,11 @@ bool ImporteMesaAlDia(App &app, std::optional<Centimos> importe);
 // True when LineasTicket holds no line.
 bool estalamesavacia(App &app);
 
+// True when LineasTicket holds no line or one of its lines was entered by
+// operator `codigo`: the idle timer parks a counter ticket of other
+// operators only.
+bool OperadorEnMesa(App &app, const QString &codigo);
+
 // True when every line with a preparation place has been sent there. Errors
 // are logged and answer false.
 bool TodoEnviadoCocina(App &app);

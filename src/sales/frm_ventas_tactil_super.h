@@ -325,6 +325,9 @@ public:
     // (after a sale on a till whose screen saver acts within half a minute,
     // and when a closed session opens again).
     void SolicitaOperador();
+    // The operator alone changed, the open table untouched; a failure logs
+    // "Solo Operador" and keeps the previous operator.
+    void CambiaSoloOperador();
     // The "no" to the power-off from the closed session: the program is left
     // to the desktop once a credential holding SALIR_WIN2 is given; true
     // when it was.

@@ -8,6 +8,7 @@
 #include "core/marca_cocina_lineas.h"
 #include "core/mensajes.h"
 #include "core/nombre_foto_operador.h"
+#include "core/registro_diario.h"
 #include "orders/aparcados.h"
 #include "sales/balanza_ventas.h"
 #include "sales/caja_codigo.h"
@@ -25,6 +26,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
+
+#include <exception>
 
 namespace tpv {
 
@@ -73,17 +76,34 @@ void FrmVentasTactilSuper::CambiaOperadorMesa()
 
 void FrmVentasTactilSuper::SolicitaOperador()
 {
+    m_app.state<EstadoIdentificacionOperador>().TicksInactividad = 0;
+    CambiaSoloOperador();
+}
+
+void FrmVentasTactilSuper::CambiaSoloOperador()
+{
     auto &app = m_app;
     auto &venta = app.state<EstadoVenta>();
-    app.state<EstadoIdentificacionOperador>().TicksInactividad = 0;
-    // Leaving the prompt without a choice keeps the operator.
-    const std::optional<QString> elegido =
-        app.state<AjustesPantallaVentas>().OperadorGrafico ? MuestraCamareroGrafico(app) : MuestraLoginCamarero(app);
-    if (elegido && !elegido->trimmed().isEmpty()) {
-        venta.PonCodigoOperadorActual(*elegido);
-        const NombreFotoOperador operador = DameNombreFotoOperador(app, venta.CodigoOperadorActual);
-        venta.PonNombreOperadorActual(operador.Nombre);
-        MuestraFotoOperador(operador);
+    const QString anterior = venta.CodigoOperadorActual;
+    try {
+        // Leaving the prompt without a choice keeps the operator.
+        const std::optional<QString> elegido =
+            app.state<AjustesPantallaVentas>().OperadorGrafico ? MuestraCamareroGrafico(app) : MuestraLoginCamarero(app);
+        if (elegido && !elegido->trimmed().isEmpty()) {
+            venta.PonCodigoOperadorActual(*elegido);
+            const NombreFotoOperador operador = DameNombreFotoOperador(app, venta.CodigoOperadorActual);
+            venta.PonNombreOperadorActual(operador.Nombre);
+            MuestraFotoOperador(operador);
+        }
+    } catch (const std::exception &e) {
+        // A failed change leaves the operator who was at work, under the
+        // stock picture.
+        EscribeLog(app, QStringLiteral("Solo Operador ") + QString::fromUtf8(e.what()));
+        venta.PonCodigoOperadorActual(anterior);
+        IntentaPaso(app, QStringLiteral("Solo Operador "), [&] {
+            venta.PonNombreOperadorActual(DameNombreFotoOperador(app, anterior).Nombre);
+        });
+        MuestraFotoOperador(NombreFotoOperador{});
     }
     // The next code is typed for the operator at work.
     PonerFocoCodigo(app);

@@ -17,6 +17,7 @@
 #include "access/login_camarero.h"
 #include "catalogue/frm_combinado.h"
 #include "orders/frm_plano_grafico.h"
+#include "orders/mesa_abierta.h"
 #include "sales/panel_articulos.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "sales/panel_articulos.h"
@@ -205,16 +206,7 @@ void FrmVentasTactilSuper::tmrSalvapantallas_Timer()
         const auto aparcaAjenas = [&] {
             if (!m_app.state<ParametrosCocina>().ParkingAuto || venta.MesaActual != caja.MesaDefecto)
                 return;
-            bool hay = false;
-            for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i) {
-                const LineaTicket &l = venta.LineasTicket.at(i);
-                if (l.Nlinea.isEmpty())
-                    continue;
-                if (l.Operador == venta.CodigoOperadorActual)
-                    return;
-                hay = true;
-            }
-            if (hay && AparcarTicket())
+            if (!OperadorEnMesa(m_app, venta.CodigoOperadorActual) && AparcarTicket())
                 abreMesa(venta.MesaActual, true);
         };
         const QString mesa = venta.MesaActual;

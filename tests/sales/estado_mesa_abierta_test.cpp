@@ -195,6 +195,34 @@ TEST(EstadoMesaAbierta, MemoryChecksOfTheOpenTable)
     EXPECT_FALSE(tpv::TodoEnviadoCocina(t.app()));
 }
 
+TEST(EstadoMesaAbierta, OperadorEnMesaFindsALineOfTheOperator)
+{
+    TestApp t;
+    auto &venta = t->state<EstadoVenta>();
+    const auto linea = [](const char *nlinea, const char *operador) {
+        LineaTicket l;
+        l.Nlinea = QString::fromLatin1(nlinea);
+        l.Operador = QString::fromLatin1(operador);
+        return l;
+    };
+    struct Caso {
+        const char *nombre;
+        QList<LineaTicket> lineas;
+        bool esperado;
+    };
+    const Caso casos[] = {
+        {"no line", {LineaTicket{}}, true},
+        {"only another's", {LineaTicket{}, linea("1", "2"), linea("2", "3")}, false},
+        {"one of his after another's", {LineaTicket{}, linea("1", "2"), linea("2", "7")}, true},
+        {"his only on an empty slot", {LineaTicket{}, linea("", "7")}, true},
+        {"another's beside his empty slot", {LineaTicket{}, linea("", "7"), linea("2", "3")}, false},
+    };
+    for (const Caso &c : casos) {
+        venta.SustituyeLineas(c.lineas);
+        EXPECT_EQ(tpv::OperadorEnMesa(t.app(), QStringLiteral("7")), c.esperado) << c.nombre;
+    }
+}
+
 TEST(EstadoMesaAbierta, QualifiersGoToTheCurrentLineInMemoryOnly)
 {
     TestApp t;
