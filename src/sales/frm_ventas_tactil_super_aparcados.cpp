@@ -254,7 +254,13 @@ void FrmVentasTactilSuper::ParkingPorOperador(const QString &anterior)
     const auto &venta = m_app.state<EstadoVenta>();
     if (!AparcaPorOperador(anterior))
         return;
-    AparcarTicket();
+    // The new operator's ticket comes back only onto a table his
+    // predecessor's lines have left: a parking that failed keeps them there.
+    bool conLineas = false;
+    for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i)
+        conLineas = conLineas || !venta.LineasTicket.at(i).Nlinea.isEmpty();
+    if (conLineas && !AparcarTicket())
+        return;
     RecuperaAparcadoOperador(venta.CodigoOperadorActual);
 }
 

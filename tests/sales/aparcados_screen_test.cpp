@@ -523,6 +523,49 @@ TEST_P(AparcadosScreen, AChangeOfOperatorAtTheBarSwapsTheirOwnTickets)
     }
 }
 
+// A change of operator at the bar whose parking fails leaves the previous
+// operator's lines on the table: the new operator's parked ticket is not
+// brought back on top of them.
+TEST_P(AparcadosScreen, AFailedParkingPerOperatorBringsNoTicketBack)
+{
+    auto &c = t->state<DataEnvironment>().Connection1();
+    t->state<AjustesCaja>().MesaDefectoBarra = true;
+    t->state<ParametrosCocina>().ParkingAuto = true;
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
+    teclea(QStringLiteral("0201"));
+    c.execute(QStringLiteral("INSERT INTO Aparcados (Aparcado, Caja, NMESA, Codigo, Descripcion, Cantidad, Precio, Operador, "
+                             "responsable, Clientes, Norden) VALUES (4, '2', '1', '0303', 'BRAVAS', 1, 3.5, '2', '2', '0', '0')"));
+    const bool servidor = c.engine() == db::Engine::PostgreSQL;
+    if (servidor) {
+        c.execute(QStringLiteral("CREATE FUNCTION rechaza_aparcado() RETURNS trigger AS $$ BEGIN "
+                                 "RAISE EXCEPTION 'aparcado rechazado'; END $$ LANGUAGE plpgsql"));
+        c.execute(QStringLiteral("CREATE TRIGGER rechaza_aparcado BEFORE INSERT ON Aparcados "
+                                 "FOR EACH ROW EXECUTE FUNCTION rechaza_aparcado()"));
+    } else {
+        c.execute(QStringLiteral("CREATE TRIGGER rechaza_aparcado BEFORE INSERT ON Aparcados "
+                                 "BEGIN SELECT RAISE(ABORT, 'aparcado rechazado'); END"));
+    }
+    // The server's schema outlives the test.
+    const std::unique_ptr<void, std::function<void(void *)>> quita(this, [&c, servidor](void *) {
+        c.execute(QStringLiteral("DROP TRIGGER IF EXISTS rechaza_aparcado%1").arg(servidor ? QStringLiteral(" ON Aparcados") : QString()));
+        if (servidor)
+            c.execute(QStringLiteral("DROP FUNCTION IF EXISTS rechaza_aparcado()"));
+    });
+    tpv::test::Ganchos<BotonOperador>(t.app()).Accion = [](App &a) { a.state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("2")); };
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        aviso = t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    screen->CmdOperador->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Error al Aparcar"))) << aviso.toStdString();
+    EXPECT_EQ(codigos(mesa()), QStringList{QStringLiteral("0201")});
+    const QList<LineaAparcada> aparcadas = ListaAparcados(t.app());
+    ASSERT_EQ(aparcadas.size(), 1);
+    EXPECT_EQ(aparcadas.first().Codigo, QStringLiteral("0303"));
+}
+
 // In the orders mode a change of operator at the bar still parks the
 // ticket under the operator who rang it: the lines are not handed to the
 // new operator before the parking, so he does not get it straight back.
