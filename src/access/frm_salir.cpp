@@ -21,6 +21,7 @@
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "state/estado_cajon.h"
+#include "payment/frm_control_cajon_auto.h"
 #include "payment/programa_cajon.h"
 #include "printing/visor_cliente.h"
 #include "core/venta_abierta.h"
@@ -38,7 +39,6 @@
 #include <QDate>
 #include <QFrame>
 #include <QLabel>
-#include <QTimer>
 
 namespace tpv {
 
@@ -214,9 +214,7 @@ void FrmSalir::SonicClickUltra1_Click()
                             || Pregunta(m_app, QStringLiteral("¿Desea cortar la comunicación con el cajon?"), true);
         if (cortar) {
             VaciaCarpetasCajon(m_app);
-            if (QWidget *monitor = ventana(QStringLiteral("Frm_ControlCajonAuto")))
-                if (auto *timer = monitor->findChild<QTimer *>(QStringLiteral("Timer1")))
-                    timer->stop();
+            DetieneMonitorCajon(m_app);
             QString prefijo = m_app.clock().now().toString(QStringLiteral("ddMMyy_HHmmss"));
             CierraProgramaCajon(m_app, prefijo);
         }

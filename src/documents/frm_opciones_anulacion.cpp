@@ -40,10 +40,10 @@ FrmOpcionesAnulacion::FrmOpcionesAnulacion(App &app, QWidget *parent)
     };
     using ui::FrmDibujosMesas::ImageList128;
     using ui::FrmDibujosMesas::NuevosimagenBotones128;
-    CmdCompleto = boton("CmdCompleto", QStringLiteral("Documento Completo"), 0, 1, NuevosimagenBotones128(2));
-    CmdLineas = boton("CmdLineas", QStringLiteral("Lineas individuales"), 1, 2, NuevosimagenBotones128(2));
+    Command1 = boton("Command1", QStringLiteral("Documento Completo"), 0, 1, NuevosimagenBotones128(2));
+    Command2 = boton("Command2", QStringLiteral("Lineas individuales"), 1, 2, NuevosimagenBotones128(2));
     CmdPorError = boton("CmdPorError", QStringLiteral("Emitido por error"), 2, 4, NuevosimagenBotones128(2));
-    cmdCancelar = boton("cmdCancelar", QStringLiteral("Salir"), 3, 3, ImageList128(1));
+    Command3 = boton("Command3", QStringLiteral("Salir"), 3, 3, ImageList128(1));
     Label1 = texto("Label1", QStringLiteral("Esta opción solo contempla documentos del día"), ui::twipsRect(150, 2800, 2600, 1300));
     Label2 = texto("Label2",
                    QStringLiteral("Esta opción puedes anular documentos de varios días, con devolución de dinero o "

@@ -19,7 +19,7 @@ public:
     explicit FrmOpcionesAnulacion(App &app, QWidget *parent = nullptr);
 
     int Eleccion = 0;  // 0: closed without a choice
-    ui::TouchButton *CmdCompleto, *CmdLineas, *CmdPorError, *cmdCancelar;
+    ui::TouchButton *Command1, *Command2, *CmdPorError, *Command3;
     QLabel *LblMensaje, *Label1, *Label2;
 
 private:

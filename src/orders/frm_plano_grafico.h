@@ -148,7 +148,7 @@ private:
     // before its background, or fails to read the picture, leaves it as
     // it was; none while the plan shows no picture.
     QPointer<QLabel> m_fondo;
-    QHash<QString, double> m_importes;
+    QHash<QString, Centimos> m_importes;
     bool m_preparado = false;
     QObject *m_teclas = nullptr;  // the typed keys' watch, installed while shown
 };

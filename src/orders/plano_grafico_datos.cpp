@@ -4,6 +4,7 @@
 #include "core/base_principal.h"
 #include "core/estado_mesas.h"
 #include "core/formato.h"
+#include "core/totales_documento.h"
 #include "platform/connection.h"
 #include "platform/statement_registry.h"
 #include "state/ajustes_caja.h"
@@ -135,20 +136,20 @@ QList<MesaPlano> ListaMesasLugares(App &app, bool soloAbiertas)
                         : mesasDe(c.query(TPV_SQL("SELECT * FROM DefMesas ORDER BY Codigo")));
 }
 
-QHash<QString, double> CargaImportesMesas(App &app)
+QHash<QString, Centimos> CargaImportesMesas(App &app)
 {
-    QHash<QString, double> importes;
+    QHash<QString, Centimos> importes;
     if (!EsServidorSql(app))
         return importes;
     db::Recordset rs =
         SesionPrincipal(app).query(TPV_SQL_SERVIDOR("SELECT SUM(precio) AS precio, nmesa FROM mesas GROUP BY nmesa"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         if (!rs.isNull(QStringLiteral("precio")))
-            importes.insert(rs.text(QStringLiteral("nmesa")), rs.number(QStringLiteral("precio")));
+            importes.insert(rs.text(QStringLiteral("nmesa")), ACentimos(rs.number(QStringLiteral("precio"))));
     return importes;
 }
 
-QString DameImporteMesa(App &app, const QHash<QString, double> &importes, const QString &mesa)
+QString DameImporteMesa(App &app, const QHash<QString, Centimos> &importes, const QString &mesa)
 {
     const auto it = importes.constFind(mesa);
     if (it == importes.constEnd())

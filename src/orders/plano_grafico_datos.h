@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "state/catalogo_mesas.h"
+#include "state/centimos.h"
 
 namespace tpv {
 
@@ -76,10 +77,10 @@ QList<MesaPlano> ListaMesasLugares(App &app, bool soloAbiertas);
 
 // The running amount of every table with open lines (server database only:
 // empty on the desktop database, as the plan shows no amounts there).
-QHash<QString, double> CargaImportesMesas(App &app);
+QHash<QString, Centimos> CargaImportesMesas(App &app);
 // The amount as the plan shows it: "12,50€", or "12,50 S/" with currency
 // SOL; empty for a table without an amount.
-QString DameImporteMesa(App &app, const QHash<QString, double> &importes, const QString &mesa);
+QString DameImporteMesa(App &app, const QHash<QString, Centimos> &importes, const QString &mesa);
 
 // Covers of the open tables outside place "000", and their number; the
 // counter table counts only with more than one cover. Throws db::DbError.

@@ -1,6 +1,7 @@
 #include "access/frm_apertura_sesion.h"
 #include "access/frm_apertura_sesion_huella.h"
 #include "access/frm_salir.h"
+#include "payment/frm_control_cajon_auto.h"
 #include "rights/operadores_huella.h"
 #include "core/data_environment.h"
 #include "rights/grupos_usuarios.h"
@@ -297,6 +298,7 @@ TEST_P(SalirCajonScreen, LeavingToWindowsCutsTheCashMachineAsItsTypeSays)
     aj.CajonRuta = QStringLiteral("cash");
     aj.CajonRutaResult = QStringLiteral("cash\\resul");
     t.folder().write(QStringLiteral("cash/resul/viejo.txt"), "x");
+    MuestraMonitorCajon(t.app(), nullptr);
 
     mensaje(QStringLiteral("¿Esta seguro de salir a windows?"), true);
     credencial(QStringLiteral("1"));
@@ -311,6 +313,9 @@ TEST_P(SalirCajonScreen, LeavingToWindowsCutsTheCashMachineAsItsTypeSays)
     }
     EXPECT_EQ(t.folder().exists(QStringLiteral("seg_CAJON/viejo.txt")), cortado);
     EXPECT_EQ(t.folder().exists(QStringLiteral("cash/resul/viejo.txt")), !cortado);
+    // The payment monitor stops watching the folders of a machine cut off.
+    EXPECT_EQ(MonitorCajon(t.app())->Timer1->isActive(), !cortado);
+    CierraControlCajonAuto(t.app());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tipos, SalirCajonScreen,

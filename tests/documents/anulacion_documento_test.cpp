@@ -2020,7 +2020,7 @@ TEST_P(AnulacionDocumentoTest, TheAnnulChoiceClosedWithoutAKeyAnnulsTheWholeDocu
         SCOPED_TRACE(salir);
         t.dialogs().expect(QStringLiteral("FrmOpcionesAnulacion"), [salir](QDialog &d) {
             auto &opciones = static_cast<FrmOpcionesAnulacion &>(d);
-            salir ? opciones.cmdCancelar->click() : opciones.reject();
+            salir ? opciones.Command3->click() : opciones.reject();
         });
         if (!salir) {
             if (DebePedirClave(t.app(), QString(), QStringLiteral("C_ANULA")))
@@ -2899,7 +2899,7 @@ TEST_P(AnulacionDocumentoTest, AnAnnulledPaidDeliveryNoteTakesItsCollectionOutOf
         t.dialogs().expect(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).CmdAbono->click(); });
         if (t->state<ParametrosDocumentos>().AnulacionOpciones)
             t.dialogs().expect(QStringLiteral("FrmOpcionesAnulacion"), [](QDialog &d) {
-                QTest::mouseClick(static_cast<FrmOpcionesAnulacion &>(d).CmdCompleto, Qt::LeftButton);
+                QTest::mouseClick(static_cast<FrmOpcionesAnulacion &>(d).Command1, Qt::LeftButton);
             });
         if (DebePedirClave(t.app(), t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_ANULA")))
             test::TecleaClave(t, QStringLiteral("1234"));
@@ -2962,7 +2962,7 @@ TEST_P(AnulacionDocumentoTest, TheCashOfAnAnnulmentIsPaidBackUnderTheTicketsShor
         t.dialogs().expect(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).CmdAbono->click(); });
         if (t->state<ParametrosDocumentos>().AnulacionOpciones)
             t.dialogs().expect(QStringLiteral("FrmOpcionesAnulacion"), [](QDialog &d) {
-                QTest::mouseClick(static_cast<FrmOpcionesAnulacion &>(d).CmdCompleto, Qt::LeftButton);
+                QTest::mouseClick(static_cast<FrmOpcionesAnulacion &>(d).Command1, Qt::LeftButton);
             });
         if (DebePedirClave(t.app(), t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_ANULA")))
             test::TecleaClave(t, QStringLiteral("1234"));
@@ -3015,7 +3015,7 @@ TEST_P(AnulacionDocumentoTest, ANumberThatNamesNoDocumentIsToldByItsKind)
         t.dialogs().expect(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).CmdAbono->click(); });
         if (t->state<ParametrosDocumentos>().AnulacionOpciones)
             t.dialogs().expect(QStringLiteral("FrmOpcionesAnulacion"), [](QDialog &d) {
-                QTest::mouseClick(static_cast<FrmOpcionesAnulacion &>(d).CmdCompleto, Qt::LeftButton);
+                QTest::mouseClick(static_cast<FrmOpcionesAnulacion &>(d).Command1, Qt::LeftButton);
             });
         if (DebePedirClave(t.app(), t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_ANULA")))
             test::TecleaClave(t, QStringLiteral("1234"));
@@ -3684,7 +3684,7 @@ TEST_P(AnulacionDocumentoTest, TheLinesRefundRunsTheAnnulmentChecksFirst)
 
         t.dialogs().expect(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).CmdAbono->click(); });
         t.dialogs().expect(QStringLiteral("FrmOpcionesAnulacion"), [](QDialog &d) {
-            QTest::mouseClick(static_cast<FrmOpcionesAnulacion &>(d).CmdLineas, Qt::LeftButton);
+            QTest::mouseClick(static_cast<FrmOpcionesAnulacion &>(d).Command2, Qt::LeftButton);
         });
         if (DebePedirClave(t.app(), t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_ANULA")))
             test::TecleaClave(t, QStringLiteral("1234"));

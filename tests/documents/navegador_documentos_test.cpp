@@ -1046,9 +1046,9 @@ TEST_P(NavegadorDocumentosTest, TheAnnulmentKindChoiceAnswersWithTheDigitOfItsKe
         ui::TouchButton *FrmOpcionesAnulacion::*tecla;
         const char *texto;
         const char *respuesta;
-    } casos[] = {{&FrmOpcionesAnulacion::CmdCompleto, "Documento Completo", "1"},
-                 {&FrmOpcionesAnulacion::CmdLineas, "Lineas individuales", "2"},
-                 {&FrmOpcionesAnulacion::cmdCancelar, "Salir", "3"}};
+    } casos[] = {{&FrmOpcionesAnulacion::Command1, "Documento Completo", "1"},
+                 {&FrmOpcionesAnulacion::Command2, "Lineas individuales", "2"},
+                 {&FrmOpcionesAnulacion::Command3, "Salir", "3"}};
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.texto);
         dialogos.TextoMensaje = QStringLiteral("ANULACION");

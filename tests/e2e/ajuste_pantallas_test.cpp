@@ -957,7 +957,7 @@ TEST_F(AjustePantallasScreen, TheBackOfficeWindowsFitTheCommonDisplays)
         EXPECT_EQ(v.FrameCentrado->childAt(l->geometry().center()), l) << nombre(l).toStdString();
     dialogos->expect(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).CmdAbono->click(); });
     espera(QStringLiteral("FrmOpcionesAnulacion"), QStringLiteral("devolucion-opciones"), ventasFondo, [](QDialog &d) {
-        QTest::mouseClick(static_cast<FrmOpcionesAnulacion &>(d).CmdLineas, Qt::LeftButton);
+        QTest::mouseClick(static_cast<FrmOpcionesAnulacion &>(d).Command2, Qt::LeftButton);
     });
     espera(QStringLiteral("FrmTipo"), QStringLiteral("devolucion-tipo"), ventasFondo,
            [](QDialog &d) { static_cast<FrmTipo &>(d).CmdTicket->click(); });

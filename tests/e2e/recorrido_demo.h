@@ -434,7 +434,7 @@ protected:
     // of its lines, the ticket chosen by its `numero` on the keypad.
     void eligeAbono(const QString &numero, bool completa)
     {
-        eligeAbono(numero, completa ? &FrmOpcionesAnulacion::CmdCompleto : &FrmOpcionesAnulacion::CmdLineas);
+        eligeAbono(numero, completa ? &FrmOpcionesAnulacion::Command1 : &FrmOpcionesAnulacion::Command2);
     }
     // The same with the kind of taking back chosen by its key.
     void eligeAbono(const QString &numero, ui::TouchButton *FrmOpcionesAnulacion::*clase)

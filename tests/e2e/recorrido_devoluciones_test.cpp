@@ -74,7 +74,7 @@ protected:
         espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).CmdAbono); });
         espera(QStringLiteral("FrmOpcionesAnulacion"), [lineas](QDialog &d) {
             auto &o = static_cast<FrmOpcionesAnulacion &>(d);
-            QTest::mouseClick(lineas ? o.CmdLineas : o.CmdCompleto, Qt::LeftButton);
+            QTest::mouseClick(lineas ? o.Command2 : o.Command1, Qt::LeftButton);
         });
         espera(QStringLiteral("FrmTipo"), [&, clase](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).*clase); });
         espera(QStringLiteral("FrmCambiaCantidad2"), [ticket](QDialog &d) {

@@ -603,7 +603,7 @@ TEST_P(RecorridoDia, PartialPaymentsSplitsRoomChargesAndRefunds)
                  EXPECT_EQ(opciones.LblMensaje->text(), QStringLiteral("Selecciones el tipo de anulación que desea realizar"));
                  EXPECT_EQ(opciones.Label1->text(), QStringLiteral("Esta opción solo contempla documentos del día"));
                  EXPECT_TRUE(opciones.Label2->text().startsWith(QStringLiteral("Esta opción puedes anular documentos de varios días")));
-                 pulsa(opciones.CmdLineas);
+                 pulsa(opciones.Command2);
              });
              espera(QStringLiteral("FrmTipo"), [&](QDialog &d) {
                  auto &tipo = static_cast<FrmTipo &>(d);

@@ -377,7 +377,7 @@ TEST_P(RecorridoReservasEnMotores, AReservationIsTakenConfirmedSeatedAndPaidWith
     app->state<ParametrosDocumentos>().AnulacionOpciones = true;
     espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).CmdAbono); });
     espera(QStringLiteral("FrmOpcionesAnulacion"),
-           [](QDialog &d) { QTest::mouseClick(static_cast<FrmOpcionesAnulacion &>(d).CmdCompleto, Qt::LeftButton); });
+           [](QDialog &d) { QTest::mouseClick(static_cast<FrmOpcionesAnulacion &>(d).Command1, Qt::LeftButton); });
     espera(QStringLiteral("FrmTipo"), [&](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).CmdTicket); });
     espera(QStringLiteral("FrmCambiaCantidad2"), [&](QDialog &d) {
         auto &teclado = static_cast<FrmCambiaCantidad &>(d);
@@ -689,7 +689,7 @@ TEST_P(RecorridoReservasEnMotores, ACardPrepaymentGoesBackToTheCardWhenItsTicket
     app->state<ParametrosDocumentos>().AnulacionOpciones = true;
     espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).CmdAbono); });
     espera(QStringLiteral("FrmOpcionesAnulacion"),
-           [](QDialog &d) { QTest::mouseClick(static_cast<FrmOpcionesAnulacion &>(d).CmdCompleto, Qt::LeftButton); });
+           [](QDialog &d) { QTest::mouseClick(static_cast<FrmOpcionesAnulacion &>(d).Command1, Qt::LeftButton); });
     espera(QStringLiteral("FrmTipo"), [&](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).CmdTicket); });
     espera(QStringLiteral("FrmCambiaCantidad2"), [&](QDialog &d) {
         auto &teclado = static_cast<FrmCambiaCantidad &>(d);

@@ -102,13 +102,13 @@ protected:
     // by its number.
     void tomaDeVuelta(const QString &ticket, bool completa)
     {
-        tomaDeVuelta(ticket, completa ? &FrmOpcionesAnulacion::CmdCompleto : &FrmOpcionesAnulacion::CmdLineas);
+        tomaDeVuelta(ticket, completa ? &FrmOpcionesAnulacion::Command1 : &FrmOpcionesAnulacion::Command2);
     }
     void tomaDeVuelta(const QString &ticket, ui::TouchButton *FrmOpcionesAnulacion::*clase)
     {
         const QString numero = QString::number(ticket.mid(2).toLongLong());
         eligeAbono(numero, clase);
-        if (clase != &FrmOpcionesAnulacion::CmdLineas) {
+        if (clase != &FrmOpcionesAnulacion::Command2) {
             espera(QStringLiteral("FrmVerDocumento"), [&](QDialog &d) { pulsa(static_cast<FrmVerDocumento &>(d).CmdAceptar); });
         } else {
             devuelveLinea(0);
@@ -272,7 +272,7 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
         {"una tapa devuelta con un vale, sin dinero: una factura rectificativa pagada con el vale",
          [&] {
              const QString venta = vendeTapa();
-             eligeAbono(QString::number(venta.mid(2).toLongLong()), &FrmOpcionesAnulacion::CmdLineas);
+             eligeAbono(QString::number(venta.mid(2).toLongLong()), &FrmOpcionesAnulacion::Command2);
              espera(QStringLiteral("FrmSeleccionaLineasDarBaja"), [this](QDialog &d) {
                  auto &lineas = static_cast<FrmSeleccionaLineasDarBaja &>(d);
                  lineas.SeleccionaLineaDarBaja(0);  // one tapa: no keypad
@@ -393,7 +393,7 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
              const Centimos ventasAntes = CalculaModeloX(*app, caja).TotalVentas;
              espera(QStringLiteral("frmopciones"), [this](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).CmdAbono); });
              espera(QStringLiteral("FrmOpcionesAnulacion"),
-                    [this](QDialog &d) { pulsa(static_cast<FrmOpcionesAnulacion &>(d).CmdCompleto); });
+                    [this](QDialog &d) { pulsa(static_cast<FrmOpcionesAnulacion &>(d).Command1); });
              espera(QStringLiteral("FrmTipo"), [this](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).CmdFactura); });
              espera(QStringLiteral("FrmCambiaCantidad2"), [this](QDialog &d) {
                  auto &teclado = static_cast<FrmCambiaCantidad &>(d);
