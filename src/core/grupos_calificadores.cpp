@@ -24,10 +24,14 @@ QList<DatosCalificador> leeCalificadores(const db::Recordset &leido)
 {
     QList<DatosCalificador> lista{DatosCalificador{}};
     for (db::Recordset rs = leido; !rs.eof(); rs.moveNext()) {
+        // Each field on its own: a column an older database lacks leaves
+        // that field empty and keeps the qualifier on its button.
         DatosCalificador q;
-        q.Autoborrado = !rs.isNull(QStringLiteral("Autoborrado")) && rs.yes(QStringLiteral("Autoborrado"));
-        q.Codigo = textoSinNulo(rs, QStringLiteral("Codigo"));
-        q.Descripcion = textoSinNulo(rs, QStringLiteral("Descripcion")).trimmed();
+        AtrapaPaso([&] {
+            q.Autoborrado = !rs.isNull(QStringLiteral("Autoborrado")) && rs.yes(QStringLiteral("Autoborrado"));
+        });
+        AtrapaPaso([&] { q.Codigo = textoSinNulo(rs, QStringLiteral("Codigo")); });
+        AtrapaPaso([&] { q.Descripcion = textoSinNulo(rs, QStringLiteral("Descripcion")).trimmed(); });
         lista.append(q);
     }
     return lista;

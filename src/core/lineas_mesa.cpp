@@ -736,17 +736,6 @@ bool BorraLineaMesaLeida(App &app, const QString &mesa, const QString &linea, co
            == 1;
 }
 
-int ModificaLineaMesa(App &app, const QString &mesa, const QString &linea, double cantidad, Centimos importe)
-{
-    Almacen a = almacen(app, mesa).donde(QStringLiteral("nlinea = ?"), {numeroLinea(linea)});
-    QVariantList parametros{cantidad, DeCentimos(importe)};
-    parametros << a.parametros;
-    const QString sql = TPV_SQL_PLANTILLA("UPDATE %1 SET Cantidad = ?, Precio = ?%2",
-                                          "mesas| WHERE nmesa = ? AND nlinea = ?")
-                            .arg(a.tabla, a.filtro());
-    return conTablaLineas(app, a.mesa, [&] { return SesionPrincipal(app).execute(sql, parametros); });
-}
-
 bool RetiraCantidadLineaMesa(App &app, const QString &mesa, const QString &linea, double esperada, double cantidad,
                              double punitario)
 {

@@ -141,9 +141,6 @@ void BorraLineaMesa(App &app, const QString &mesa, const QString &linea);
 // statement, true when it took the row (false: another till changed or
 // removed it first).
 bool BorraLineaMesaLeida(App &app, const QString &mesa, const QString &linea, const QString &codigo, Centimos importe);
-// Sets a line's quantity and amount (in cents), leaving every other field;
-// answers how many lines changed (0 when the line is gone).
-int ModificaLineaMesa(App &app, const QString &mesa, const QString &linea, double cantidad, Centimos importe);
 // Takes `cantidad` off the table's line, but only while the line still holds
 // the quantity `esperada` the caller read: all of it deletes the line, part
 // of it leaves the rest at rest x `punitario` (two decimals). One

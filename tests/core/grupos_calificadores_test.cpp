@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 namespace tpv {
 namespace {
 
@@ -64,6 +67,32 @@ TEST_P(GruposCalificadoresTest, GroupsComeInOrderWithTheirFlagsAndQualifiers)
     EXPECT_EQ(lista.at(3).Descripcion, QStringLiteral("TODOS"));
     EXPECT_EQ(descripciones(lista.at(3)), QStringList({"AL PUNTO", "MUY HECHO", "POCO HECHO", "SIN SAL"}));
     EXPECT_EQ(lista.at(4).ListaCalificadores.size(), 1);
+}
+
+TEST_P(GruposCalificadoresTest, AColumnTheTableLacksLeavesOnlyThatFieldEmpty)
+{
+    // A database from before the auto-delete flag: the qualifiers still
+    // reach their group's buttons with their codes and texts.
+    const int sin = grupo(QStringLiteral("SIN"), 1, false, false);
+    // The server's database outlives the case: the declared table comes back.
+    db().execute(QStringLiteral("ALTER TABLE Calificadores RENAME TO CalificadoresDeclarada"));
+    const std::unique_ptr<void, std::function<void(void *)>> devuelve(this, [this](void *) {
+        db().execute(QStringLiteral("DROP TABLE Calificadores"));
+        db().execute(QStringLiteral("ALTER TABLE CalificadoresDeclarada RENAME TO Calificadores"));
+    });
+    db().execute(QStringLiteral("CREATE TABLE Calificadores (Codigo varchar(10), Descripcion varchar(50), "
+                                "grupo_id integer, orden integer)"));
+    db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion, grupo_id, orden) VALUES (?, ?, ?, ?)"),
+                 {QStringLiteral("20"), QStringLiteral("SIN SAL  "), sin, 1});
+
+    CargaCalificadores(t.app());
+
+    const auto &lista = t->state<EstadoCalificadores>().ListaGruposModificadores;
+    ASSERT_EQ(lista.size(), 2);
+    ASSERT_EQ(lista.at(1).ListaCalificadores.size(), 2);
+    EXPECT_EQ(lista.at(1).ListaCalificadores.at(1).Codigo, QStringLiteral("20"));
+    EXPECT_EQ(lista.at(1).ListaCalificadores.at(1).Descripcion, QStringLiteral("SIN SAL"));
+    EXPECT_FALSE(lista.at(1).ListaCalificadores.at(1).Autoborrado);
 }
 
 TEST_P(GruposCalificadoresTest, TheRangeIsNumericBothEndsIncludedByDescription)

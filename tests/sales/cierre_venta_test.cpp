@@ -1399,7 +1399,10 @@ TEST_P(CierreVentaScreen, APartialPaymentStoresThePickedLinesAndLeavesTheRest)
     // The first line holds three units.
     const LineaTicket primera = t->state<EstadoVenta>().LineasTicket.at(1);
     const LineaTicket segunda = t->state<EstadoVenta>().LineasTicket.at(2);
-    ASSERT_EQ(ModificaLineaMesa(t.app(), mesa, primera.Nlinea, 3, ACentimos(3 * primera.Punitario)), 1);
+    CambiosLineaMesa tres;
+    tres.Cantidad = 3;
+    tres.Precio = DeCentimos(ACentimos(3 * primera.Punitario));
+    ASSERT_EQ(ModificaLineaMesa(t.app(), mesa, primera.Nlinea, tres), 1);
     // Another operator added it; the operator collecting stores it.
     const QString lineasMesa = EsServidorSql(t.app()) ? QStringLiteral("mesas") : NombreTablaLineasMesa(mesa);
     t->state<DataEnvironment>().Connection1().session().execute(
