@@ -8,7 +8,6 @@
 
 #include "core/app.h"
 #include "platform/connection.h"
-#include "state/ajustes_caja.h"
 #include "platform/statement_registry.h"
 
 namespace tpv {
@@ -36,17 +35,14 @@ QVariantList DatosRegistro(App &app, const QString &nombre)
     return {ahora.date(), ahora.time().toString(QStringLiteral("HH:mm")), nombre, DameRutaPrograma(app).left(1)};
 }
 
-void Registra(App &app, const char *borra, const char *agrega, bool conSerie, const QString &fallo)
+void Registra(App &app, const QString &fallo)
 {
     try {
         auto &de = app.state<DataEnvironment>();
         const QString nombre = DameNombreEquipo(app).trimmed();
         SubTransaction tx(BasePrincipal(app).session());
-        de.run(QLatin1String(borra), {nombre});
-        de.run(QLatin1String(agrega), DatosRegistro(app, nombre));
-        if (conSerie)
-            BasePrincipal(app).execute(TPV_SQL("UPDATE EquiposRedOnline SET SERIE = ? WHERE NombreEquipo = ?"),
-                                     {app.state<AjustesCaja>().SerieTerminal, nombre});
+        de.run(QStringLiteral("BorraEquipoNombre"), {nombre});
+        de.run(QStringLiteral("AgregaEquipo"), DatosRegistro(app, nombre));
         tx.commit();
     } catch (const std::exception &) {
         EscribeLog(app, fallo);
@@ -73,22 +69,16 @@ void BorraEquiposAntiguos(App &app)
 
 namespace {
 const QString kFalloRegistro = QStringLiteral("Fallo borrar o agregar nombre equipo");
-const QString kFalloRegistroOnline = QStringLiteral("Fallo borrar o agregar nombre equipo Online");
 } // namespace
 
 void RegistraEquipoRed(App &app)
 {
-    Registra(app, "BorraEquipoNombre", "AgregaEquipo", false, kFalloRegistro);
+    Registra(app, kFalloRegistro);
 }
 
 void BorraEquiposOnlineAntiguos(App &app)
 {
     BorraAnteriores(app, "BorraEquipoOnline", 1, QStringLiteral("Fallo borrar nombre equipoOnline +2 dias"));
-}
-
-void RegistraEquipoRedOnline(App &app)
-{
-    Registra(app, "BorraequiponombreOnline", "AgregaEquipoOnline", true, kFalloRegistroOnline);
 }
 
 void RegistraEquipoAlArrancar(App &app, bool borraOnlineAntiguos)
@@ -99,12 +89,10 @@ void RegistraEquipoAlArrancar(App &app, bool borraOnlineAntiguos)
         RegistraEquipoRed(app);
         if (borraOnlineAntiguos)
             BorraEquiposOnlineAntiguos(app);
-        RegistraEquipoRedOnline(app);
         tx.commit();
     } catch (const std::exception &) {
         // nothing of the registrations was kept
         EscribeLog(app, kFalloRegistro);
-        EscribeLog(app, kFalloRegistroOnline);
     }
 }
 

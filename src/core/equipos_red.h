@@ -16,12 +16,11 @@ void BorraEquiposAntiguos(App &app);
 void RegistraEquipoRed(App &app);
 // Deletes the EquiposRedOnline rows registered before yesterday.
 void BorraEquiposOnlineAntiguos(App &app);
-// Replaces this computer's EquiposRedOnline row, with its series
-// SerieTerminal, in one transaction.
-void RegistraEquipoRedOnline(App &app);
-// The start's four steps above (the old EquiposRedOnline rows deleted only
-// when borraOnlineAntiguos) in one commit, each under a savepoint of its
-// own, so a failed step is undone alone and logged as before.
+// The start's steps above (the old EquiposRedOnline rows deleted only when
+// borraOnlineAntiguos) in one commit, each under a savepoint of its own,
+// so a failed step is undone alone and logged as before. This computer's
+// online row, with the check of its series, follows
+// (RegistraEquipoRedOnline, startup/serie_terminal.h).
 void RegistraEquipoAlArrancar(App &app, bool borraOnlineAntiguos);
 // Deletes this computer's EquiposRedOnline row. Throws db::DbError.
 void BorraEquipoOnline(App &app);

@@ -277,7 +277,7 @@ private:
     void puntosArticulo(double valor)
     {
         const auto &paneles = m_app.state<EstadoPaneles>();
-        if (paneles.PedidoMultiOperador)
+        if (paneles.PulsacionMultiEnCurso)
             p.PuntosLinea = enteroBusquedaCodigo(std::trunc(valor / std::max(1, paneles.OperadoresPulsacion)));
         else
             puntos(valor);
@@ -475,7 +475,7 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
 
     // A multi-operator press enters the components once for each operator,
     // each with the operator's share.
-    const bool multi = paneles.PedidoMultiOperador;
+    const bool multi = paneles.PulsacionMultiEnCurso;
     const int operadores = multi ? std::max(1, paneles.OperadoresPulsacion) : 1;
     const int operador = paneles.OperadorPulsacion;
     // Components sold by the unit share the quantity; the kinds that give
@@ -625,7 +625,7 @@ bool Busqueda::muestraCombinado()
     FrmCombinado f(m_app);
     f.Pregunta(p.TxtDescripcion, p.TxtCodigo, unidadesCombinado());
     f.PrecioTarifa = [this](const BotonCombinado &b) { return PrecioTarifaCombinado(m_app, b); };
-    f.ModoMultiOperador = m_app.state<EstadoPaneles>().PedidoMultiOperador;
+    f.ModoMultiOperador = m_app.state<EstadoPaneles>().PulsacionMultiEnCurso;
     return muestra(f) == QDialog::Accepted;
 }
 
@@ -702,7 +702,7 @@ void Busqueda::licor(const Fila &articulo)
     }
     // A press shared among operators sells the bottles without their VIP
     // step: no voucher, no recipe line, no pre-ticket for each share.
-    if (!combinado(articulo, QChar(kTipoLicor), !paneles.PedidoMultiOperador))
+    if (!combinado(articulo, QChar(kTipoLicor), !paneles.PulsacionMultiEnCurso))
         return;
     pasosFinales();
 }
@@ -734,7 +734,7 @@ void Busqueda::fastFood(const Fila &articulo)
     } else {
         // An article key asks for the article's qualifiers first; a press
         // shared among operators asks none.
-        if (m_desdeBoton && !m_app.state<EstadoPaneles>().PedidoMultiOperador)
+        if (m_desdeBoton && !m_app.state<EstadoPaneles>().PulsacionMultiEnCurso)
             pasoCalificadores(articulo);
         precioAbiertoYMete({}, precioRespondido);
     }

@@ -102,7 +102,7 @@ void LookupTactil::ejecuta()
 {
     // A press shared among operators knows only the combination, menu and
     // fast-food letters: fuel and "VARIOS" are plain lines there.
-    const bool multi = m_app.state<EstadoPaneles>().PedidoMultiOperador;
+    const bool multi = m_app.state<EstadoPaneles>().PulsacionMultiEnCurso;
     RamaArticulo rama = RamaVerificaCodigoTactil(a.TipoArticulo, a.Descripcion);
     if (multi && (rama == RamaArticulo::Combustible || rama == RamaArticulo::Varios))
         rama = RamaArticulo::Normal;
@@ -247,7 +247,7 @@ bool LookupTactil::precioYMete()
     }
     // A draw article is sold on its own document, once: a shared press
     // asks each operator his price instead.
-    if (a.TipoArticulo == QString(QChar(kTipoSorteo)) && !m_app.state<EstadoPaneles>().PedidoMultiOperador) {
+    if (a.TipoArticulo == QString(QChar(kTipoSorteo)) && !m_app.state<EstadoPaneles>().PulsacionMultiEnCurso) {
         paso([&] { AbonoSorteo(m_app, a); });
         return false;
     }

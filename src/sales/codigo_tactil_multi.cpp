@@ -42,12 +42,14 @@ void VerificaCodigoTactilMulti(App &app, DatosArticulo &articulo)
         rama == RamaArticulo::Normal || rama == RamaArticulo::Licor || rama == RamaArticulo::CombinadoZ;
     paneles.ComponentesYaElegidos = false;
     paneles.PulsacionMultiTerminada = false;
+    paneles.PulsacionMultiEnCurso = true;
     paneles.OperadoresPulsacion = n;
     paneles.CentesimasPulsacion = std::llround(cantidadTotal * 100);
     // The mode serves one press, however it ends.
     const auto fin = qScopeGuard([&] {
         paneles.ComponentesYaElegidos = false;
         paneles.PulsacionMultiTerminada = false;
+        paneles.PulsacionMultiEnCurso = false;
         paneles.PedidoMultiOperador = false;
         paneles.OperadoresPulsacion = 1;
         paneles.OperadorPulsacion = 0;
@@ -85,7 +87,7 @@ std::optional<Centimos> ImporteDeOperador(App &app, double cantidad, double prec
     const auto &paneles = app.state<EstadoPaneles>();
     const qint64 total = paneles.CentesimasLineaRepartida;
     const int n = paneles.OperadoresPulsacion;
-    if (!paneles.PedidoMultiOperador || total <= 0 || n <= 1)
+    if (!paneles.PulsacionMultiEnCurso || total <= 0 || n <= 1)
         return std::nullopt;
     const int i = paneles.OperadorPulsacion;
     if (i != n - 1 || std::llround(cantidad * 100) != ParteDeOperador(total, n, i))

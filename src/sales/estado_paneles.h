@@ -31,6 +31,11 @@ struct EstadoPaneles {
     // a component that no longer exists ended the press.
     bool ComponentesYaElegidos = false;
     bool PulsacionMultiTerminada = false;
+    // A multi-operator press is being entered (inside
+    // VerificaCodigoTactilMulti). The lookups ask this, not
+    // PedidoMultiOperador: a code typed or read while the mode still waits
+    // for its article key is an ordinary one.
+    bool PulsacionMultiEnCurso = false;
     // The multi-operator press under way: how many operators share it, the
     // one being entered (from 0) and the press's quantity in hundredths.
     int OperadoresPulsacion = 1;

@@ -450,7 +450,7 @@ void Continua(App &app, CargaGuardada &guarda)
     if (!aj.ModoOffline) {
         guarda.paso(QStringLiteral("Carga Nuevos datos OFFLINE"));
         guarda([&] { RegistraEquipoAlArrancar(app, aj.RutaServidorDatos == QLatin1String("LOCAL")); });
-        guarda([&] { CompruebaSerieEquipo(app); });
+        guarda([&] { RegistraEquipoRedOnline(app); });
         guarda([&] { CompruebaSerieOffline(app); });
     } else {
         guarda([&] { ActivaSerieOffline(app); });

@@ -951,8 +951,10 @@ const Creacion kCreaciones[] = {
     {"DEVOL_EFECT", nullptr, {{{"DEVOL_EFECT", "S", "Devolver en $ el sobrante de otras formas pago"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosFilasCreadas>().DevolEfect = true; }},
     {nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<ParametrosDocumentos>().MargenTicket == u" "; }, {{{"MARGEN_TICKET", "0", "OPCION*Margen al imprimir en ticket"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosDocumentos>().MargenTicket = QStringLiteral("0"); }},
     {"Z_INICIA_APAGADO", nullptr, {{{"Z_INICIA_APAGADO", "", "Hora inicia apagado. En Blanco o N desactivar"}}}},
-    // Not when the till's own setting already gave the closing hours.
-    {nullptr, [](LecturaParametrosGlobales &l) { return !l.vistos.contains(QStringLiteral("Z_CIEGA_AUTO_HORARIO")) && l.app.state<AjustesPantallaVentas>().ZCiegaAutoHorario.isEmpty(); }, {{{"Z_CIEGA_AUTO_HORARIO", "20:00-05:00", "OPCION*Cuando cerrar zeta si apagamos equipo"}, {"Z_CIEGA_AUTO", "N", "OPCION*Cuando salimos del equipo hacer zeta "}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<AjustesPantallaVentas>().ZCiegaAutoHorario = kSinHorario; l.app.state<ParametrosCierre>().ZetaCiegaAuto = false; }},
+    // Not when the till's own setting already gave the closing hours. A
+    // stored window that is blank gives none either: the rows already there
+    // are kept, and the closing stays off instead of taking the default hours.
+    {nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<AjustesPantallaVentas>().ZCiegaAutoHorario.isEmpty(); }, {{{"Z_CIEGA_AUTO_HORARIO", "20:00-05:00", "OPCION*Cuando cerrar zeta si apagamos equipo"}, {"Z_CIEGA_AUTO", "N", "OPCION*Cuando salimos del equipo hacer zeta "}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<AjustesPantallaVentas>().ZCiegaAutoHorario = kSinHorario; l.app.state<ParametrosCierre>().ZetaCiegaAuto = false; }},
     {"PLANING_NUMERO", nullptr, {{{"PLANING_NUMERO", "N", "OPCION*planing por numero"}}}},
     {"ARTICULO_NUEVO_AUTO", nullptr, {{{"ARTICULO_NUEVO_AUTO", "N", "Si no existe un codigo barras->nuevo articulo"}}}, nullptr, false, [](LecturaParametrosGlobales &l) { l.app.state<ParametrosFilasCreadas>().ArticuloNuevoAuto = false; }},
     {"ACTUALIZA_ONLINE", nullptr, {{{"ACTUALIZA_ONLINE", "N", "Actualiza articulos a web"}}}},

@@ -4,6 +4,7 @@
 #include "core/errores.h"
 #include "core/base_principal.h"
 #include "core/data_environment.h"
+#include "core/equipos_red.h"
 #include "core/error_programa.h"
 #include "core/numeracion.h"
 #include "core/numeros_emitidos.h"
@@ -163,7 +164,7 @@ void compruebaSerieTras(App &app, const QString &nombre, Antes &&antes)
 
 } // namespace
 
-void GrabaEquipoRedOnline(App &app, const QString &dia, const QString &hora, const QString &nombre,
+void GrabaEquipoRedOnline(App &app, const QDate &dia, const QString &hora, const QString &nombre,
                           const QString &unidad)
 {
     compruebaSerieTras(app, nombre, [&] {
@@ -171,9 +172,21 @@ void GrabaEquipoRedOnline(App &app, const QString &dia, const QString &hora, con
     });
 }
 
-void CompruebaSerieEquipo(App &app)
+void RegistraEquipoRedOnline(App &app)
 {
-    compruebaSerieTras(app, DameNombreEquipo(app).trimmed(), [] {});
+    const QString nombre = DameNombreEquipo(app).trimmed();
+    try {
+        BorraEquipoOnline(app);
+    } catch (const std::exception &e) {
+        if (EnlaceCaidoEnPaso(app, e))
+            throw;
+        // The row is written all the same: a second row of this computer
+        // is better than a till missing from the others' check.
+        EscribeLog(app, QStringLiteral("Fallo borrar o agregar nombre equipo Online"));
+    }
+    const QDateTime ahora = app.clock().now();
+    GrabaEquipoRedOnline(app, ahora.date(), ahora.time().toString(QStringLiteral("HH:mm")), nombre,
+                         DameRutaPrograma(app).left(1));
 }
 
 } // namespace tpv

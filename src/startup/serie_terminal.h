@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace tpv {
@@ -34,12 +35,15 @@ void CompruebaSerieTerminal(App &app, const QString &nombre, QString &serie);
 // name, drive) with an empty series, the series check, then the series
 // written on the row. A database failure is told with the notice that
 // begins "Revise la serie de facturacion "; FinPrograma passes through,
-// the row left with an empty series.
-void GrabaEquipoRedOnline(App &app, const QString &dia, const QString &hora, const QString &nombre,
+// the row left with an empty series. A link lost under the start-up's
+// guarded load passes through too, for the load to run it again.
+void GrabaEquipoRedOnline(App &app, const QDate &dia, const QString &hora, const QString &nombre,
                           const QString &unidad);
-// The check of this computer's series once its online row is registered
-// (the start-up's step after RegistraEquipoAlArrancar): the series chosen
-// is written on its row.
-void CompruebaSerieEquipo(App &app);
+// The start-up's step after RegistraEquipoAlArrancar: this computer's
+// EquiposRedOnline row deleted (a failure logged as "Fallo borrar o
+// agregar nombre equipo Online") and written again with today, the time
+// "HH:MM" and the first character of the program folder through
+// GrabaEquipoRedOnline, so that its series is checked and stored.
+void RegistraEquipoRedOnline(App &app);
 
 } // namespace tpv

@@ -1,7 +1,6 @@
 #include "core/equipos_red.h"
 #include "core/base_principal.h"
 #include "core/sistema.h"
-#include "state/ajustes_caja.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -46,26 +45,18 @@ TEST_P(EquiposRedTest, OldRegistrationsArePurged)
     EXPECT_EQ(nombres(QStringLiteral("EquiposRedOnline")), QStringList({"hace0", "hace1"}));
 }
 
-TEST_P(EquiposRedTest, ThisComputerIsRegisteredOnceWithItsSeries)
+TEST_P(EquiposRedTest, ThisComputerIsRegisteredOnce)
 {
     const QString yo = DameNombreEquipo(t.app()).trimmed();
-    db().execute(QStringLiteral("INSERT INTO EquiposRedOnline (NombreEquipo, SERIE) VALUES (?, 'Z')"), {yo});
     db().execute(QStringLiteral("INSERT INTO EquiposRed (NombreEquipo) VALUES (?)"), {yo});
-    t->state<AjustesCaja>().SerieTerminal = QStringLiteral("C");
 
     RegistraEquipoRed(t.app());
-    RegistraEquipoRedOnline(t.app());
 
-    for (const QString &tabla : {QStringLiteral("EquiposRed"), QStringLiteral("EquiposRedOnline")}) {
-        auto rs = db().query(QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE NombreEquipo = ?"), {yo});
-        ASSERT_EQ(rs.recordCount(), 1) << tabla.toStdString();
-        EXPECT_EQ(rs.value(QStringLiteral("DiaIngreso")).toDate(), QDate(2024, 3, 5));
-        EXPECT_EQ(rs.text(QStringLiteral("HoraIngreso")), QStringLiteral("10:00"));
-        EXPECT_EQ(rs.text(QStringLiteral("Unidad")), t.folder().path().left(1));
-        if (tabla == QStringLiteral("EquiposRedOnline")) {
-            EXPECT_EQ(rs.text(QStringLiteral("SERIE")), QStringLiteral("C"));
-        }
-    }
+    auto rs = db().query(QStringLiteral("SELECT * FROM EquiposRed WHERE NombreEquipo = ?"), {yo});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.value(QStringLiteral("DiaIngreso")).toDate(), QDate(2024, 3, 5));
+    EXPECT_EQ(rs.text(QStringLiteral("HoraIngreso")), QStringLiteral("10:00"));
+    EXPECT_EQ(rs.text(QStringLiteral("Unidad")), t.folder().path().left(1));
 }
 
 // The start's registrations share one commit: a failed step (here the
@@ -82,7 +73,6 @@ TEST_P(EquiposRedTest, AtStartAFailedRegistrationSparesTheOthers)
     EXPECT_FALSE(BasePrincipal(t.app()).session().inTransaction());
     EXPECT_EQ(nombres(QStringLiteral("EquiposRed")), QStringList({yo}));
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Fallo borrar nombre equipoOnline +2 dias")));
-    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Fallo borrar o agregar nombre equipo Online")));
 }
 
 TPV_ENGINE_TEST_SUITE(EquiposRedTest);

@@ -624,6 +624,45 @@ TEST_P(TeclasPedidosTest, ACombinationAsksItsComponentsOnceForEveryOperator)
     EXPECT_TRUE(paneles.PedidoMultiOperador);
 }
 
+// While the mode waits for its article key, a combination typed or read is
+// the keyboard lookup's in full: a component that stops for its quantity
+// asks it, and the line is the logged-in operator's alone.
+TEST_P(TeclasPedidosTest, ACombinationTypedWhileTheModeWaitsAsksItsComponentsQuantity)
+{
+    for (const auto &[codigo, tipo, parar] : {std::tuple{"COMBI", "T", false}, std::tuple{"PIDE", "X", true}})
+        c().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, "
+                                   "PVP1, TipoArticulo, Vendible, LugarPreparacion, PararCantidad, IVAarticulo, "
+                                   "Calificador, StockMax, Puntos, CodigoBarras) "
+                                   "VALUES (?, 'BEB', ?, ?, 3, ?, ?, '1', ?, 10, 0, 0, 0, '0')"),
+                    {QString::fromLatin1(codigo), QString::fromLatin1(codigo), QString::fromLatin1(codigo),
+                     QString::fromLatin1(tipo), true, parar});
+    auto &paneles = t->state<EstadoPaneles>();
+    auto &venta = t->state<EstadoVenta>();
+    paneles.OperadoresElegidos = {{QStringLiteral("4"), QStringLiteral("PEDRO")},
+                                  {QStringLiteral("5"), QStringLiteral("EVA")}};
+    paneles.PedidoMultiOperador = true;
+    t.dialogs().expect(QStringLiteral("FrmCombinado"), [this](QDialog &d) {
+        t->state<ResultadosConstructores>().CodigosElegidos = {QString(), QStringLiteral("PIDE")};
+        d.accept();
+    });
+    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
+        EXPECT_EQ(static_cast<FrmCambiaCantidad &>(d).Titulo(), QStringLiteral("Cambio de cantidad"));
+        static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("2"));
+        d.accept();
+    });
+    t->state<EstadoPantallaVentas>().TxtCodigo = QStringLiteral("COMBI");
+    const qsizetype antes = venta.LineasTicket.size();
+
+    VerificaCodigo(t.app());
+
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(venta.LineasTicket.size(), antes + 1);
+    EXPECT_EQ(venta.LineasTicket.back().Codigo, QStringLiteral("PIDE"));
+    EXPECT_DOUBLE_EQ(venta.LineasTicket.back().Cantidad, 2);
+    EXPECT_EQ(venta.LineasTicket.back().Operador, venta.CodigoOperadorActual);
+    EXPECT_TRUE(paneles.PedidoMultiOperador);
+}
+
 // A liquor shared among operators takes no VIP-bottle step, whatever the
 // bottle mode: no voucher offered, no recipe line, no pre-ticket; each
 // operator gets his line of the bottle chosen once.

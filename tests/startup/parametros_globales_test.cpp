@@ -433,7 +433,8 @@ TEST_P(ParametrosGlobalesTest, TheSettingsReferenceStatesEachSwitchAsTheReadingL
 }
 
 // The automatic blind Z: the global window replaces the till's own unless
-// that one is "N"; "sin horario" keeps it off; without a window nothing runs.
+// that one is "N"; "sin horario" keeps it off; without a window, or with a
+// blank one, nothing runs.
 TEST_P(ParametrosGlobalesTest, TheAutomaticBlindZTakesItsWindowFromBothKinds)
 {
     const struct {
@@ -449,6 +450,8 @@ TEST_P(ParametrosGlobalesTest, TheAutomaticBlindZTakesItsWindowFromBothKinds)
         {"sin horario", "S", "20:00-05:00", false, "20:00-05:00", 1},
         {"21:00-04:00", "s", QVariant(), false, "21:00-04:00", 0},
         {nullptr, kNulo, QVariant(), false, "sin horario", 0},
+        // A blank window is no window: the closing stays off, the row kept.
+        {nullptr, "S", "  ", false, "sin horario", 1},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.local ? c.local : "-") + " / " + c.activa.toString().toStdString());

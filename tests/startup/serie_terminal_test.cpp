@@ -5,6 +5,7 @@
 #include "core/data_environment.h"
 #include "core/equipos_red.h"
 #include "core/error_programa.h"
+#include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "startup/parametros_locales.h"
 #include "state/ajustes_caja.h"
@@ -66,7 +67,7 @@ TEST_P(SerieTerminalTest, AClashMovesTheTillToTheFirstFreeLetterAndItsCounters)
     caja();
     caja();
 
-    CompruebaSerieEquipo(t.app());
+    RegistraEquipoRedOnline(t.app());
 
     ASSERT_EQ(cajas.size(), 2);
     EXPECT_EQ(cajas.at(0), QStringLiteral("Problema con la serie de facturación|La serie de facturacion A esta siendo usada por otro "
@@ -89,7 +90,7 @@ TEST_P(SerieTerminalTest, XIsRefusedForTheRunOnlyAndAnOldOwnRowDoesNotClash)
     local().execute(QStringLiteral("UPDATE ParametrosLocales SET Valor = 'X' WHERE Codigo = 'SERIE'"));
     RegistraEquipoAlArrancar(t.app(), false);
 
-    CompruebaSerieEquipo(t.app());  // no message box
+    RegistraEquipoRedOnline(t.app());  // no message box
 
     EXPECT_EQ(t->state<AjustesCaja>().SerieTerminal, QStringLiteral("A"));
     EXPECT_EQ(serieLocal(), QStringLiteral("X"));
@@ -98,20 +99,40 @@ TEST_P(SerieTerminalTest, XIsRefusedForTheRunOnlyAndAnOldOwnRowDoesNotClash)
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("La serie X no esta permitida")));
 }
 
-// A start whose online row did not get written tells it as a series
+// The start writes this computer's online row again, as a date, the
+// time and the drive, and gives it the series it checked.
+TEST_P(SerieTerminalTest, TheOnlineRowIsWrittenOnceWithTheDayAndTheSeries)
+{
+    terminal(QStringLiteral("CAJA1"), QStringLiteral("Z"));  // left from an earlier run
+    terminal(QStringLiteral("CAJA2"), QStringLiteral("C"));
+
+    RegistraEquipoRedOnline(t.app());
+    BorraEquiposOnlineAntiguos(t.app());  // today's row stays
+
+    auto rs = db().query(QStringLiteral("SELECT * FROM EquiposRedOnline WHERE NombreEquipo = 'CAJA1'"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.value(QStringLiteral("DiaIngreso")).toDate(), QDate(2024, 3, 5));
+    EXPECT_EQ(rs.text(QStringLiteral("HoraIngreso")), QStringLiteral("10:00"));
+    EXPECT_EQ(rs.text(QStringLiteral("Unidad")), DameRutaPrograma(t.app()).left(1));
+    EXPECT_EQ(rs.text(QStringLiteral("SERIE")), QStringLiteral("A"));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM EquiposRedOnline")).integer(QStringLiteral("n")), 2);
+}
+
+// A start whose online row cannot be written tells it as a series
 // problem: the till is not silently missing from the others' check.
 TEST_P(SerieTerminalTest, AnOnlineRowNotWrittenIsToldAsASeriesProblem)
 {
-    terminal(QStringLiteral("CAJA2"), QStringLiteral("C"));
+    db().execute(QStringLiteral("DROP TABLE EquiposRedOnline"));
     caja();
 
-    CompruebaSerieEquipo(t.app());  // no row of CAJA1
+    RegistraEquipoRedOnline(t.app());
 
     ASSERT_EQ(cajas.size(), 1);
     EXPECT_EQ(cajas.at(0), QStringLiteral("Problema con la serie de facturación|Revise la serie de facturacion A esta siendo usada por "
                                           "otro terminal.\rCada equipo tiene que tener una serie diferente.Puede compactar la base "
                                           "para reiniciar este contador"));
     EXPECT_EQ(t->state<AjustesCaja>().SerieTerminal, QStringLiteral("A"));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Fallo borrar o agregar nombre equipo Online")));
 }
 
 TEST_P(SerieTerminalTest, WithEveryOfferedLetterTakenTheTillEnds)
@@ -123,7 +144,7 @@ TEST_P(SerieTerminalTest, WithEveryOfferedLetterTakenTheTillEnds)
     caja();
     caja();
 
-    EXPECT_THROW(GrabaEquipoRedOnline(t.app(), QStringLiteral("05/03/24"), QStringLiteral("10:00"), QStringLiteral("CAJA1"),
+    EXPECT_THROW(GrabaEquipoRedOnline(t.app(), QDate(2024, 3, 5), QStringLiteral("10:00"), QStringLiteral("CAJA1"),
                                       QStringLiteral("/")),
                  FinPrograma);
 
@@ -132,19 +153,18 @@ TEST_P(SerieTerminalTest, WithEveryOfferedLetterTakenTheTillEnds)
     EXPECT_EQ(serieLocal(), QStringLiteral("A"));
 }
 
-// At start-up the till's row is written with its series before the check:
-// a till that ends for want of a letter leaves it claiming none, so the
-// till that holds its letter is not told a clash at its next start.
+// At start-up the till's row is written, checked, and only then given its
+// series: a till that ends for want of a letter leaves it claiming none,
+// so the till that holds its letter is not told a clash at its next start.
 TEST_P(SerieTerminalTest, ATillEndedForWantOfASeriesLeavesItsRowClaimingNone)
 {
     int n = 0;
     for (const QString &letra : ListaSeriesOfrecidas().split(u','))
         terminal(QStringLiteral("OTRA%1").arg(++n), letra);
-    RegistraEquipoAlArrancar(t.app(), false);
     caja();
     caja();
 
-    EXPECT_THROW(CompruebaSerieEquipo(t.app()), FinPrograma);
+    EXPECT_THROW(RegistraEquipoRedOnline(t.app()), FinPrograma);
 
     ASSERT_EQ(cajas.size(), 2);
     EXPECT_EQ(cajas.at(1), QStringLiteral("Error critico|No se puede seguir , no hay ninguna serie de facturacion disponible"));
