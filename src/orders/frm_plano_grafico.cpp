@@ -1,5 +1,7 @@
 #include "orders/frm_plano_grafico.h"
 
+#include "core/datos_operador_mesa.h"
+
 #include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "core/avisos.h"
@@ -1202,11 +1204,7 @@ void frmPlanoGrafico::fpBtn1_Click()
         AvisoTemporal(m_app, QStringLiteral("Tiene que seleccionar un lugar para poder hacer la busqueda"));
         return;
     }
-    QString nombreLugar = LugarSeleccionado;
-    for (const LugarPlano &l : m_app.state<CatalogoMesas>().ListaLugaresPlano)
-        if (l.Codigo == LugarSeleccionado)
-            nombreLugar = l.Descripcion;
-    const QString mesa = PideMesaPorNumero(LugarSeleccionado, nombreLugar);
+    const QString mesa = PideMesaPorNumero(LugarSeleccionado, DameNombreLugar(m_app, LugarSeleccionado));
     if (!mesa.isEmpty())
         cierraCon(ResultadoMesa::mesa(mesa));
 }

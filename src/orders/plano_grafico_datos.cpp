@@ -230,17 +230,6 @@ QList<MesaVisible> ListaTodasMesas(App &app)
     return lista;
 }
 
-QString BuscaMesaEnLugar(App &app, const QString &lugar, const QString &numero)
-{
-    const QString buscado = numero.trimmed();
-    if (buscado.isEmpty())
-        return {};
-    for (const DatosMesa &m : app.state<CatalogoMesas>().ListaMesas)
-        if (!m.NMesa.isEmpty() && m.Lugar == lugar && m.NumeroEnLugar == buscado)
-            return m.NMesa;
-    return {};
-}
-
 QList<LugarPlano> EntradasPlaningNumero(App &app)
 {
     db::Connection &c = BasePrincipal(app).session();

@@ -120,10 +120,6 @@ struct MesaVisible {
 // Every table whose place exists, by place name and number.
 QList<MesaVisible> ListaTodasMesas(App &app);
 
-// The table of a place whose description holds the number typed (its
-// digits, as the table cache keeps them); empty when none.
-QString BuscaMesaEnLugar(App &app, const QString &lugar, const QString &numero);
-
 // The entries of the table chooser by number: the zones when any are
 // defined (coded "_" + zone, as the plans remember them), else every
 // service place but the orders place "000", by name, also those the plan

@@ -10,6 +10,7 @@
 #include "core/puntero_raton.h"
 #include "orders/frm_anade_mesas.h"
 #include "orders/mesas_selector.h"
+#include "core/datos_operador_mesa.h"
 #include "orders/plano_grafico_datos.h"
 #include "services/avisos_web.h"
 #include "state/ajustes_dispositivos.h"
@@ -428,9 +429,11 @@ QString FrmPlaning::PideMesaPorNumero(const QString &lugar, const QString &nombr
                                            QStringLiteral("NONEGATIVOS"));
     if (r.Cancelado)
         return {};
-    const QString mesa = BuscaMesaEnLugar(m_app, lugar, r.Valor);
-    if (mesa.isEmpty())
+    const QString mesa = DameNumeroMesa(m_app, r.Valor.trimmed(), lugar);
+    if (mesa == u"X") {
         Aviso(m_app, QStringLiteral("Ese numero de mesa no existe en ") + nombreLugar);
+        return {};
+    }
     return mesa;
 }
 

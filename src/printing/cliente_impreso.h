@@ -36,6 +36,12 @@ std::optional<ClienteImpreso> LeeClienteImpreso(App &app, const QString &codigo)
 // when no row has it or the balance is null. Throws db::DbError.
 Centimos DameSaldoActualCliente(App &app, const QString &codigo);
 
+// Why a document whose customer code has no customer row cannot print.
+inline QString TextoClienteNoExiste(const QString &codigo)
+{
+    return QStringLiteral("No existe el cliente ") + codigo;
+}
+
 // "0" or empty: no customer.
 inline bool HayCliente(const QString &codigo) { return !codigo.isEmpty() && codigo != QLatin1String("0"); }
 

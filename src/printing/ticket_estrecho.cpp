@@ -16,6 +16,7 @@
 #include "printing/cliente_impreso.h"
 #include "printing/comandos_impresora.h"
 #include "printing/puerto_impresora.h"
+#include "printing/ruta_impresion.h"
 #include "printing/definicion_ticket.h"
 #include "printing/esc_pos.h"
 #include "printing/numero_documento.h"
@@ -137,13 +138,13 @@ void LineasPreticketEstrecho(App &app, DocumentoEstilo &doc, bool esPreticket, b
 namespace {
 
 // The customer block of a document with a customer; false when the
-// customer's record is not found (nothing printed).
+// customer's record is not found: the block's first rule is all it prints.
 bool clienteEstrecho(App &app, DocumentoEstilo &t, const Documento &d)
 {
+    t.segmentos({{regla(40), kBase}});
     const auto c = LeeClienteImpreso(app, d.cliente);
     if (!c)
         return false;
-    t.segmentos({{regla(40), kBase}});
     // The name leaves the printer emphasised until a line sets the base
     // font again: an orders-table customer without phone gets the address
     // emphasised too.
@@ -279,8 +280,10 @@ void totalesEstrecho(App &app, DocumentoEstilo &t, const Documento &d, const Tot
 
 } // namespace
 
-DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const OpcionesTicketEstrecho &o)
+DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const OpcionesTicketEstrecho &o, QString *fallo)
 {
+    if (fallo)
+        fallo->clear();
     const auto &pd = app.state<ParametrosDocumentos>();
     const auto &imp = app.state<AjustesImpresion>();
     DocumentoEstilo t;
@@ -300,6 +303,13 @@ DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const Opcione
     // Customer block.
     const bool hayCliente = HayCliente(d.cliente);
     const bool clienteImpreso = hayCliente && clienteEstrecho(app, t, d);
+    if (hayCliente && !clienteImpreso) {
+        // The receipt stops where the customer was to print: what is laid
+        // out so far goes to the printer, without the cut.
+        if (fallo)
+            *fallo = TextoClienteNoExiste(d.cliente);
+        return t;
+    }
 
     // Title: kind and number, date (and time).
     QString fecha = d.fecha.date().toString(QStringLiteral("dd/MM/yy"));
@@ -382,7 +392,9 @@ bool ImprimirTicketEstrecho(App &app, const Documento &d, const OpcionesTicketEs
     if (o.abreCajon)
         AbreCajonDinero(app);
     const QString puerto = o.impresora.trimmed().isEmpty() ? app.state<AjustesImpresoras>().PuertoTicket : o.impresora;
-    return ImprimeEstiloEnPuerto(app, puerto, DisenoTicketEstrecho(app, d, o), [&](PuertoImpresora &salida) {
+    QString fallo;
+    const DocumentoEstilo diseno = DisenoTicketEstrecho(app, d, o, &fallo);
+    const bool escrito = ImprimeEstiloEnPuerto(app, puerto, diseno, [&](PuertoImpresora &salida) {
         // The 40 columns are laid out for the printer's small font, chosen
         // before anything else; the stored logo of the document's kind then
         // heads the receipt.
@@ -390,6 +402,13 @@ bool ImprimirTicketEstrecho(App &app, const Documento &d, const OpcionesTicketEs
         if (app.state<AjustesImpresion>().ImprimeLogo)
             ImprimeLogoPuerto(app, salida, LetraClaseDocumento(d.clase));
     });
+    if (!escrito)
+        return false;
+    if (!fallo.isEmpty()) {
+        InformaFalloImpresora(app, TextoFalloImpresion(fallo), AvisoImpresora::LogYAviso);
+        return false;
+    }
+    return true;
 }
 
 TotalesDocumento TotalesImpresos(const Documento &d)

@@ -123,11 +123,17 @@ void GruposIvaEstrecho(App &app, DocumentoEstilo &t, const TotalesDocumento &tot
 // the change, the points, the delivery note's signature, the footer
 // lines, the pre-ticket lines, the feed and the cut. The amounts are the
 // value's own totals (CalculaTotales), never worked out again at one rate.
-DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const OpcionesTicketEstrecho &o);
+// A customer code without its customer row ends the layout at the customer
+// block's first rule, with no cut, and `fallo` (when given) says why; it
+// is left empty otherwise.
+DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const OpcionesTicketEstrecho &o,
+                                     QString *fallo = nullptr);
 
 // The narrow receipt written to the receipt port PuertoTicket (or to the
 // port o.impresora names), after the drawer opens when the request says so (o.abreCajon).
-// False, told to the user, when it did not get through.
+// False, told to the user, when it did not get through, or when its
+// customer is not found (what was laid out before the customer stays
+// printed; "Fallo al Imprimir ," and the reason).
 bool ImprimirTicketEstrecho(App &app, const Documento &d, const OpcionesTicketEstrecho &o);
 
 // The narrow receipt of the document being printed: the stored document of

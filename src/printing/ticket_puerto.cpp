@@ -258,7 +258,7 @@ void DocumentoPuerto::cliente()
             return;
         }
         if (!cliente)
-            throw std::runtime_error(QStringLiteral("No existe el cliente %1").arg(d.cliente).toStdString());
+            throw std::runtime_error(TextoClienteNoExiste(d.cliente).toStdString());
         clienteImpreso = true;
         r.linea(reglaPuerto());
         r.enModoLinea(8, ConvierteAcentos(cliente->Nombre));

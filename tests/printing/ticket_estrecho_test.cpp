@@ -20,6 +20,7 @@
 #include "state/rutas_opos.h"
 
 #include "core/data_environment.h"
+#include "core/mensajes.h"
 #include "core/documento.h"
 #include "core/documentos_venta.h"
 #include "printing/documento_guardado.h"
@@ -45,6 +46,7 @@
 #include "support/test_database.h"
 #include "support/lineas_prueba.h"
 
+#include <QDialog>
 #include <QDir>
 
 #include <algorithm>
@@ -296,6 +298,31 @@ TEST_P(TicketEstrechoTest, WithTheCashMachineTheReceiptTellsNoAmountHandedOver)
         EXPECT_EQ(imp.ImprimirEntregado, !maquina);
     }
     t->state<EstadoCajon>().ConCajonAuto = false;
+}
+
+// A customer code without its customer stops the receipt where the
+// customer was to print: the header and the block's first rule come out,
+// no lines, footer or cut, and the user is told why.
+TEST_P(TicketEstrechoTest, ACustomerCodeWithoutItsCustomerStopsTheReceiptWithANotice)
+{
+    Documento d = documento();
+    d.cliente = QStringLiteral("404");
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &dlg) {
+        aviso = t->state<EstadoDialogos>().TextoMensaje;
+        dlg.accept();
+    });
+    QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    EXPECT_FALSE(ImprimirTicketEstrecho(t.app(), d, OpcionesTicketEstrecho{}));
+    EXPECT_EQ(aviso, QStringLiteral("Fallo al Imprimir ,\rNo existe el cliente 404"));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No existe el cliente 404")));
+    const QByteArray recibo = impreso();
+    EXPECT_TRUE(recibo.contains("CIF B48000000")) << recibo.toStdString();
+    EXPECT_TRUE(recibo.contains(QByteArray(40, '_')));
+    EXPECT_FALSE(recibo.contains("Cant   Articulo"));
+    EXPECT_FALSE(recibo.contains("Gracias por su visita"));
+    // Nothing after the rule: no heading, lines, footer or cut.
+    EXPECT_TRUE(recibo.endsWith(QByteArray(40, '_') + "\r\n")) << recibo.right(60).toHex(' ').constData();
 }
 
 // The receipt port gets the small font chosen first, for the 40 columns,
