@@ -108,6 +108,19 @@ double cuentaLlaves(const QString &descripcion)
     }
 }
 
+// The quantity a line offers: to call, its quantity less the count already
+// called; to claim, the count called (its whole quantity when none was). A
+// brace entry that holds no number counts as none called.
+double cantidadPlato(const QString &descripcion, double cantidad, bool reclamacion)
+{
+    try {
+        return reclamacion ? DameNumeroEntreLlavesODefecto(descripcion, texto(cantidad))
+                           : RestaNumeroEntreLlaves(descripcion, texto(cantidad));
+    } catch (const ErrorPrograma &) {
+        return reclamacion ? 0 : cantidad;
+    }
+}
+
 bool elegida(const LineaPlato &l) { return numero(l.CantidadElegida) > 0; }
 
 QString operadorHoraFecha(App &app, const QString &separador)
@@ -290,16 +303,9 @@ LineasPlatos CargaLineasPlatos(App &app, bool reclamacion)
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         LineaPlato l;
         l.Descripcion = rs.text(QStringLiteral("Descripcion"));
-        const double cantidad = rs.number(QStringLiteral("Cantidad"));
-        const double llamada = cuentaLlaves(l.Descripcion);
-        const bool conLlave = l.Descripcion.contains(u'}');
-        if (reclamacion) {
-            l.Cantidad = conLlave ? llamada : cantidad;
-        } else {
-            l.Cantidad = cantidad - (conLlave ? llamada : 0);
-            if (l.Cantidad <= 0)
-                continue;
-        }
+        l.Cantidad = cantidadPlato(l.Descripcion, rs.number(QStringLiteral("Cantidad")), reclamacion);
+        if (!reclamacion && l.Cantidad <= 0)
+            continue;
         l.Nlinea = rs.text(QStringLiteral("Nlinea"));
         l.Precio = rs.number(QStringLiteral("Precio"));
         l.Punitario = rs.number(QStringLiteral("Punitario"));
