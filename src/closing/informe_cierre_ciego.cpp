@@ -181,12 +181,9 @@ QString DameResumenDocumento(App &app, const QString &tipo, const QString &serie
 
 QString DameImporteVentasTipo(App &app, const QString &tipo, const QString &caja)
 {
-    db::Recordset rs = BasePrincipal(app).execute(
-        TPV_SQL("SELECT SUM(Importe) AS importe FROM VentasSinZeta WHERE Tipo = ? AND Caja = ? AND Z = 0 AND " TPV_NO_SUSTITUYE_TICKETS),
-        {tipo, caja});
-    if (rs.isEmpty() || rs.isNull(QStringLiteral("importe")))
-        return QStringLiteral("0");
-    return QString::number(rs.number(QStringLiteral("importe")));
+    // The amount of the type's range of the Z, every series of the till.
+    const RangoTipo r = RangoDocumentos(app, tipo, caja, SerieZeta(app, caja));
+    return r.Cuantos == 0 ? QStringLiteral("0") : QString::number(DeCentimos(r.Importe));
 }
 
 } // namespace tpv
