@@ -42,6 +42,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace tpv {
 
@@ -415,7 +416,14 @@ void ActualizaContadorEnviados(App &app, QList<LineaPlato> &lineas)
             continue;
         CambiosLineaMesa cambios;
         cambios.Descripcion = nuevas.at(i);
-        ModificaLineaMesa(app, mesa, lineas.at(i).Nlinea, cambios);
+        // Another till calling the same line meanwhile changed its count:
+        // nothing of this acceptance is stored over it.
+        cambios.DescripcionLeida = lineas.at(i).Descripcion;
+        if (ModificaLineaMesa(app, mesa, lineas.at(i).Nlinea, cambios) != 1)
+            throw std::runtime_error(
+                (QStringLiteral("La línea ") + DameTextoTrasLlave(lineas.at(i).Descripcion)
+                 + QStringLiteral(" ha cambiado en otra caja. Vuelva a abrir la pantalla."))
+                    .toStdString());
     }
     sub.commit();
     for (qsizetype i = 0; i < lineas.size(); ++i)
