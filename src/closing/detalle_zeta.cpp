@@ -5,6 +5,7 @@
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/descripciones_codigos.h"
+#include "core/formato.h"
 #include "core/nombre_foto_operador.h"
 #include "core/totales_documento.h"
 #include "platform/recordset.h"
@@ -259,6 +260,17 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f, const Periodo
              hora.userType() == QMetaType::QTime ? hora.toTime().toString(QStringLiteral("HH:mm")) : hora.toString().left(5),
              ACentimos(ceros.number(QStringLiteral("Importe")))});
     }
+}
+
+QString TextoResumenDocumento(const DocumentoEmitidoZeta &d)
+{
+    QString texto = AlineaDerecha(FormateaCentimos(d.Base), 6) + u' ' + AlineaDerecha(FormateaCentimos(d.Cuota), 6)
+                    + u' ' + AlineaDerecha(FormateaCentimos(d.Total), 8);
+    if (d.ConCliente)
+        texto += QStringLiteral(" (") + d.Nif + u')';
+    if (d.Recargo != 0)
+        texto += QStringLiteral(" Recargo ") + FormateaCentimos(d.Recargo);
+    return texto;
 }
 
 } // namespace tpv

@@ -32,4 +32,10 @@ void LeeResumenDocumentosZeta(const PeriodoCierre &periodo, QList<DocumentoEmiti
 // when the period holds no such document.
 std::optional<DocumentoEmitidoZeta> LeeResumenDocumento(App &app, const QString &codigo);
 
+// A listed document's summary as the documents-issued list prints it after
+// its code: base and VAT right-aligned in 6, total in 8 (a longer amount
+// whole), the customer's tax id in brackets when it names a customer and
+// " Recargo " with the surcharge when it carries one.
+QString TextoResumenDocumento(const DocumentoEmitidoZeta &d);
+
 } // namespace tpv

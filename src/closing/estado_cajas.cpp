@@ -19,6 +19,7 @@
 #include "state/ajustes_caja.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_filas_creadas.h"
+#include "state/textos_pantallas_email.h"
 
 #include <QHash>
 #include <QLocale>
@@ -184,6 +185,10 @@ QStringList InformeEstadoCajas(App &app)
 
 void imprimirEmailTodasCajas(App &app)
 {
+    // The mail screen's subject is left naming the report, for a mail
+    // screen made later; the screen itself is not made here.
+    app.state<TextosFrmEmail>().AsuntoEmail =
+        QStringLiteral("Estado  ") + app.state<ParametrosDocumentos>().EmpresaNombre + u' ' + fechaHoraEstado(app);
     auto lineas = IntentaPaso(app, QStringLiteral("Error al imprimirEmailTodasCajas "),
                               [&] { return InformeEstadoCajas(app); });
     if (!lineas)

@@ -172,27 +172,18 @@ QString DameResumenDocumento(App &app, const QString &tipo, const QString &serie
 {
     // The document's own stored totals, so that the list adds up to what
     // was sold.
-    const std::optional<DocumentoEmitidoZeta> d =
-        LeeResumenDocumento(app, tipo + serie + numero.rightJustified(13, u'0'));
+    std::optional<DocumentoEmitidoZeta> d = LeeResumenDocumento(app, tipo + serie + numero.rightJustified(13, u'0'));
     if (!d)
         return QString();
-    QString texto = RCiego(FormateaCentimos(d->Base), 6) + u' ' + RCiego(FormateaCentimos(d->Cuota), 6) + u' '
-                    + RCiego(FormateaCentimos(d->Total), 8);
-    if (cliente != QLatin1String("0"))
-        texto += QStringLiteral(" (") + d->Nif + u')';
-    if (d->Recargo != 0)
-        texto += QStringLiteral(" Recargo ") + FormateaCentimos(d->Recargo);
-    return texto;
+    d->ConCliente = cliente != QLatin1String("0");
+    return TextoResumenDocumento(*d);
 }
 
 QString DameImporteVentasTipo(App &app, const QString &tipo, const QString &caja)
 {
-    db::Recordset rs = BasePrincipal(app).execute(
-        TPV_SQL("SELECT SUM(Importe) AS importe FROM VentasSinZeta WHERE Tipo = ? AND Caja = ? AND Z = 0 AND " TPV_NO_SUSTITUYE_TICKETS),
-        {tipo, caja});
-    if (rs.isEmpty() || rs.isNull(QStringLiteral("importe")))
-        return QStringLiteral("0");
-    return QString::number(rs.number(QStringLiteral("importe")));
+    // The amount of the type's range of the Z, every series of the till.
+    const RangoTipo r = RangoDocumentos(app, tipo, caja, SerieZeta(app, caja));
+    return r.Cuantos == 0 ? QStringLiteral("0") : QString::number(DeCentimos(r.Importe));
 }
 
 } // namespace tpv

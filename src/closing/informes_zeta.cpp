@@ -1,4 +1,5 @@
 #include "closing/informes_zeta.h"
+#include "closing/detalle_zeta.h"
 #include "closing/pagina_cierre.h"
 #include "closing/columnas_recibo.h"
 #include "closing/listados_cierre.h"
@@ -1324,13 +1325,7 @@ private:
     // total, the customer's tax id and the surcharge.
     static QString resumen(const DocumentoEmitidoZeta &d)
     {
-        QString linea = (d.Documento + QString(19, u' ')).left(8) + AlineaDerecha(M(d.Base), 6) + u' '
-                        + AlineaDerecha(M(d.Cuota), 6) + u' ' + AlineaDerecha(M(d.Total), 8);
-        if (d.ConCliente)
-            linea += QStringLiteral(" (") + d.Nif + u')';
-        if (d.Recargo != 0)
-            linea += QStringLiteral(" Recargo ") + M(d.Recargo);
-        return linea;
+        return (d.Documento + QString(19, u' ')).left(8) + TextoResumenDocumento(d);
     }
 
     // One line a document: the short code, the amount and the method (two

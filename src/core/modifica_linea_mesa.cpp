@@ -70,6 +70,10 @@ QString guardaDe(const CambiosLineaMesa &cambios, QVariantList &valores)
         guarda += QStringLiteral(" AND ABS(Precio - ?) < 0.005");
         valores << *cambios.PrecioLeido;
     }
+    if (cambios.DescripcionLeida) {
+        guarda += QStringLiteral(" AND COALESCE(Descripcion, '') = ?");
+        valores << *cambios.DescripcionLeida;
+    }
     return guarda;
 }
 
@@ -88,7 +92,8 @@ int ModificaLineaMesa(App &app, const QString &mesa, const QString &linea, const
     if (servidor) {
         sql = TPV_SQL_SERVIDOR_PLANTILLA("UPDATE mesas SET %1 WHERE nmesa = ? AND nlinea = ?%2",
                                          "Punitario = ?, Cantidad = ?, Precio = ?, Descripcion = ?, Grupo = ?, Calificador1 = ?, "
-                                                "Calificador5 = ?| AND ABS(Cantidad - ?) < 0.000001 AND ABS(Precio - ?) < 0.005")
+                                                "Calificador5 = ?| AND ABS(Cantidad - ?) < 0.000001 AND ABS(Precio - ?) < 0.005 "
+                                                "AND COALESCE(Descripcion, '') = ?")
                   .arg(campos.join(QStringLiteral(", ")));
         valores << mesa;
     } else {
@@ -96,7 +101,7 @@ int ModificaLineaMesa(App &app, const QString &mesa, const QString &linea, const
         sql = TPV_SQL_ESCRITORIO_PLANTILLA("UPDATE %1 SET %2 WHERE nlinea = ?%3",
                                            "\"1\"|Punitario = ?, Cantidad = ?, Precio = ?, Descripcion = ?, "
                                            "Grupo = ?, Calificador1 = ?, Calificador5 = ?| AND ABS(Cantidad - ?) < 0.000001 "
-                                           "AND ABS(Precio - ?) < 0.005")
+                                           "AND ABS(Precio - ?) < 0.005 AND COALESCE(Descripcion, '') = ?")
                   .arg(NombreTablaLineasMesa(mesa), campos.join(QStringLiteral(", ")));
     }
     valores << numero;

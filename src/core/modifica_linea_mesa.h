@@ -23,6 +23,9 @@ struct CambiosLineaMesa {
     // and the update answers 0).
     std::optional<double> CantidadLeida;
     std::optional<double> PrecioLeido;
+    // The description the caller read, when its new one is made from it
+    // (the called count at its head): written only while the line holds it.
+    std::optional<QString> DescripcionLeida;
 };
 
 // Updates the given fields of line `linea` of the open table `mesa` (the

@@ -42,6 +42,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace tpv {
 
@@ -105,6 +106,19 @@ double cuentaLlaves(const QString &descripcion)
         return DameNumeroEntreLlaves(descripcion);
     } catch (const ErrorPrograma &) {
         return 0;
+    }
+}
+
+// The quantity a line offers: to call, its quantity less the count already
+// called; to claim, the count called (its whole quantity when none was). A
+// brace entry that holds no number counts as none called.
+double cantidadPlato(const QString &descripcion, double cantidad, bool reclamacion)
+{
+    try {
+        return reclamacion ? DameNumeroEntreLlavesODefecto(descripcion, texto(cantidad))
+                           : RestaNumeroEntreLlaves(descripcion, texto(cantidad));
+    } catch (const ErrorPrograma &) {
+        return reclamacion ? 0 : cantidad;
     }
 }
 
@@ -290,16 +304,9 @@ LineasPlatos CargaLineasPlatos(App &app, bool reclamacion)
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         LineaPlato l;
         l.Descripcion = rs.text(QStringLiteral("Descripcion"));
-        const double cantidad = rs.number(QStringLiteral("Cantidad"));
-        const double llamada = cuentaLlaves(l.Descripcion);
-        const bool conLlave = l.Descripcion.contains(u'}');
-        if (reclamacion) {
-            l.Cantidad = conLlave ? llamada : cantidad;
-        } else {
-            l.Cantidad = cantidad - (conLlave ? llamada : 0);
-            if (l.Cantidad <= 0)
-                continue;
-        }
+        l.Cantidad = cantidadPlato(l.Descripcion, rs.number(QStringLiteral("Cantidad")), reclamacion);
+        if (!reclamacion && l.Cantidad <= 0)
+            continue;
         l.Nlinea = rs.text(QStringLiteral("Nlinea"));
         l.Precio = rs.number(QStringLiteral("Precio"));
         l.Punitario = rs.number(QStringLiteral("Punitario"));
@@ -409,7 +416,14 @@ void ActualizaContadorEnviados(App &app, QList<LineaPlato> &lineas)
             continue;
         CambiosLineaMesa cambios;
         cambios.Descripcion = nuevas.at(i);
-        ModificaLineaMesa(app, mesa, lineas.at(i).Nlinea, cambios);
+        // Another till calling the same line meanwhile changed its count:
+        // nothing of this acceptance is stored over it.
+        cambios.DescripcionLeida = lineas.at(i).Descripcion;
+        if (ModificaLineaMesa(app, mesa, lineas.at(i).Nlinea, cambios) != 1)
+            throw std::runtime_error(
+                (QStringLiteral("La línea ") + DameTextoTrasLlave(lineas.at(i).Descripcion)
+                 + QStringLiteral(" ha cambiado en otra caja. Vuelva a abrir la pantalla."))
+                    .toStdString());
     }
     sub.commit();
     for (qsizetype i = 0; i < lineas.size(); ++i)

@@ -12,6 +12,7 @@
 #include "state/ajustes_caja.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_filas_creadas.h"
+#include "state/textos_pantallas_email.h"
 
 #include <QDir>
 #include <QImage>
@@ -93,9 +94,11 @@ TEST_P(EstadoCajasTest, TheReportGoesOutAtItsIntervalWithinItsHours)
     const auto enviados = [&] {
         return QDir(carpeta).entryList({QStringLiteral("Estado caja*.txt")}, QDir::Files).size();
     };
-    // Never sent before: due at once.
+    t->state<ParametrosDocumentos>().EmpresaNombre = QStringLiteral("BAR SOL");
+    // Never sent before: due at once; the mail screen's subject names it.
     EnviaEstadoCajas(t.app());
     EXPECT_EQ(enviados(), 1);
+    EXPECT_EQ(t->state<TextosFrmEmail>().AsuntoEmail, QStringLiteral("Estado  BAR SOL 05/03/2024 22:15:30"));
     EXPECT_EQ(LeeAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("ULTIMO_ENVIO_CAJAS")),
               QStringLiteral("05/03/2024 22:15:30"));
     t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(22, 50)));

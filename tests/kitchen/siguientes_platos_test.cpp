@@ -1,4 +1,5 @@
 #include "core/lineas_mesa.h"
+#include "core/modifica_linea_mesa.h"
 #include "printing/esc_pos.h"
 #include "core/mensajes.h"
 #include "platform/machine_settings.h"
@@ -148,6 +149,24 @@ TEST_P(SiguientesPlatosTest, CalledCountsAccumulateInTheDescription)
     // A decimal count is kept as the till writes numbers.
     llama(largo, QStringLiteral("0,5"));
     EXPECT_TRUE(descripcion(largo).startsWith(QStringLiteral("{12,5} "))) << descripcion(largo).toStdString();
+}
+
+// Another till calls the same line between the load and the acceptance:
+// its count stays, and nothing of this acceptance is stored.
+TEST_P(SiguientesPlatosTest, ACountCalledMeanwhileByAnotherTillIsNotOverwritten)
+{
+    const QString entrecot = linea(QStringLiteral("Entrecot"), 2, QStringLiteral("COCINA"));
+    const QString sopa = linea(QStringLiteral("Sopa"), 3, QStringLiteral("COCINA"));
+    LineasPlatos r = CargaLineasPlatos(t.app(), false);
+    ASSERT_EQ(r.lineas.size(), 2);
+    for (LineaPlato &l : r.lineas)
+        l.CantidadElegida = QStringLiteral("1");
+    CambiosLineaMesa otraCaja;
+    otraCaja.Descripcion = QStringLiteral("{2} Sopa");
+    ASSERT_EQ(ModificaLineaMesa(t.app(), QStringLiteral("14"), sopa, otraCaja), 1);
+    EXPECT_THROW(ActualizaContadorEnviados(t.app(), r.lineas), std::runtime_error);
+    EXPECT_EQ(descripcion(sopa), QStringLiteral("{2} Sopa"));
+    EXPECT_EQ(descripcion(entrecot), QStringLiteral("Entrecot"));  // written first, rolled back
 }
 
 TEST_P(SiguientesPlatosTest, NextCoursesPrintOnThePortMarkAndCount)
