@@ -30,10 +30,9 @@ QString MImpresionX(Centimos x) { return FormateaCentimos(x); }
 // goes into the printer's code page, so that its accented letters print.
 QString A(const QString &t) { return ConvierteAcentos(t); }
 
-// The bar's lines head the X as they head the Z.
 void encabezado(App &app, const ModeloX &m, QStringList &l)
 {
-    l << CabeceraEmpresaRecibo(app) << separador() << enGrande(QStringLiteral("X nº ") + QString::number(m.NumeroX)) << enGrande(m.NombreCaja)
+    l << separador() << enGrande(QStringLiteral("X nº ") + QString::number(m.NumeroX)) << enGrande(m.NombreCaja)
       << m.Fecha.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral("       ")
              + app.clock().time().toString(QStringLiteral("HH:mm:ss"))
       << QStringLiteral("X numero ") + QString::number(m.NumeroX) + QStringLiteral(" de la caja ") + m.NombreCaja
@@ -360,9 +359,6 @@ struct XSpool final : BloquesX {
 
     void cabecera() override
     {
-        for (const QString &t : CabeceraEmpresaRecibo(app))
-            l << col(t.trimmed(), "1", "0");
-        l << sep;
         l << col(QStringLiteral("X numero ") + QString::number(m.NumeroX) + QStringLiteral(" caja ") + m.NombreCaja, "1", "2")
           << col(m.Fecha.toString(QStringLiteral("dd/MM/yy")) + u'#' + app.clock().time().toString(QStringLiteral("HH:mm:ss")),
                  "1#1", "1#1")
@@ -536,8 +532,6 @@ struct XOpos final : BloquesX {
 
     void cabecera() override
     {
-        for (const QString &t : CabeceraEmpresaRecibo(app))
-            e.append({2, 3, 1, t});
         e.append({1, 3, 1, A(QStringLiteral("X nº ") + QString::number(m.NumeroX))});
         const QString fecha = QLocale(QLocale::Spanish, QLocale::Spain).toString(m.Fecha, QStringLiteral("dddd, d MMM yyyy"))
                               + QStringLiteral(" a las ") + app.clock().time().toString(QStringLiteral("HH:mm:ss"));

@@ -173,17 +173,17 @@ void FrmNuevoCliente::MasDatos()
         Command1->setCaption(QStringLiteral("Atras"));
         FpGrabar->hide();
         FpSalir->hide();
-        // Editing, the panel shows the treatment as stored. A record that
-        // cannot be read leaves the panel as filled so far: today's date and
-        // the parts as typed (the failure is written to the log).
+        // Editing, the panel shows the treatment as stored; the customer
+        // "0" shows its date alone, never a treatment. A record that cannot
+        // be read leaves the panel as filled so far: today's date and the
+        // parts as typed (the failure is written to the log).
         if (m_modo == ModoCliente::Edicion) {
             const QString codigo = m_app.state<EstadoVenta>().ClienteActual;
-            const auto leido = codigo == u"0" ? ResultadoPaso<std::optional<FichaCliente>>::correcto(std::nullopt)
-                                              : IntentaPaso(m_app, QStringLiteral("Error al leer el cliente "),
-                                                            [&] { return LeeCliente(m_app, codigo); });
+            const auto leido = IntentaPaso(m_app, QStringLiteral("Error al leer el cliente "),
+                                           [&] { return LeeCliente(m_app, codigo); });
             if (leido) {
                 const std::optional<FichaCliente> &f = leido.valor();
-                muestraDatosPeluqueria(f ? f->FechaAlta : QString(), f ? f->fax : QString());
+                muestraDatosPeluqueria(f ? f->FechaAlta : QString(), f && codigo != u"0" ? f->fax : QString());
             }
         }
         txtNombre[17]->setFocus();

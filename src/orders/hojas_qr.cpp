@@ -40,11 +40,9 @@ bool DibujaCeldasQr(App &app, SuperficiePagina &sup, const QList<CeldaQr> &celda
         }
         for (int k = 0; k < columnas && i + k < celdas.size(); ++k) {
             const CeldaQr &celda = celdas.at(i + k);
-            const QImage imagen = ImagenQr(celda.Texto);
-            if (imagen.isNull()) {
-                EscribeLog(app, QStringLiteral("Error al codificar el QR de ") + celda.Pie);
+            const QImage imagen = CodificaQr(app, celda.Texto);
+            if (imagen.isNull())
                 continue;
-            }
             const double x = (m + lado) * k;
             sup.imagen(x, y, QSizeF(lado, lado), imagen, QString());
             sup.escribe(x, y + lado + m, celda.Pie);

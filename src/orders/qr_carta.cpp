@@ -191,15 +191,42 @@ bool Dispon(const QString &ruta)
     return QFile::rename(prueba, ruta);
 }
 
-bool CodificaQrEnFichero(App &app, const QString &texto, const QString &destino)
+namespace {
+
+void registraFalloQr(App &app, const QString &motivo, const QString &texto, const QString &destino)
+{
+    EscribeLog(app, motivo);
+    EscribeLog(app, QStringLiteral("Error al codificar ") + textoParaRegistro(texto) + QStringLiteral(" en ") + destino);
+}
+
+} // namespace
+
+QImage CodificaQr(App &app, const QString &texto, const QString &destino)
 {
     const QImage imagen = ImagenQr(texto);
+    if (imagen.isNull())
+        registraFalloQr(app,
+                        QStringLiteral("El texto no cabe en un código QR (%1 caracteres)").arg(texto.size()),
+                        texto, destino);
+    return imagen;
+}
+
+bool CodificaQrEnFichero(App &app, const QString &texto, const QString &destino)
+{
+    const QImage imagen = CodificaQr(app, texto, destino);
+    if (imagen.isNull())
+        return false;
     const QString carpeta = QFileInfo(destino).absolutePath();
     CreaCarpetaSiNoExiste(carpeta);
-    const bool hecho = !imagen.isNull() && QFileInfo(carpeta).isDir() && imagen.save(destino, "BMP");
-    if (!hecho)
-        EscribeLog(app, QStringLiteral("Error al codificar ") + textoParaRegistro(texto) + QStringLiteral(" en ") + destino);
-    return hecho;
+    if (!QFileInfo(carpeta).isDir()) {
+        registraFalloQr(app, QStringLiteral("No se puede crear la carpeta ") + carpeta, texto, destino);
+        return false;
+    }
+    if (!imagen.save(destino, "BMP")) {
+        registraFalloQr(app, QStringLiteral("No se puede escribir el fichero ") + destino, texto, destino);
+        return false;
+    }
+    return true;
 }
 
 QString LimpiaNombreFichero(const QString &nombre)

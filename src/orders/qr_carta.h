@@ -92,10 +92,15 @@ bool BorraArc(const QString &ruta);
 // The file exists and can be renamed away and back (nobody writes it).
 bool Dispon(const QString &ruta);
 
-// Writes the QR picture of the text as a bitmap file (its folder made when
-// missing). On a failure the day log gets "Error al codificar " with the
-// text (a Wi-Fi text without its password) and " en " with the path, and
-// the result is false.
+// The QR picture of the text, for a printed sheet or a picture file. On a
+// failure (a text too long for a QR code) the day log gets the reason, then
+// "Error al codificar " with the text (a Wi-Fi text without its password)
+// and " en " with `destino` (nothing for a sheet), and the picture is null.
+QImage CodificaQr(App &app, const QString &texto, const QString &destino = QString());
+
+// Writes the QR picture of the text (CodificaQr) as a bitmap file, its
+// folder made when missing. On a failure the day log gets the reason and
+// the line of CodificaQr, and the result is false.
 bool CodificaQrEnFichero(App &app, const QString &texto, const QString &destino);
 
 // A name for a file: blanks at both ends removed, every blank and "."

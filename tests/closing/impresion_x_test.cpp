@@ -33,7 +33,7 @@ protected:
                                          QStringLiteral("COM1"), ruta);
         t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
         t->state<AjustesImpresion>().PausaImpresion = 0;  // the short layout's pauses take no time here
-        // The bar the report heads with, as the Z does.
+        // Company data is on file; the X never heads with it.
         auto &pg = t->state<ParametrosDocumentos>();
         pg.EmpresaNombre = QStringLiteral("BAR DEMO");
         pg.EmpresaNif = QStringLiteral("B12345678");
@@ -114,8 +114,8 @@ TEST_P(ImpresionXTest, ShortLayoutUsesTheSmallFontAndLeavesOutTheCovers)
     ConteoPantallaX c;
     c.DineroEnCaja = m.TotalesContado;
     const QByteArray bytes = imprime(LineasXPuertoCorto(t.app(), m, c));
-    EXPECT_TRUE(bytes.startsWith(escpos::jobStart() + QByteArray("\x1b!\x01") + QByteArray(12, ' ') + "BAR DEMO\r\n"));
-    EXPECT_TRUE(bytes.contains("Donostia\r\n" + QByteArray(40, '_')));
+    EXPECT_TRUE(bytes.startsWith(escpos::jobStart() + QByteArray("\x1b!\x01") + QByteArray(40, '_')));
+    EXPECT_FALSE(bytes.contains("BAR DEMO"));
     EXPECT_FALSE(bytes.contains("Comensales"));
     EXPECT_FALSE(bytes.contains(QByteArray("\x1b!\x00", 3)));
     EXPECT_TRUE(bytes.contains("\x1b!\x09Ventas por formas de pago\x1b!\x01"));
@@ -257,15 +257,14 @@ TEST_P(ImpresionXTest, PrintJobPrinterGetsAJobFileOfElements)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("x_completo/opos.txt")));
-    EXPECT_TRUE(bytes.startsWith("2#3#centrado#            BAR DEMO\r\n"));
-    EXPECT_TRUE(bytes.contains("\r\n1#3#centrado#X n"));
+    EXPECT_TRUE(bytes.startsWith("1#3#centrado#X n"));
+    EXPECT_FALSE(bytes.contains("BAR DEMO"));
     EXPECT_TRUE(bytes.endsWith("99#1#centrado#CORTE\r\n"));
     // The blind job: heading and count only, centred.
     const QList<ElementoOpos> ciega = ElementosXOpos(t.app(), m, c, true);
-    ASSERT_EQ(ciega.size(), 9);
-    EXPECT_EQ(ciega[0].Texto.trimmed(), QStringLiteral("BAR DEMO"));
-    EXPECT_EQ(ciega[7].Texto, QStringLiteral("500       2"));
-    EXPECT_EQ(ciega[7].Alineacion, 1);
+    ASSERT_EQ(ciega.size(), 6);
+    EXPECT_EQ(ciega[4].Texto, QStringLiteral("500       2"));
+    EXPECT_EQ(ciega[4].Alineacion, 1);
 
     // A count typed as one amount writes no count heading; the table text
     // and the commission names stand as written, without code-page letters.

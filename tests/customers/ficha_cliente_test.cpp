@@ -808,6 +808,25 @@ TEST_P(FichaClienteScreen, TheHairdresserPanelRereadsTheRecordOrKeepsWhatWasType
     EXPECT_EQ(f.txtNombre[18]->text(), QStringLiteral("10 vol"));
 }
 
+// The customer "0" opens the panel with its own stored date and no
+// treatment, whatever its fax holds.
+TEST_P(FichaClienteScreen, TheHairdresserPanelOfCustomerZeroShowsItsDateAlone)
+{
+    t->state<ParametrosPantallaVentas>().EsPeluqueria = true;
+    inserta(QStringLiteral("0"), QStringLiteral("Contado"));
+    db().execute(QStringLiteral("UPDATE Clientes SET fax = 'Y#10 vol', fechaalta = ? WHERE CodInterno = '0'"),
+                 {QDate(2023, 1, 2)});
+    t->state<EstadoVenta>().PonClienteActual(QStringLiteral("0"));
+    FrmNuevoCliente f(t.app(), nullptr, ModoCliente::Edicion);
+    f.show();
+    f.txtNombre[17]->setText(QStringLiteral("Z"));
+    f.Command1->click();
+    EXPECT_EQ(f.txtNombre[16]->text(), LeeCliente(t.app(), QStringLiteral("0"))->FechaAlta);
+    EXPECT_NE(f.txtNombre[16]->text(), t.app().clock().today().toString(QStringLiteral("dd/MM/yyyy")));
+    for (int i = 17; i <= 20; ++i)
+        EXPECT_TRUE(f.txtNombre[i]->text().isEmpty()) << i;
+}
+
 // With the currency "SOL" the fax box gives way to the kind of the identity
 // document, stored in fax ("RUC" when none is stored); a hairdresser's form
 // has no trade name; in orders mode the notes also take other phones.

@@ -61,7 +61,8 @@ TEST(HojasQr, TheCellsGoInRowsAndARowThatDoesNotFitStartsAPage)
     EXPECT_TRUE(test::matchesGolden(dibujado, QStringLiteral("hojas_qr/pagina.txt")));
     EXPECT_EQ(pagina.saltos, 1);
     EXPECT_FALSE(dibujado.contains("MESA 5 SALA"));
-    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error al codificar el QR de MESA 5 SALA")));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("El texto no cabe en un código QR (4000 caracteres)")));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error al codificar ") + QString(4000, u'x') + QStringLiteral(" en ")));
 }
 
 TEST(HojasQr, TheCellsOfEachSheet)

@@ -75,6 +75,31 @@ TEST(QrCarta, ThePictureIsDrawnFromTheCodesMatrix)
     EXPECT_FALSE(Dispon(dir.filePath(QStringLiteral("no.bmp"))));
 }
 
+// A picture that cannot be made or written: the reason, then the text (a
+// Wi-Fi text without its password) and where it was going; nothing written.
+TEST(QrCarta, AFailedEncodingLogsItsReasonAndTheTextWithoutThePassword)
+{
+    test::TestApp t;
+    QTemporaryDir dir;
+    const DatosWifi largo{QString(4000, u'n'), QStringLiteral("secreta"), false, 1};
+    const QString destino = dir.filePath(QStringLiteral("WIFI/Wifi.bmp"));
+    EXPECT_FALSE(CodificaQrEnFichero(t.app(), TextoQrWifi(largo), destino));
+    EXPECT_FALSE(QFile::exists(destino));
+    const QString log = t.dayLog();
+    EXPECT_TRUE(log.contains(QStringLiteral("El texto no cabe en un código QR")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Error al codificar WIFI:T:WPA;S:") + QString(4000, u'n')
+                             + QStringLiteral(";P:;H:; en ") + destino));
+    EXPECT_FALSE(log.contains(QStringLiteral("secreta")));
+
+    // A folder that cannot be made: a file stands where it should be.
+    QFile(dir.filePath(QStringLiteral("ocupado"))).open(QIODevice::WriteOnly);
+    const QString dentro = dir.filePath(QStringLiteral("ocupado/Mesa.bmp"));
+    EXPECT_FALSE(CodificaQrEnFichero(t.app(), QStringLiteral("http://192.0.2.11:82/?table=12734"), dentro));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No se puede crear la carpeta ") + dir.filePath(QStringLiteral("ocupado"))));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error al codificar http://192.0.2.11:82/?table=12734 en ") + dentro));
+    EXPECT_TRUE(CodificaQr(t.app(), QStringLiteral("HOLA")).width() > 0);
+}
+
 TEST(QrCarta, ThePictureFolderIsCopiedOverWithoutDeleting)
 {
     QTemporaryDir dir;
