@@ -1,4 +1,5 @@
 #include "orders/pedidos_online.h"
+#include "platform/schema.h"
 
 #include "customers/datos_clientes.h"
 
@@ -333,21 +334,24 @@ PedidoOnlineAceptado AceptaPedidoOnline(App &app, const QString &id, OrigenPedid
     aceptado.numero = AvanzaContadorDocumentos(app, QStringLiteral("PD"));
     QString cliente = tiendaWeb ? DameCodInternoPorDni(app, dni) : QString();
     if (cliente.isEmpty()) {
-        // The platform's texts are cut to what the customer's columns hold.
+        // The platform's texts are cut to what the customer's columns hold;
+        // the address columns take them whole.
+        const bool direccionEntera = AmpliaColumnasClientes();
+        const auto direccion = [&](const QString &texto, int largo) { return direccionEntera ? texto : texto.left(largo); };
         ClientePedidoOnline ficha;
         ficha.codInterno = QString::number(DameMaximoCodigoCliente(app).toLongLong() + 1);
         ficha.dni = tiendaWeb ? dni.left(20) : QStringLiteral("0");
         ficha.dniEsCodigo = sincro;
         ficha.nombre = nombre.left(sincro ? 50 : 100);
-        ficha.direccion = calle.left(100);
-        ficha.poblacion = poblacion.left(50);
+        ficha.direccion = direccion(calle, 100);
+        ficha.poblacion = direccion(poblacion, 50);
         ficha.telefono = telefono.left(30);
         ficha.observaciones = comentario;
         ficha.fax = tiendaWeb ? QString() : QStringLiteral("TEMPORAL");
         ficha.email = empresa.left(100);
         ficha.fechaAlta = app.clock().now().date().toString(QStringLiteral("dd/MM/yyyy"));
-        ficha.direccionPedido = calle.left(50);
-        ficha.poblacionPedido = poblacion.left(50);
+        ficha.direccionPedido = direccion(calle, 50);
+        ficha.poblacionPedido = direccion(poblacion, 50);
         cliente = GrabaClientePedidoOnline(app, c, ficha);
     }
     // Lines the connector wrote without a parking number get a free one.
@@ -624,6 +628,14 @@ namespace {
 constexpr int kIntentosCodigoPedido = 50;
 
 } // namespace
+
+bool AmpliaColumnasClientes()
+{
+    for (const char *columna : {"direccion", "poblacion", "nombrecomercial", "direccionpedido", "poblacionpedido"})
+        if (db::declaredLength(QStringLiteral("Clientes"), QString::fromLatin1(columna)) != 0)
+            return false;
+    return true;
+}
 
 QString GrabaClientePedidoOnline(App &app, db::Connection &c, const ClientePedidoOnline &f)
 {

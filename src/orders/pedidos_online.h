@@ -168,6 +168,13 @@ struct ClientePedidoOnline {
     QString direccionPedido;
     QString poblacionPedido;
 };
+// Whether the customer's address columns (direccion, poblacion,
+// nombrecomercial, direccionpedido, poblacionpedido) take texts of any
+// length, as the declared schema gives them and the schema upgrade makes
+// the stored database hold: an online order's customer then keeps the
+// platform's whole texts. Changes nothing in the database.
+bool AmpliaColumnasClientes();
+
 // Stores the order's customer inside the caller's transaction, under its
 // code or, when another till took that code meanwhile, the next free one;
 // answers the code stored. A row the database refuses for any other reason

@@ -650,6 +650,61 @@ bool widenLengthCheck(Connection &conn, const SchemaTable &table, const SchemaCo
     return true;
 }
 
+// A column once text(n) and now declared memo takes texts of any length:
+// its length check goes. On the server the constraint is dropped; on a
+// desktop file the check leaves the table's stored text (the table is made
+// again, its rows kept) or the refusal leaves the table's length triggers,
+// a trigger left with no refusal going with it. A desktop table that other
+// objects name keeps its check.
+void dropLengthCheck(Connection &conn, const SchemaTable &table, const SchemaColumn &column, const QString &checks)
+{
+    const auto [oldLength, oldName] = existingLengthCheck(checks, column);
+    if (oldLength == 0)
+        return;
+    if (conn.engine() == Engine::PostgreSQL) {
+        conn.execute(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT \"%2\"").arg(table.name, oldName));
+        return;
+    }
+    const auto nocase = QRegularExpression::CaseInsensitiveOption;
+    const QRegularExpression inTable(
+        QStringLiteral("\\s*CONSTRAINT\\s+[\"`]?%1[\"`]?\\s+CHECK\\s*\\(\\s*length\\(\\s*[\"`]?%2[\"`]?\\s*\\)\\s*<=\\s*%3\\s*\\)")
+            .arg(QRegularExpression::escape(oldName), QRegularExpression::escape(column.name))
+            .arg(oldLength),
+        nocase);
+    const QRegularExpression inTrigger(
+        QStringLiteral("SELECT\\s+RAISE\\(\\s*ABORT\\s*,\\s*'CHECK constraint failed: %1'\\)\\s*WHERE\\s+length\\(\\s*NEW\\.%2\\s*\\)\\s*>\\s*%3\\s*;\\s*")
+            .arg(QRegularExpression::escape(oldName), QRegularExpression::escape(column.name))
+            .arg(oldLength),
+        nocase);
+    static const QRegularExpression emptyBody(QStringLiteral("\\bBEGIN\\s*END\\s*$"), nocase);
+    std::optional<DesktopTable> stored = desktopTableToRebuild(conn, table.name);
+    if (!stored)
+        return;
+    for (DesktopTable::Object &o : stored->own) {
+        if (o.type != u"trigger" || !o.sql.contains(inTrigger))
+            continue;
+        o.sql.remove(inTrigger);
+        o.changed = true;
+    }
+    const auto vacio = [&](const DesktopTable::Object &o) { return o.type == u"trigger" && o.sql.contains(emptyBody); };
+    if (!stored->sql.contains(inTable)) {
+        Transaction tx(conn);
+        for (const DesktopTable::Object &o : stored->own) {
+            if (!o.changed)
+                continue;
+            conn.execute(QStringLiteral("DROP TRIGGER \"%1\"").arg(o.name));
+            if (!vacio(o))
+                conn.execute(o.sql);
+        }
+        tx.commit();
+        return;
+    }
+    std::erase_if(stored->own, vacio);
+    QString body = stored->sql.mid(stored->sql.indexOf(u'('));
+    body.remove(inTable);
+    rebuildDesktopTable(conn, table.name, *stored, body);
+}
+
 // A table made by an older program has its text columns without the
 // length checks. The server takes them as constraints that leave the rows
 // already stored as they are (NOT VALID); SQLite cannot add a constraint to
@@ -660,6 +715,10 @@ void addLengthChecks(Connection &conn, const SchemaTable &table, const QString &
     const bool pg = conn.engine() == Engine::PostgreSQL;
     QStringList refusals;
     for (const SchemaColumn &column : table.columns) {
+        if (column.type == ColumnType::Memo && !added.contains(column.name.toLower())) {
+            dropLengthCheck(conn, table, column, checks);
+            continue;
+        }
         // A column added just now came with its check.
         if (column.type != ColumnType::Text || added.contains(column.name.toLower()))
             continue;

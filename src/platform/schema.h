@@ -49,6 +49,7 @@ inline constexpr SchemaVersionMark SchemaVersions[] = {
     {48, "027bd3151861534e"},
     {49, "daa18e21071f9faa"},
     {50, "f44dee279e434394"},
+    {51, "921c583067205e15"},
 };
 
 // The schema version this program brings (the Parametros row VERSION_ACTUALIZA).

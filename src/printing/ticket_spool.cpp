@@ -461,9 +461,12 @@ void TicketSpool::titulo()
 
     // The annulment reference and the vouchers each stand between rules of
     // their own, and the column heading has its own rule over it: a sale
-    // keeps every one of them, so either block is followed by two. A copy
-    // and the customer accounts' form print a single rule where two meet.
+    // keeps every one of them, so either block is followed by two. The
+    // customer accounts' form prints a single rule where two meet. A copy
+    // puts one rule over the vouchers' validity and the heading's own under
+    // it, so a copy whose vouchers print no validity shows both rules.
     const bool reglasPropias = !o.copia && !o.cuentaCliente;
+    const bool copiaConVales = o.copia && !o.cuentaCliente && o.lineasVale;
     const auto regla = [&] {
         if (reglasPropias)
             w.rayaSiempre();
@@ -493,9 +496,13 @@ void TicketSpool::titulo()
             }
             barrasVale = true;
         }
-        regla();
+        if (!copiaConVales)
+            regla();
     }
-    regla();
+    if (copiaConVales)
+        w.rayaSiempre();
+    else
+        regla();
 }
 
 // The customer accounts' article lines, with no column heading: the

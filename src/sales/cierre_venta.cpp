@@ -268,8 +268,10 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
         cargaHabitacion(app, d);
     if (d.partes.isEmpty())
         SalidaTrasCobro(app, !d.parcial && dejaValeNuevo(d), d.sinPantalla, d.parcial, d.pagadoFuera);
-    else
+    else {
         salidaPartes(app, d);
+        partesPendientesTrasGuardar(app, d);
+    }
     firmaVentaCierre(app);
     // A sale of shop credit lines is credited back at once.
     if (d.conAbonoTienda)

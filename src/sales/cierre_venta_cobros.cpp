@@ -194,6 +194,29 @@ void salidaPartes(App &app, const DocumentoACerrar &d)
     impreso.DivisorCuenta = 1;
 }
 
+void partesPendientesTrasGuardar(App &app, const DocumentoACerrar &d)
+{
+    if (!d.parteCancelada.contains(true))
+        return;
+    if (app.state<ParametrosFilasCreadas>().ParkingCajonKo) {
+        try {
+            if (AparcaDocumentosCancelados(app, d.mesa))
+                return;
+        } catch (const std::exception &e) {
+            const QString texto = TextoFalloAparcado(e, QStringLiteral("Error al Aparcar . "));
+            EscribeLog(app, QStringLiteral("AparcaDocumentosCancelados ") + texto);
+            Aviso(app, texto);
+        }
+    }
+    Centimos pendiente = 0;
+    for (qsizetype i = 0; i < d.partesCuenta.size(); ++i)
+        if (d.parteCancelada.value(i))
+            pendiente += d.partesCuenta.at(i).ImporteParte;
+    Aviso(app, QStringLiteral("El cajón no ha cobrado ") + QString::number(d.parteCancelada.count(true))
+                   + QStringLiteral(" parte(s) de la cuenta: ") + FormateaCentimos(pendiente) + u' '
+                   + app.state<ParametrosMoneda>().SimboloMoneda + QStringLiteral(" quedan pendientes en la mesa."));
+}
+
 // A customer whose tax number cannot go into a certified record: the
 // document is refused before anything is charged or stored.
 std::optional<FinCierre> rechazoNifCierre(App &app, const DocumentoACerrar &d, const QString &lugarError)
@@ -254,6 +277,36 @@ bool cobraTarjetaPartes(App &app, DocumentoACerrar &d)
     return true;
 }
 
+// The parts of a split bill the cash machine did not collect are set
+// aside: `d.partes` keeps the parts collected, each with its entry in the
+// cash-machine list; the tip is what the collected parts' equal shares of
+// it come to.
+void apartaPartesNoCobradas(App &app, DocumentoACerrar &d, const QList<bool> &canceladas)
+{
+    d.partesCuenta = d.partes;
+    d.tecleadasCuenta = d.tecleadasPartes;
+    d.parteCancelada = canceladas;
+    d.partes.clear();
+    d.tecleadasPartes.clear();
+    d.entradasCajon.clear();
+    auto &cobro = app.state<EstadoCobro>();
+    const QList<Centimos> botes = RepartoProporcional(cobro.ImporteBote, QList<Centimos>(canceladas.size(), 1));
+    Centimos bote = 0;
+    for (qsizetype i = 0; i < canceladas.size(); ++i) {
+        if (canceladas.at(i))
+            continue;
+        d.partes << d.partesCuenta.at(i);
+        if (i < d.tecleadasCuenta.size())
+            d.tecleadasPartes << d.tecleadasCuenta.at(i);
+        d.entradasCajon << int(i) + 1;
+        bote += botes.value(i);
+    }
+    cobro.ImporteBote = bote;
+    cobro.DivisorCuenta = int(d.partes.size());
+    EscribeLog(app, QStringLiteral("Partes no cobradas por el cajon: ") + QString::number(canceladas.count(true))
+                        + QStringLiteral(" de ") + QString::number(canceladas.size()));
+}
+
 } // namespace
 
 // The card and the cash machine collect before the sale is stored: an
@@ -291,8 +344,23 @@ bool cobraAntesDeGuardar(App &app, DocumentoACerrar &d, int documentos)
     // cash machine does not take its money.
     const bool albaranParcial =
         d.parcial && (d.codigoGuardado ? d.impreso.Norden.left(1) : app.state<EstadoVenta>().TipoDocumentoVenta) == u"A";
+    // A split bill whose payers each pay their own part: a part the machine
+    // did not collect is left pending and the others are stored. A bill
+    // that shares a reservation's prepayment, vouchers or lines the payment
+    // added among its parts goes whole or not at all.
+    const bool partesSueltas = !d.partes.isEmpty() && d.prepago <= 0 && d.vales.isEmpty() && d.bonos.isEmpty()
+                               && d.anadidas.isEmpty()
+                               && std::none_of(d.partes.cbegin(), d.partes.cend(),
+                                               [](const ParteDivision &p) { return p.Prepago > 0; });
+    QList<bool> canceladas;
     for (int i = 1; i <= documentos && !albaranParcial; ++i) {
-        if (!CobraDocumentoCajon(app, i)) {
+        const bool cobrado = CobraDocumentoCajon(app, i);
+        if (partesSueltas) {
+            canceladas << !cobrado;
+            if (i < documentos || !std::all_of(canceladas.cbegin(), canceladas.cend(), [](bool c) { return c; }))
+                continue;
+        }
+        if (!cobrado) {
             DevuelvePagosCajon(app);
             // A sale of the pay key not collected, whole or split, waits in
             // the parking: no part of it was stored and what the machine took
@@ -311,6 +379,8 @@ bool cobraAntesDeGuardar(App &app, DocumentoACerrar &d, int documentos)
             return false;
         }
     }
+    if (canceladas.contains(true))
+        apartaPartesNoCobradas(app, d, canceladas);
     const PagoCajon &pago = app.state<EstadoPagosCajon>().PagosCajon.at(1);
     if (d.partes.isEmpty() && !pago.Documento.OperacionCajon.isEmpty()) {
         auto &doc = app.state<DatosDocumento>();

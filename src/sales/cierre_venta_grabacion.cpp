@@ -366,6 +366,51 @@ CabeceraPreparada preparaCabeceraDivision(App &app, const EntradaCabecera &e, in
     return r;
 }
 
+// The parts of a split bill the cash machine did not collect stay on the
+// table, emptied by the sale in this transaction: each line of their share
+// comes back with its part's quantity and amount, already sent to the
+// kitchen. A code the table held for the bill stays with them.
+void dejaPendientesEnMesa(App &app, const DocumentoACerrar &d, const QList<LineasDocumento> &pendientes,
+                          bool conCodigo)
+{
+    const QDateTime ahora = app.clock().now();
+    const QString caja = app.state<AjustesCaja>().CajaDefecto;
+    // The lines go back on their own: no set menu of the sale is theirs.
+    auto &enlaces = app.state<EstadoLineasMesa>();
+    enlaces = EstadoLineasMesa{};
+    for (const LineasDocumento &parte : pendientes) {
+        for (const FuenteLineaDocumento &f : parte.lineas) {
+            LineaMesaNueva l;
+            l.Caja = caja;
+            l.Calificador5 = f.Calificador5;
+            l.Cantidad = f.Cantidad;
+            l.Cocina = true;
+            l.Codigo = f.Codigo;
+            l.CodigoFamilia = f.CodigoFamilia;
+            l.Descripcion = f.Descripcion;
+            l.Fecha = ahora.date().toString(QStringLiteral("dd/MM/yy"));
+            l.Grupo = 0;
+            l.Hora = ahora.time().toString(QStringLiteral("HH:mm:ss"));
+            l.IvaArticulo = f.IvaArticulo;
+            l.NMESA = d.mesa;
+            l.Operador = f.Operador;
+            l.Precio = f.Precio;
+            l.Punitario = f.Punitario;
+            l.TipoArticulo = f.TipoArticulo;
+            InsertaLineaMesa(app, l);
+        }
+    }
+    enlaces = EstadoLineasMesa{};
+    // The table stays open with them, under its row lock this sale holds.
+    if (conCodigo)
+        SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET MesaAbierta = ?, Impreso = ?, Norden = ? WHERE nMesa = ?"),
+                                     {true, d.impreso.Impreso, d.impreso.Norden, d.mesa});
+    else
+        SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET MesaAbierta = ? WHERE nMesa = ?"), {true, d.mesa});
+    EscribeLog(app, QStringLiteral("Quedan en la mesa ") + d.mesa + QStringLiteral(" las partes no cobradas: ")
+                        + QString::number(pendientes.size()));
+}
+
 // The parts of a split bill, each a document of its own with its number,
 // header, lines and collection, inside the sale's transaction, each adding
 // up to what its part pays (repartePartes). Answers the last number the
@@ -374,26 +419,49 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
 {
     const auto &venta = app.state<EstadoVenta>();
     const bool conIva = d.impreso.IvaIncluido;
-    const qsizetype n = d.partes.size();
+    // The lines are shared out over every part the bill was split into,
+    // those the cash machine did not collect too.
+    const bool conPendientes = !d.parteCancelada.isEmpty();
+    const QList<ParteDivision> &todas = conPendientes ? d.partesCuenta : d.partes;
+    const QList<Centimos> &tecleadasTodas = conPendientes ? d.tecleadasCuenta : d.tecleadasPartes;
+    const qsizetype total = todas.size();
     QList<Centimos> importes;
-    for (const ParteDivision &p : d.partes) {
+    for (const ParteDivision &p : todas) {
         if (p.ImporteParte <= 0)
             throw CierreRechazado(QStringLiteral("Hay una parte de la cuenta sin importe"));
         importes << p.ImporteParte;
     }
-    const bool tecleadas = partesProporcionales(lineas, conIva) && d.tecleadasPartes.size() == n;
-    const QList<LineasDocumento> documentos = repartePartes(lineas, tecleadas ? d.tecleadasPartes : importes, conIva);
-    if (documentos.isEmpty())
+    const bool tecleadas = partesProporcionales(lineas, conIva) && tecleadasTodas.size() == total;
+    const QList<LineasDocumento> repartidas = repartePartes(lineas, tecleadas ? tecleadasTodas : importes, conIva);
+    if (repartidas.isEmpty())
         throw CierreRechazado(QStringLiteral("Las partes no suman el total de la venta"));
     // What each part pays was settled before the collection: the lines must
     // still give it.
-    for (qsizetype i = 0; i < n; ++i)
-        if (documentos.at(i).totales.total != importes.at(i))
+    for (qsizetype i = 0; i < total; ++i)
+        if (repartidas.at(i).totales.total != importes.at(i))
             throw MesaCambiada();
-    const QList<Centimos> descuentos = RepartoProporcional(lineas.totales.descuento, importes);
+    const QList<Centimos> descuentosTodas = RepartoProporcional(lineas.totales.descuento, importes);
+    // The parts stored, and the lines of those left pending.
+    QList<LineasDocumento> documentos;
+    QList<Centimos> descuentos;
+    QList<LineasDocumento> pendientes;
+    for (qsizetype i = 0; i < total; ++i) {
+        if (conPendientes && d.parteCancelada.value(i)) {
+            pendientes << repartidas.at(i);
+            continue;
+        }
+        documentos << repartidas.at(i);
+        descuentos << descuentosTodas.at(i);
+    }
+    const qsizetype n = d.partes.size();
+    if (documentos.size() != n)
+        throw CierreRechazado(QStringLiteral("Las partes no suman el total de la venta"));
+    // The table's code goes with its first part; when that part is left
+    // pending, the code stays with it on the table.
+    const bool codigoPendiente = conPendientes && d.codigoGuardado && d.parteCancelada.value(0);
 
     // Covers per part: a whole number, halves to the even one, at least 1.
-    const double porParte = NumeroDeTexto(venta.ComensalesActual) / double(n);
+    const double porParte = NumeroDeTexto(venta.ComensalesActual) / double(total);
     const QString comensalesParte = porParte > 1 ? QString::number(qint64(std::nearbyint(porParte))) : QStringLiteral("1");
 
     QString numeroNuevo;
@@ -401,7 +469,8 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
     for (qsizetype i = 0; i < n; ++i) {
         const ParteDivision &p = d.partes.at(i);
         const LineasDocumento &parte = documentos.at(i);
-        const bool conservaCodigo = i == 0 && d.codigoGuardado;
+        const bool conservaCodigo = i == 0 && d.codigoGuardado && !codigoPendiente;
+        const int entradaCajon = d.entradasCajon.value(i, int(i) + 1);
 
         EntradaCabecera e;
         e.total = p.ImporteParte;
@@ -454,10 +523,10 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
                 EscribeLog(a, linea);
             EscribeLog(a, valoresCabecera(c));
         };
-        grabacion.movimientos = [&cabecera, i](App &a, const QString &guardado) {
+        grabacion.movimientos = [&cabecera, entradaCajon](App &a, const QString &guardado) {
             if (cabecera.cobroAlbaran)
                 grabaCobroAlbaran(a, *cabecera.cobroAlbaran, guardado);
-            RegistraPagoCajon(a, int(i) + 1, guardado);
+            RegistraPagoCajon(a, entradaCajon, guardado);
         };
         const DocumentoGrabado grabado = GrabaDocumento(app, documento, grabacion);
         const QString &codigo = grabado.codigo;
@@ -469,6 +538,8 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
     }
     d.codigo = d.codigosPartes.last();
     app.state<DatosDocumento>().CodigoDocumento = d.codigo;
+    if (!pendientes.isEmpty())
+        dejaPendientesEnMesa(app, d, pendientes, codigoPendiente);
     return numeroNuevo;
 }
 

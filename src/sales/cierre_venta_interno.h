@@ -215,6 +215,15 @@ struct DocumentoACerrar {
     // the net lines; each part then pays its own document's total.
     QList<Centimos> tecleadasPartes;
     QStringList codigosPartes;  // the parts' codes, in part order, once stored
+    // A split bill some of whose parts the cash machine did not collect:
+    // `partes` keeps the parts collected; these, every part as the bill was
+    // split (with its typed amount), which of them were not collected and,
+    // for each collected part, its entry in the cash-machine list. The parts
+    // not collected leave their share of the lines on the table.
+    QList<ParteDivision> partesCuenta;
+    QList<Centimos> tecleadasCuenta;
+    QList<bool> parteCancelada;
+    QList<int> entradasCajon;
     QList<std::shared_ptr<const FilasVenta>> filasGuardadas;  // the rows written, for the prints
     // The collections of the delivery notes paid at once, each with its
     // note's code: their payment receipts print once the sale is committed.
@@ -331,6 +340,11 @@ std::optional<bool> ventaGuardada(App &app, const QString &codigo);
 void cargaHabitacion(App &app, const DocumentoACerrar &d);
 
 void salidaPartes(App &app, const DocumentoACerrar &d);
+
+// After a split bill is stored: the parts the cash machine did not collect,
+// left on the table, are parked when the till parks what the machine did
+// not collect, else the operator is told they wait on the table.
+void partesPendientesTrasGuardar(App &app, const DocumentoACerrar &d);
 
 std::optional<FinCierre> rechazoNifCierre(App &app, const DocumentoACerrar &d, const QString &lugarError);
 

@@ -137,7 +137,8 @@ void RegistraPagoCajon(App &app, int indice, const QString &codigo)
 void AnotaPagoCajon(App &app, int indice)
 {
     PagoCajon *p = entradaPagosCajon(app, indice);
-    if (!p || p->Documento.OperacionCajon.isEmpty() || p->Documento.CodigoDocumento.isEmpty())
+    // A collection cancelled at the machine stored no document.
+    if (!p || p->Documento.Cancelado || p->Documento.OperacionCajon.isEmpty() || p->Documento.CodigoDocumento.isEmpty())
         return;
     QString codigo = p->Documento.CodigoDocumento;
     // The payment's print choice goes with the document: the card result

@@ -49,8 +49,8 @@ void RegistraPagoCajon(App &app, int indice, const QString &codigo);
 // joins the handled-payments log.
 void AnotaPagoCajon(App &app, int indice);
 // The lines of the sale on `mesa` whose collection was cancelled, parked
-// (a split bill's parts are collected before any is stored, so a cancelled
-// part leaves the whole sale unstored):
+// (a sale not collected, or what a split bill's cancelled parts left on the
+// table once the parts collected were stored):
 // for the first entry marked cancelled, every stored line of the table becomes a
 // new parked ticket noted "Pago multiple", whose responsible operator is
 // the operator of the entry's last line, and the table is emptied and

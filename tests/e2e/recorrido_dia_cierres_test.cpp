@@ -513,15 +513,18 @@ TEST_P(RecorridoDia, TheCashMachineAndTheCardGatewayThenTheBlindClosing)
              EXPECT_EQ(documentos().size(), antes.size() + 1);
              EXPECT_TRUE(lineasGuardadas(barra).isEmpty());
          }},
-        {"una cuenta dividida que el cajón automático rechaza pasa entera al parking",
+        {"una cuenta dividida: el cajón automático cobra la primera parte y la segunda, cancelada, pasa al parking",
          [&] {
              ASSERT_NO_FATAL_FAILURE(unaLineaEnMesa());
              pulsa(ventas().panelArticulos->BtArticulo[1]);
              ASSERT_EQ(lineasGuardadas(mesa).size(), 2);
+             const Centimos total = ACentimos(ventas().LblTotal->text());
              enciendeCajon();
+             maquina->tomados.clear();
              maquina->responde(u'V', QStringLiteral(".KO"));
+             maquina->respondeEnOrden(u'V', {{QStringLiteral(".OK"), "#5000#0#0#0"}});
              const QStringList antes = documentos();
-             // Two parts on the split screen, the first one cash.
+             // Two parts on the split screen, both cash.
              espera(QStringLiteral("FrmCobrar"), [this](QDialog &d) { pulsa(static_cast<FrmCobrar &>(d).CmdDivide); });
              espera(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
                  static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("2"));
@@ -529,20 +532,37 @@ TEST_P(RecorridoDia, TheCashMachineAndTheCardGatewayThenTheBlindClosing)
              });
              espera(QStringLiteral("FrmDivFac"), [this](QDialog &f) { pulsa(static_cast<FrmDivFac &>(f).fpBtn1); });
              esperaCajon();
+             esperaCajon();
              espera(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
                  EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Aparcando documento cancelado"));
                  d.accept();
              });
              pulsa(ventas().CmdF12);
-             ASSERT_EQ(maquina->tomados.size(), 1);
-             EXPECT_EQ(documentos(), antes);
+             ASSERT_EQ(maquina->tomados.size(), 2);
+             // The part the machine collected is stored, its collection
+             // booked under it; the other waits in the parking.
+             const QStringList docs = documentos();
+             ASSERT_EQ(docs.size(), antes.size() + 1);
+             EXPECT_TRUE(docs.last().contains(QStringLiteral(" ") + mesa + QStringLiteral(" CON "))) << docs.last().toStdString();
+             const QString codigo = docs.last().section(u' ', 0, 0);
+             auto &c = app->state<DataEnvironment>().Connection1();
+             EXPECT_EQ(c.execute(QStringLiteral("SELECT cobrado FROM ControlTicketsCajonCobrosManuales WHERE doc = ?"),
+                                 {codigo})
+                           .recordCount(),
+                       1);
+             const Centimos guardado = ACentimos(
+                 c.execute(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Documento = ?"), {codigo})
+                     .number(QStringLiteral("Importe")));
              EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
              EXPECT_FALSE(mesaAbierta(mesa));
-             auto &c = app->state<DataEnvironment>().Connection1();
              db::Recordset aparcado = c.execute(
-                 QStringLiteral("SELECT NMESA FROM Aparcados WHERE observaciones = 'Pago multiple'"));
-             EXPECT_EQ(aparcado.recordCount(), 2);
+                 QStringLiteral("SELECT NMESA, Precio FROM Aparcados WHERE observaciones = 'Pago multiple'"));
+             ASSERT_FALSE(aparcado.isEmpty());
              EXPECT_EQ(aparcado.text(QStringLiteral("NMESA")), mesa);
+             Centimos aparcadoImporte = 0;
+             for (aparcado.moveFirst(); !aparcado.eof(); aparcado.moveNext())
+                 aparcadoImporte += ACentimos(aparcado.number(QStringLiteral("Precio")));
+             EXPECT_EQ(guardado + aparcadoImporte, total);
              apagaCajon();
              c.execute(QStringLiteral("DELETE FROM Aparcados"));
          }},

@@ -151,6 +151,30 @@ TEST_P(PedidosOnlineTest, AnAcceptedOrderIsTakenInOnceWithItsNumberAndANewCustom
     EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 1);
 }
 
+// The platform's address and town, however long, stay whole in the
+// customer the order makes, as its address and its delivery address.
+TEST_P(PedidosOnlineTest, AnOrdersCustomerKeepsTheWholeAddress)
+{
+    EXPECT_TRUE(AmpliaColumnasClientes());
+    pedido(QStringLiteral("5021"), QStringLiteral("NEW"));
+    const QString calle = QStringLiteral("Avenida de los Reyes Católicos número 123, portal B, escalera izquierda, "
+                                         "piso 4º puerta C, junto a la farmacia de la plaza mayor")
+                              .repeated(2);
+    const QString poblacion = QStringLiteral("San Sebastián de los Reyes, urbanización Fuente del Fresno, Madrid");
+    ASSERT_GT(calle.size(), 100);
+    ASSERT_GT(poblacion.size(), 50);
+    db().execute(QStringLiteral("UPDATE pedidoonline SET calle = ?, poblacion = ? WHERE idexterno = '5021'"),
+                 {calle, poblacion});
+    lineas(5021, 1);
+    ASSERT_GT(AceptaPedidoOnline(t.app(), QStringLiteral("5021"), OrigenPedidoOnline::Plataforma).numero, 0);
+    db::Recordset c = db().query(QStringLiteral("SELECT * FROM Clientes"));
+    ASSERT_EQ(c.recordCount(), 1);
+    EXPECT_EQ(c.text(QStringLiteral("Direccion")), calle);
+    EXPECT_EQ(c.text(QStringLiteral("DireccionPedido")), calle);
+    EXPECT_EQ(c.text(QStringLiteral("poblacion")), poblacion);
+    EXPECT_EQ(c.text(QStringLiteral("PoblacionPedido")), poblacion);
+}
+
 TEST_P(PedidosOnlineTest, AnOrdersCustomerWhoseCodeIsTakenMovesToTheNextFreeCode)
 {
     // The short codes are used up: the next code, 1000000, is no longer

@@ -54,6 +54,9 @@ public:
     {
         m_respuestas[letra] = {final, linea, retardoMs, terminada};
     }
+    // The answers to the next commands of that letter, one each in order;
+    // once they are used up, the answer `responde` gave.
+    void respondeEnOrden(QChar letra, const QList<Respuesta> &respuestas) { m_siguientes[letra] = respuestas; }
     // Commands are left untaken (a machine that is switched off).
     void apaga() { m_timer.stop(); }
 
@@ -66,7 +69,7 @@ private:
     {
         for (const QString &nombre : QDir(m_envio).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
             const QChar letra = nombre.at(0);
-            if (!m_respuestas.contains(letra))
+            if (!m_respuestas.contains(letra) && m_siguientes.value(letra).isEmpty())
                 continue;
             QFile f(QDir(m_envio).filePath(nombre));
             if (!f.open(QIODevice::ReadOnly))
@@ -75,7 +78,8 @@ private:
             f.close();
             f.remove();
             tomados.append(nombre);
-            const Respuesta r = m_respuestas.value(letra);
+            const Respuesta r = m_siguientes.value(letra).isEmpty() ? m_respuestas.value(letra)
+                                                                    : m_siguientes[letra].takeFirst();
             if (r.final.isEmpty())
                 continue;
             const QString ruta = QDir(m_respuesta).filePath(nombre.chopped(4) + r.final);
@@ -94,6 +98,7 @@ private:
 
     QString m_envio, m_respuesta;
     QHash<QChar, Respuesta> m_respuestas;
+    QHash<QChar, QList<Respuesta>> m_siguientes;
     QTimer m_timer;
 };
 

@@ -340,7 +340,7 @@ TEST_P(SchemaApplyTest, StoresVersionWithoutLoweringAHigherOne)
         const char *stored;
         const char *after;
     };
-    const std::vector<Case> cases = {{"12", "50"}, {"abc", "50"}, {"", "50"}, {"49", "50"}, {"50", "50"}, {"51", "51"}};
+    const std::vector<Case> cases = {{"12", "51"}, {"abc", "51"}, {"", "51"}, {"50", "51"}, {"51", "51"}, {"52", "52"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stored);
         db().execute(QStringLiteral("UPDATE Parametros SET Valor = ? WHERE Codigo = 'VERSION_ACTUALIZA'"),
@@ -625,6 +625,52 @@ TEST_P(SchemaApplyTest, ANumberColumnDeclaredAsTextKeepsEachStoredNumberAsItsTex
     if (!isServer()) {
         EXPECT_EQ(refusalOf([&] { db().execute(QStringLiteral("UPDATE Avisos SET Codigo = 'B'")); }).value().message(),
                   QStringLiteral("codigo fijo"));
+        EXPECT_TRUE(db().query(QStringLiteral("SELECT name FROM sqlite_master WHERE name LIKE 'tpv_%'")).isEmpty());
+    }
+}
+
+// A text(n) column declared memo afterwards takes texts of any length,
+// both on a table the schema made (a desktop file makes it again) and on an
+// older one that got its checks later (as triggers on a desktop file); the
+// rows stay and the other columns keep their checks.
+TEST_P(SchemaApplyTest, ATextColumnDeclaredMemoLosesItsLengthCheck)
+{
+    const auto declara = [](const char *tipo) {
+        return parseSchema(QStringLiteral("table Contactos\n  Codigo text(4) primary\n  calle %1\n  otra text(10)\n"
+                                          "table Viejos\n  Codigo text(4) primary\n  calle %1\n")
+                               .arg(QString::fromLatin1(tipo)),
+                           QStringLiteral("contactos.tablas"));
+    };
+    db().executeScript(QStringLiteral("CREATE TABLE Viejos (Codigo text NOT NULL PRIMARY KEY, calle text)"));
+    applySchema(db(), declara("text(50)"));
+    for (const char *tabla : {"Contactos", "Viejos"})
+        db().execute(QStringLiteral("INSERT INTO %1 (Codigo, calle) VALUES ('01', ?)").arg(QString::fromLatin1(tabla)),
+                     {QString(50, u'c')});
+    ASSERT_TRUE(refusalOf([&] {
+        db().execute(QStringLiteral("INSERT INTO Contactos (Codigo, calle) VALUES ('09', ?)"), {QString(51, u'c')});
+    }).has_value());
+    applySchema(db(), declara("memo"));
+    applySchema(db(), declara("memo"));  // still idempotent
+    const QString larga(400, u'x');
+    for (const char *t : {"Contactos", "Viejos"}) {
+        const QString tabla = QString::fromLatin1(t);
+        SCOPED_TRACE(t);
+        db().execute(QStringLiteral("INSERT INTO %1 (Codigo, calle) VALUES ('02', ?)").arg(tabla), {larga});
+        db().execute(QStringLiteral("UPDATE %1 SET calle = ? WHERE Codigo = '01'").arg(tabla), {larga});
+        EXPECT_EQ(db().query(QStringLiteral("SELECT calle FROM %1 WHERE Codigo = '01'").arg(tabla)).text(QStringLiteral("calle")),
+                  larga);
+        EXPECT_EQ(countRows(db(), tabla), 2);
+        const auto codigo = refusalOf([&] {
+            db().execute(QStringLiteral("INSERT INTO %1 (Codigo, calle) VALUES ('12345', 'c')").arg(tabla));
+        });
+        ASSERT_TRUE(codigo.has_value());
+        EXPECT_EQ(codigo->message(), QStringLiteral("El texto es demasiado largo para Codigo (máximo 4 caracteres)"));
+    }
+    EXPECT_EQ(refusalOf([&] {
+                  db().execute(QStringLiteral("UPDATE Contactos SET otra = ? WHERE Codigo = '01'"), {QString(11, u'o')});
+              }).value().message(),
+              QStringLiteral("El texto es demasiado largo para otra (máximo 10 caracteres)"));
+    if (!isServer()) {
         EXPECT_TRUE(db().query(QStringLiteral("SELECT name FROM sqlite_master WHERE name LIKE 'tpv_%'")).isEmpty());
     }
 }

@@ -335,6 +335,8 @@ protected:
 // The annulment reference and the vouchers' validity each stand between
 // rules. A sale keeps the block's closing rule and the rule over its column
 // heading, so two rules follow either block; a copy prints one rule there.
+// A copy of a ticket with vouchers, which prints no validity, draws the
+// vouchers' rule and the heading's: two rules over the heading.
 // A copy underlines the validity (a sale prints it in bold).
 TEST_P(DocumentoGuardadoSpoolTest, TheAnnulmentAndTheVouchersAreFollowedByTheirRules)
 {
@@ -351,11 +353,17 @@ TEST_P(DocumentoGuardadoSpoolTest, TheAnnulmentAndTheVouchersAreFollowedByTheirR
         c.DocumentoAnula = QStringLiteral("TA0000000000007");
         c.Rectificacion = QStringLiteral("A");
     });
+    const CabeceraVenta conVales = guardaTicket([](CabeceraVenta &c) {
+        c.Numero = QStringLiteral("12");
+        c.Documento = QStringLiteral("TA0000000000012");
+    });
+    db().execute(QStringLiteral("UPDATE LineasVentasSinZeta SET TipoArticulo = 'D' WHERE Documento = ?"),
+                 {conVales.Documento});
     const auto esRegla = [](const QByteArray &l) { return l.trimmed().size() > 10 && l.count('-') == l.trimmed().size(); };
     const struct {
         const char *nombre;
         QString documento;
-        const char *bloque;
+        const char *bloque;  // the line the rules follow
         bool copia;
         int reglas;
     } casos[] = {
@@ -363,6 +371,7 @@ TEST_P(DocumentoGuardadoSpoolTest, TheAnnulmentAndTheVouchersAreFollowedByTheirR
         {"copia del albaran", albaran.Documento, "Este Vale", true, 1},
         {"abono vendido", abono.Documento, "Anulaci", false, 2},
         {"copia del abono", abono.Documento, "Anulaci", true, 1},
+        {"copia de un ticket con vales", conVales.Documento, nullptr, true, 2},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -372,6 +381,17 @@ TEST_P(DocumentoGuardadoSpoolTest, TheAnnulmentAndTheVouchersAreFollowedByTheirR
             p.trabajoSpool([](App &app) { ImprimeTicketSpool(app, true, false, QString()); }).split('\n');
         a.state<DocumentoImpreso>().EsCopia = false;
         const QByteArray todo = lineas.join('|').toPercentEncoding(" :-|");
+        qsizetype cabecera = -1;
+        for (qsizetype i = 0; i < lineas.size() && cabecera < 0; ++i)
+            if (lineas.at(i).contains("Cant   Articulo"))
+                cabecera = i;
+        ASSERT_GT(cabecera, caso.reglas) << todo.constData();
+        // Exactly that many rules over the heading.
+        for (int k = 1; k <= caso.reglas; ++k)
+            EXPECT_TRUE(esRegla(lineas.at(cabecera - k))) << k << ' ' << todo.constData();
+        EXPECT_FALSE(esRegla(lineas.at(cabecera - caso.reglas - 1))) << todo.constData();
+        if (!caso.bloque)
+            continue;
         qsizetype bloque = -1;
         for (qsizetype i = 0; i < lineas.size() && bloque < 0; ++i)
             if (lineas.at(i).contains(caso.bloque))

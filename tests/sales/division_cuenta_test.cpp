@@ -1087,62 +1087,126 @@ TEST_P(CierreVentaScreenDivision, ASecondPartFailingStoresNothingAndNeverTouches
     EXPECT_EQ(venta.LineasTicket.size(), lineasVenta.size());
 }
 
-// The cash machine takes the first part of a split bill and the second is
-// cancelled at the machine: what the first part handed over goes back and
-// no part is stored. The sale then waits whole in the parking, the table
-// closed, unless the till keeps it open.
-TEST_P(CierreVentaScreenDivision, ASplitBillTheCashMachineDidNotCollectIsParkedWhole)
+// A bill split in three, each part's cash collected by the cash machine,
+// one of them perhaps cancelled at the machine: every part the machine
+// collected is stored as its own document, with its collection booked
+// under its code, and nothing is paid back; the cancelled part's share of
+// the lines waits on the table, or parked as "Pago multiple" when the till
+// parks what the machine did not collect. No line is lost: what is stored
+// and what waits add up to the sale.
+TEST_P(CierreVentaScreenDivision, ASplitBillStoresThePartsTheCashMachineCollected)
 {
     t->state<EstadoTarjeta>().ConPagoTarjetas = false;
     t->state<EstadoCajon>().ConCajonAuto = true;
+    struct Caso {
+        const char *nombre;
+        int cancelada;  // the part cancelled at the machine, from 0; -1 none
+        bool aParking;
+    };
+    const Caso casos[] = {
+        {"todas cobradas", -1, true},
+        {"la segunda cancelada", 1, false},
+        {"la segunda cancelada, al parking", 1, true},
+        {"la primera cancelada", 0, false},
+    };
     QStringList pedidos, devueltos;
+    int cancelada = -1;
     auto &enlace = t->state<EnlaceCajonCobro>();
     enlace.CobraVentaCajon = [&](App &, const QString &importe, const QString &, QString &entregado, QString &cambio) {
         pedidos << importe;
         entregado = importe;
         cambio = QStringLiteral("0");
-        return pedidos.size() % 2 == 1;  // the first part of each split only
+        return pedidos.size() - 1 != cancelada;
     };
     enlace.DispensaImporteCajon = [&](App &, const QString &centimos) {
         devueltos << centimos;
         return 1.0;
     };
-    for (const bool aParking : {false, true}) {
-        SCOPED_TRACE(aParking);
-        t->state<ParametrosFilasCreadas>().ParkingCajonKo = aParking;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        t->state<ParametrosFilasCreadas>().ParkingCajonKo = c.aParking;
+        cancelada = c.cancelada;
         pedidos.clear();
         devueltos.clear();
-        lineas(2);
-        const QString operador = t->state<EstadoVenta>().LineasTicket.constLast().Operador;
-        Centimos primera = 0;
-        divide(2, [&](FrmDivFac &d) {
-            primera = ACentimos(d.Traspaso->item(1, 1)->text());
-            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &m) { m.accept(); });
-            if (aParking)
+        sesion().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+        sesion().execute(QStringLiteral("DELETE FROM LineasVentasSinZeta"));
+        sesion().execute(QStringLiteral("DELETE FROM ControlTicketsCajonCobrosManuales"));
+        sesion().execute(QStringLiteral("DELETE FROM Aparcados"));
+        lineas(3);
+        const Centimos total = ACentimos(screen->LblTotal->text());
+        QList<Centimos> partes;
+        divide(3, [&](FrmDivFac &d) {
+            for (int fila = 1; fila <= 3; ++fila)
+                partes << ACentimos(d.Traspaso->item(fila, 1)->text());
+            if (c.cancelada < 0)
+                return true;
+            if (c.aParking)
                 t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &m) {
                     EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Aparcando documento cancelado"));
                     m.accept();
                 });
+            else
+                t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+                    EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.contains(QStringLiteral("pendientes en la mesa")))
+                        << t->state<EstadoDialogos>().TextoMensaje.toStdString();
+                    DialogosDivision::clickButton(QStringLiteral("Command1"))(m);
+                });
             return true;
         });
-        ASSERT_EQ(pedidos.size(), 2) << pedidos.join(u' ').toStdString();
-        EXPECT_EQ(ACentimos(pedidos.first()), primera);
-        EXPECT_EQ(devueltos, QStringList{QString::number(primera)});
-        EXPECT_EQ(documentos(), 0);
-        const db::Recordset ap = sesion().query(QStringLiteral("SELECT * FROM Aparcados"));
-        if (!aParking) {
-            EXPECT_TRUE(ap.isEmpty());
-            EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+        ASSERT_EQ(partes.size(), 3);
+        ASSERT_EQ(std::accumulate(partes.cbegin(), partes.cend(), Centimos(0)), total);
+        // Every part went to the machine; nothing came back out of it.
+        ASSERT_EQ(pedidos.size(), 3) << pedidos.join(u' ').toStdString();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(ACentimos(pedidos.at(i)), partes.at(i)) << i;
+        EXPECT_TRUE(devueltos.isEmpty()) << devueltos.join(u' ').toStdString();
+        // The collected parts, in part order, each a document of its amount
+        // with its collection under its code.
+        QList<Centimos> cobradas;
+        for (int i = 0; i < 3; ++i)
+            if (i != c.cancelada)
+                cobradas << partes.at(i);
+        EXPECT_EQ(importesDocumentos(), cobradas);
+        db::Recordset docs = sesion().query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta ORDER BY Documento"));
+        for (docs.moveFirst(); !docs.eof(); docs.moveNext()) {
+            const QString codigo = docs.text(QStringLiteral("Documento"));
+            const db::Recordset cobro = sesion().query(
+                QStringLiteral("SELECT cobrado FROM ControlTicketsCajonCobrosManuales WHERE doc = ?"), {codigo});
+            ASSERT_EQ(cobro.recordCount(), 1) << codigo.toStdString();
+            EXPECT_EQ(ACentimos(cobro.number(QStringLiteral("cobrado"))), ACentimos(docs.number(QStringLiteral("Importe"))));
+        }
+        EXPECT_EQ(sesion().query(QStringLiteral("SELECT doc FROM ControlTicketsCajonCobrosManuales")).recordCount(),
+                  cobradas.size());
+        // What the cancelled part owes waits, on the table or parked.
+        const auto suma = [](db::Recordset rs) {
+            Centimos s = 0;
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                s += ACentimos(rs.number(QStringLiteral("Precio")));
+            return s;
+        };
+        const db::Recordset enMesa = DameLineasMesa(t.app(), mesa);
+        const db::Recordset aparcadas = sesion().query(QStringLiteral("SELECT * FROM Aparcados"));
+        const Centimos pendiente = c.cancelada < 0 ? 0 : partes.at(c.cancelada);
+        if (c.cancelada < 0 || c.aParking) {
+            EXPECT_TRUE(enMesa.isEmpty());
+        } else {
+            EXPECT_TRUE(aparcadas.isEmpty());
+            EXPECT_EQ(suma(enMesa), pendiente);
+        }
+        if (c.cancelada >= 0 && c.aParking) {
+            ASSERT_FALSE(aparcadas.isEmpty());
+            EXPECT_EQ(aparcadas.text(QStringLiteral("observaciones")), QStringLiteral("Pago multiple"));
+            EXPECT_EQ(aparcadas.text(QStringLiteral("NMESA")), mesa);
+            EXPECT_EQ(suma(aparcadas), pendiente);
+        } else if (c.cancelada < 0) {
+            EXPECT_TRUE(aparcadas.isEmpty());
+        }
+        EXPECT_EQ(std::accumulate(cobradas.cbegin(), cobradas.cend(), Centimos(0)) + pendiente, total);
+        if (!enMesa.isEmpty()) {
             VaciaMesa(t.app(), mesa);
             QString m = mesa;
             RecargaMesa(t.app(), m);
-            continue;
         }
-        ASSERT_EQ(ap.recordCount(), 2);
-        EXPECT_EQ(ap.text(QStringLiteral("observaciones")), QStringLiteral("Pago multiple"));
-        EXPECT_EQ(ap.text(QStringLiteral("responsable")), operador);
-        EXPECT_EQ(ap.text(QStringLiteral("NMESA")), mesa);
-        EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
     }
 }
 

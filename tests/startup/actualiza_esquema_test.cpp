@@ -593,6 +593,52 @@ TEST_P(ActualizaEsquemaTest, KitchenScreenRowsKeepTheirTableNumberAsTextAfterThe
     EXPECT_FALSE(log.contains(QStringLiteral("Error al actualizar"))) << log.toStdString();
 }
 
+// A version-50 database held the customers' address columns to 100 and 50
+// characters: after the upgrade they take texts of any length, and the
+// customers stored keep their rows.
+TEST_P(ActualizaEsquemaTest, TheCustomersAddressColumnsTakeAnyLengthAfterTheUpgrade)
+{
+    const QStringList columnas{QStringLiteral("Direccion"), QStringLiteral("poblacion"), QStringLiteral("NombreComercial"),
+                               QStringLiteral("DireccionPedido"), QStringLiteral("PoblacionPedido")};
+    db::SchemaTable v50 = db::currentSchema().front();
+    for (const db::SchemaTable &tabla : db::currentSchema())
+        if (tabla.name.compare(QStringLiteral("Clientes"), Qt::CaseInsensitive) == 0)
+            v50 = tabla;
+    ASSERT_EQ(v50.name, QStringLiteral("Clientes"));
+    for (db::SchemaColumn &c : v50.columns)
+        if (columnas.contains(c.name)) {
+            c.type = db::ColumnType::Text;
+            c.length = c.name == u"Direccion" ? 100 : 50;
+        }
+    db().execute(QStringLiteral("DROP TABLE Clientes"));
+    db::applySchema(db(), {v50});
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Direccion) VALUES ('1', 'Ana', 'Mayor 1')"));
+    EXPECT_ANY_THROW(db().execute(QStringLiteral("UPDATE Clientes SET poblacion = ? WHERE CodInterno = '1'"),
+                                  {QString(51, u'p')}));
+    db().execute(QStringLiteral("UPDATE Parametros SET Valor = '50' WHERE Codigo = 'VERSION_ACTUALIZA'"));
+    t->state<ParametrosCierre>().VersionBaseDatos = 50;
+    t->state<InterruptoresInicio>().VersionEsquemaPrograma = short(db::CurrentSchemaVersion);
+    t.dialogs().expect("FrmMensaje", [](QDialog &d) { d.accept(); });  // the modifiers converted once
+    pasada();
+
+    const QString larga(300, u'x');
+    for (const QString &c : columnas) {
+        SCOPED_TRACE(c.toStdString());
+        db().execute(QStringLiteral("UPDATE Clientes SET %1 = ? WHERE CodInterno = '1'").arg(c), {larga});
+        EXPECT_EQ(db().query(QStringLiteral("SELECT %1 FROM Clientes WHERE CodInterno = '1'").arg(c)).value(0).toString(),
+                  larga);
+    }
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM Clientes")), 1);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Nombre FROM Clientes")).value(0).toString(), QStringLiteral("Ana"));
+    EXPECT_ANY_THROW(db().execute(QStringLiteral("UPDATE Clientes SET Telefono = ? WHERE CodInterno = '1'"),
+                                  {QString(31, u't')}));
+    const QString log = t.dayLog();
+    EXPECT_TRUE(log.contains(QStringLiteral("Base de datos actualizada de la versión 50 a la versión %1")
+                                 .arg(db::CurrentSchemaVersion)))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Error al actualizar"))) << log.toStdString();
+}
+
 TEST_P(ActualizaEsquemaTest, UnitPricesHoldingTheQuantityAreRepairedWithoutTouchingAnyAmount)
 {
     struct Caso {

@@ -215,6 +215,15 @@ TEST_P(VersionAnteriorTest, TheUpgradeBringsTheSchemaConvertsThePrepaymentAndKee
               (std::vector<QStringList>{{"2", "T3"}}));
     db().execute(QStringLiteral("DELETE FROM avisococina WHERE id = 2"));
 
+    // The customers' address columns take an address of any length.
+    const QString calle(300, u'c');
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Direccion, poblacion, DireccionPedido, "
+                                "PoblacionPedido, NombreComercial) VALUES ('9990', 'Ana', ?, ?, ?, ?, ?)"),
+                 {calle, calle, calle, calle, calle});
+    EXPECT_EQ(db().query(QStringLiteral("SELECT PoblacionPedido FROM Clientes WHERE CodInterno = '9990'")).value(0).toString(),
+              calle);
+    db().execute(QStringLiteral("DELETE FROM Clientes WHERE CodInterno = '9990'"));
+
     // A second start changes nothing and tells nothing.
     const std::vector<QStringList> antes = contenido();
     EXPECT_FALSE(arranque());
