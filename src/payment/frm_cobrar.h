@@ -138,8 +138,7 @@ public:
     ui::TouchButton *CmdDivide = nullptr;             // "Div Factura": split the bill
     ui::TouchButton *CmdPax = nullptr;                // covers
     ui::TouchButton *CmdHotel = nullptr;              // "Hotel": charge to a room
-    // Keys whose work this till does not do: they answer "Opción no disponible".
-    ui::TouchButton *CmdModifica = nullptr;
+    ui::TouchButton *CmdModifica = nullptr;           // "Modifica": the print modifier picker
     ui::TouchButton *CmdSinDescuento = nullptr;        // the sale's discount in percent
     ui::TouchButton *fpBtn1 = nullptr;                // "Tarjeta prepago": pays from the customer's balance
     ui::TouchButton *FpTarjetaRegalo = nullptr;       // "Vale Devol...": redeems a return voucher
