@@ -292,6 +292,9 @@ struct Documento {
     // A pre-ticket printed before the sale is a document goes without a
     // number (its header prints the pre-ticket text); not stored.
     bool preticketSinNumero = false;
+    // The lines are those of a print set grouped already (equal lines
+    // folded, order prefixes cut): they are not grouped again; not stored.
+    bool lineasAgrupadas = false;
     DatosPresupuesto presupuesto;           // ClaseDocumento::Presupuesto only
     DatosEntrada entrada;                   // goods receipts and supplier orders only
 

@@ -22,6 +22,7 @@
 #include "state/estado_cajon.h"
 #include "state/estado_cliente_venta.h"
 #include "state/estado_facturacion_certificada.h"
+#include "state/estado_pedido_cliente.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
@@ -718,8 +719,13 @@ void FrmVerDocumentos::EligeOperador(bool reparto)
         Label4->clear();
         Label4->setProperty("tag", QString());
     }
+    // A delivery pick offers the delivery drivers only; the filter does
+    // not outlive the picker.
+    auto &pedido = m_app.state<EstadoPedidoCliente>();
+    pedido.SoloRepartidores = reparto;
     const std::optional<QString> elegido =
         m_app.state<AjustesPantallaVentas>().OperadorGrafico ? MuestraCamareroGrafico(m_app) : MuestraLoginCamarero(m_app);
+    pedido.SoloRepartidores = false;
     const QString codigo = elegido.value_or(venta.CodigoOperadorActual).trimmed();
     // A pick that ends without an operator leaves no change pending.
     if (codigo.isEmpty() || codigo == u"-99")

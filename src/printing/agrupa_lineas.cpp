@@ -48,7 +48,11 @@ void ordenarparaimprimir1(App &app)
 {
     if (!app.state<AjustesImpresion>().ImprimirAgrupar)
         return;
-    auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
+    auto &estado = app.state<EstadoLineasImpresion>();
+    auto &lineas = estado.LineasImprimir;
+    // Several steps of one print pass over the same set: it is grouped once.
+    if (lineas.size() > 1 && lineas == estado.LineasAgrupadas)
+        return;
     const bool tienda = app.state<ParametrosPantallaVentas>().EsTienda;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         const LineaTicket &l = lineas.at(i);
@@ -83,11 +87,12 @@ void ordenarparaimprimir1(App &app)
             n.DescripcionTactil = o.DescripcionTactil;
         });
     lineas = QList<LineaTicket>{LineaTicket{}} + cuerpo;
+    estado.LineasAgrupadas = lineas;
 }
 
 void AgrupaLineasDocumento(App &app, Documento &d)
 {
-    if (!app.state<AjustesImpresion>().ImprimirAgrupar)
+    if (!app.state<AjustesImpresion>().ImprimirAgrupar || d.lineasAgrupadas)
         return;
     const bool tienda = app.state<ParametrosPantallaVentas>().EsTienda;
     const bool entradas = app.state<AjustesImpresion>().ImprimeEntradas;

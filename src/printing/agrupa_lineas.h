@@ -20,9 +20,10 @@ class App;
 // occurrences.
 //
 // ordenarparaimprimir1 does it on the lines being printed
-// (EstadoLineasImpresion::LineasImprimir, from index 1);
+// (EstadoLineasImpresion::LineasImprimir, from index 1), once: a set it
+// grouped and nobody changed since is left as it is;
 // AgrupaLineasDocumento on a document value (the lines' points are not in
-// the value).
+// the value), unless its lines come from a set grouped already.
 void ordenarparaimprimir1(App &app);
 void AgrupaLineasDocumento(App &app, Documento &d);
 

@@ -516,6 +516,7 @@ Documento DocumentoEnImpresion(App &app, bool ivaIncluido)
     const double porcentajeVenta = guardado ? 0 : app.state<EstadoVenta>().DescuentoActual;
     d.descuento = porcentajeVenta != 0 ? porcentajeVenta : imp.DescuentoDocumento;
     const auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
+    d.lineasAgrupadas = lineas.size() > 1 && lineas == app.state<EstadoLineasImpresion>().LineasAgrupadas;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         const LineaTicket &l = lineas.at(i);
         LineaDocumento n;

@@ -43,6 +43,8 @@ struct LineaTicket {
     QString TextoParcial;
     QDateTime FechaLinea;
     QString CantidadTexto;
+
+    bool operator==(const LineaTicket &) const = default;
 };
 
 // The five qualifiers of a line copied onto another line, of this record or

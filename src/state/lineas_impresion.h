@@ -11,6 +11,10 @@ namespace tpv {
 // Reached through app.state<EstadoLineasImpresion>().
 struct EstadoLineasImpresion {
     QList<LineaTicket> LineasImprimir{LineaTicket{}};
+    // The lines as the last grouping of equal lines left them: while the
+    // print set still holds just these it is grouped already, and grouping
+    // it again would cut its texts at a further brace.
+    QList<LineaTicket> LineasAgrupadas;
 };
 
 } // namespace tpv

@@ -20,11 +20,17 @@
 #include "state/estado_cajon.h"
 #include "state/estado_cierre_venta.h"
 #include "state/estado_facturacion_certificada.h"
+#include "state/estado_pedido_cliente.h"
+#include "state/identificacion_operador.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "access/login_camarero.h"
+#include "core/operadores.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
 #include <QCheckBox>
+#include <QListWidget>
 #include <QColor>
 #include <QComboBox>
 #include <QFileInfo>
@@ -661,6 +667,40 @@ TEST_P(NavegadorDocumentosTest, AWaitersCorrectionsAskForTheRightOfCorrections)
     b.Grabar();
     EXPECT_EQ(campo(doc, QStringLiteral("FormaPago")), QStringLiteral("TAR"));
     EXPECT_EQ(CorreccionesDelDocumento(t.app(), doc).size(), 1);
+}
+
+// The delivery key of the operator panel offers the delivery drivers only,
+// the operator key the room staff; neither choice outlives its picker.
+TEST_P(NavegadorDocumentosTest, TheDeliveryOperatorKeyOffersTheDeliveryDriversOnly)
+{
+    c().execute(QStringLiteral("UPDATE Operadores SET Activo = ?, Reparto = ?"), {true, false});
+    c().execute(QStringLiteral("UPDATE Operadores SET Reparto = ? WHERE Codigo = '2'"), {true});
+    CargaOperadores(t.app());
+    t->state<AjustesPantallaVentas>().OperadorGrafico = true;
+    t->state<EstadoIdentificacionOperador>().IdentificacionDesactivada = true;  // no card code asked
+    FrmVerDocumentos b(t.app());
+    const struct {
+        ui::TouchButton *tecla;
+        bool reparto;
+    } casos[] = {{b.FpPedidos, true}, {b.CmdOperador, false}};
+    for (const auto &k : casos) {
+        QStringList ofrecidos;
+        t.dialogs().expect(QStringLiteral("FrmCamareroGrafico"), [&ofrecidos](QDialog &d) {
+            auto &picker = static_cast<FrmCamareroGrafico &>(d);
+            for (int i = 0; i < picker.Lista->count(); ++i)
+                ofrecidos << picker.Lista->item(i)->data(Qt::UserRole).toString();
+            picker.Lista->setCurrentRow(0);
+            picker.Aceptar->click();
+        });
+        k.tecla->click();
+        t.dialogs().verifyAllShown();
+        ASSERT_FALSE(ofrecidos.isEmpty());
+        EXPECT_EQ(ofrecidos.contains(QStringLiteral("2")), k.reparto) << ofrecidos.join(u',').toStdString();
+        EXPECT_EQ(k.reparto, ofrecidos == QStringList{QStringLiteral("2")});
+        EXPECT_EQ(b.OperadorElegido, ofrecidos.first());
+        EXPECT_EQ(b.EligeReparto, k.reparto);
+        EXPECT_FALSE(t->state<EstadoPedidoCliente>().SoloRepartidores);
+    }
 }
 
 // The customer picked in the picker and confirmed becomes the document's;

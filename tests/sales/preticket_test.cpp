@@ -115,6 +115,24 @@ TEST_P(PreticketTest, ElPrimerPreticketTomaNumeroDelContadorYElSegundoLoConserva
     EXPECT_EQ(contador(), 1);
 }
 
+// With equal lines grouped the order prefix in braces leaves each text
+// once: a text holding a brace of its own keeps what follows the prefix,
+// and equal lines still print as one.
+TEST_P(PreticketTest, AgrupadoElPrefijoEntreLlavesSaleUnaSolaVez)
+{
+    t->state<AjustesImpresion>().ImprimirAgrupar = true;
+    anadeLinea("0201", "{2} PIZZA}XL", 9);
+    anadeLinea("0303", "TOSTADA", 2.5);
+    anadeLinea("0303", "TOSTADA", 2.5);
+    CargarMesa(t.app(), QStringLiteral("5"));
+    CmdF1_Click(t.app());
+    const QByteArray recibo = impreso();
+    EXPECT_TRUE(recibo.contains("PIZZA}XL")) << recibo.toStdString();
+    EXPECT_FALSE(recibo.contains("{2}")) << recibo.toStdString();
+    EXPECT_EQ(recibo.count("TOSTADA"), 1) << recibo.toStdString();
+    EXPECT_TRUE(recibo.contains("14,00")) << recibo.toStdString();
+}
+
 TEST_P(PreticketTest, EnUnaImpresoraDeTicketsPorNombreSaleElTicketEnteroEnCrudo)
 {
     const QString crudo = t.folder().file(QStringLiteral("TICKET_barra.prn"));
