@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QFont>
 #include <QPixmap>
+#include <QString>
 
 class QBoxLayout;
 
@@ -84,6 +86,17 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
+    // fittingFont for this key's font and caption at `width`, kept for the
+    // last width asked: a key draws the same caption on each repaint.
+    QFont drawnFont(qreal width) const;
+    struct FittingFont {
+        QFont font;
+        QString caption;
+        qreal width = -1;
+        QFont drawn;
+    };
+    mutable FittingFont m_fitting;
+
     QPixmap m_picture;
     QColor m_backColor;
     QColor m_foreColor;
