@@ -261,7 +261,12 @@ void TouchButton::paintEvent(QPaintEvent *)
 
     if (!m_flat) {
         const Cara cara{size(), m_backColor, isDown(), isChecked(), enabled, m_borderColor};
-        if (const QPixmap guardada = caraGuardada(cara, devicePixelRatioF()); !guardada.isNull())
+        const qreal ratio = devicePixelRatioF();
+        FaceKept &kept = m_faces[cara.down ? 1 : 0];
+        if (kept.ratio != ratio || kept.size != cara.size || kept.color != cara.color || kept.checked != cara.checked
+            || kept.enabled != cara.enabled || kept.border != cara.borde)
+            kept = FaceKept{cara.size, cara.color, cara.checked, cara.enabled, cara.borde, ratio, caraGuardada(cara, ratio)};
+        if (const QPixmap &guardada = kept.pixmap; !guardada.isNull())
             painter.drawPixmap(QPointF(0, 0), guardada);
         else
             dibujaCara(painter, cara);

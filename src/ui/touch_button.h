@@ -96,6 +96,18 @@ private:
         QFont drawn;
     };
     mutable FittingFont m_fitting;
+    // The face last painted raised and pressed, as the shared cache gave it
+    // (a null pixmap: drawn on the spot): a press repaints the same two.
+    struct FaceKept {
+        QSize size;
+        QColor color;
+        bool checked = false;
+        bool enabled = true;
+        QColor border;
+        qreal ratio = 0;
+        QPixmap pixmap;
+    };
+    mutable FaceKept m_faces[2];
 
     QPixmap m_picture;
     QColor m_backColor;
