@@ -37,9 +37,11 @@
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -87,12 +89,35 @@ QColor colorVb(quint32 n) { return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), i
 // when the model tells of a change to it (or to its row's place, the
 // columns or the whole model); a change made with the model's signals
 // blocked, or by assigning to a cell, must mark its cells itself (ensucia).
-// An amount's cell: one row, never broken at its comma; a narrow column
-// draws it in a font small enough for the whole amount to show.
-class CeldaImporte : public QStyledItemDelegate
+// A cell of the grid, drawn as the style draws it without measuring its
+// text first. The style lays a cell's text out twice, once to measure it
+// and once to draw it; a table gives each cell's text the whole cell
+// whatever its size (its items show their decoration selected), so the
+// measure moves nothing and only the drawing is kept. The text is drawn
+// from the option's text, which stays.
+class CeldaRejilla : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *pintor, const QStyleOptionViewItem &option, const QModelIndex &indice) const override
+    {
+        QStyleOptionViewItem opcion = option;
+        initStyleOption(&opcion, indice);
+        if (opcion.showDecorationSelected && opcion.decorationPosition == QStyleOptionViewItem::Left)
+            opcion.features &= ~QStyleOptionViewItem::HasDisplay;
+        const QWidget *widget = opcion.widget;
+        QStyle *estilo = widget ? widget->style() : QApplication::style();
+        estilo->drawControl(QStyle::CE_ItemViewItem, &opcion, pintor, widget);
+    }
+};
+
+// An amount's cell: one row, never broken at its comma; a narrow column
+// draws it in a font small enough for the whole amount to show.
+class CeldaImporte : public CeldaRejilla
+{
+public:
+    using CeldaRejilla::CeldaRejilla;
 
 protected:
     void initStyleOption(QStyleOptionViewItem *opcion, const QModelIndex &indice) const override
@@ -125,6 +150,7 @@ class RejillaPedido : public QTableWidget
 public:
     explicit RejillaPedido(QWidget *padre) : QTableWidget(padre)
     {
+        setItemDelegate(new CeldaRejilla(this));
         auto *importe = new CeldaImporte(this);
         for (int c = 2; c < kColumnas; ++c)
             setItemDelegateForColumn(c, importe);

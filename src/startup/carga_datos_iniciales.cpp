@@ -203,25 +203,46 @@ QString TextoVersionPrograma()
            + QLatin1String(kSelloVersion);
 }
 
-QString DigestoPrograma()
+QString DigestoDeFichero(const QString &ruta, const std::function<bool()> &parar)
 {
-    QFile programa(QCoreApplication::applicationFilePath());
-    if (!programa.open(QIODevice::ReadOnly))
+    QFile fichero(ruta);
+    if (!fichero.open(QIODevice::ReadOnly))
         return {};
     QCryptographicHash md5(QCryptographicHash::Md5);
-    return md5.addData(&programa) ? QString::fromLatin1(md5.result().toHex()).toUpper() : QString();
+    // A megabyte at a time: a reading asked to stop ends after the piece
+    // it is on, not at the end of the file.
+    QByteArray trozo(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        if (parar && parar())
+            return {};
+        const qint64 leidos = fichero.read(trozo.data(), trozo.size());
+        if (leidos < 0)
+            return {};
+        if (leidos == 0)
+            break;
+        md5.addData(QByteArrayView(trozo.constData(), leidos));
+    }
+    return QString::fromLatin1(md5.result().toHex()).toUpper();
+}
+
+QString DigestoPrograma()
+{
+    return DigestoDeFichero(QCoreApplication::applicationFilePath());
 }
 
 namespace {
 
-// The digest being read for this start.
+// The digest being read for this start. The reading stops when the
+// application ends (or this state goes first): the pool's threads are
+// waited for at the program's end, and nothing shows the digest by then.
 struct DigestoProgramaEstado {
     QFuture<QString> futuro;
+    ~DigestoProgramaEstado() { futuro.cancel(); }
 };
 
 } // namespace
 
-void EmpiezaDigestoPrograma(App &app)
+void EmpiezaDigestoPrograma(App &app, const QString &fichero)
 {
     auto &estado = app.state<DigestoProgramaEstado>();
     if (estado.futuro.isValid())
@@ -229,8 +250,11 @@ void EmpiezaDigestoPrograma(App &app)
     auto promesa = std::make_shared<QPromise<QString>>();
     estado.futuro = promesa->future();
     promesa->start();
-    QThreadPool::globalInstance()->start([promesa] {
-        promesa->addResult(DigestoPrograma());
+    const QString ruta = fichero.isEmpty() ? QCoreApplication::applicationFilePath() : fichero;
+    QThreadPool::globalInstance()->start([promesa, ruta] {
+        const QString digesto = DigestoDeFichero(
+            ruta, [&promesa] { return promesa->isCanceled() || QCoreApplication::closingDown(); });
+        promesa->addResult(digesto);
         promesa->finish();
     });
 }

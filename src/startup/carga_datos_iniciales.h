@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 
 namespace tpv {
@@ -35,9 +37,14 @@ QString TextoVersionPrograma();
 // screen show after "MD5 ".
 QString DigestoPrograma();
 
-// Starts reading the program's digest on a worker thread, once per start:
-// the file is tens of megabytes and the login does not wait for it.
-void EmpiezaDigestoPrograma(App &app);
+// The digest of the file at `ruta` in the same form; "" when it cannot be
+// read or when `parar` answers true between two pieces of the reading.
+QString DigestoDeFichero(const QString &ruta, const std::function<bool()> &parar = {});
+
+// Starts reading the program's digest (or that of `fichero`) on a worker
+// thread, once per start: the file is tens of megabytes and the login does
+// not wait for it. The reading stops when the application ends.
+void EmpiezaDigestoPrograma(App &app, const QString &fichero = {});
 
 // Shows "MD5 " and the digest in `etiqueta`: at once when it is read, else
 // when the reading ends (nothing if the label is gone by then). Read on

@@ -48,6 +48,17 @@ QFont TouchButton::fittingFont(const QFont &font, const QString &caption, qreal 
     return smaller;
 }
 
+QFont TouchButton::drawnFont(qreal width) const
+{
+    if (width != m_fitting.width || text() != m_fitting.caption || font() != m_fitting.font) {
+        m_fitting.drawn = fittingFont(font(), text(), width);
+        m_fitting.font = font();
+        m_fitting.caption = text();
+        m_fitting.width = width;
+    }
+    return m_fitting.drawn;
+}
+
 TouchButton::TouchButton(const QString &caption, QWidget *parent)
     : TouchButton(parent)
 {
@@ -222,7 +233,7 @@ TouchButton::FaceLayout TouchButton::faceLayout() const
     qreal top = area.top() + (room.height() - size.height()) / 2;
     // The height the caption takes, wrapped at its words, in the font it is
     // drawn with.
-    const QFont drawn = fittingFont(font(), text(), area.width());
+    const QFont drawn = drawnFont(area.width());
     const qreal needed = std::min(
         area.height(),
         QFontMetricsF(drawn).boundingRect(QRectF(0, 0, area.width(), 1e6), Qt::AlignHCenter | Qt::TextWordWrap, text()).height());
@@ -250,7 +261,12 @@ void TouchButton::paintEvent(QPaintEvent *)
 
     if (!m_flat) {
         const Cara cara{size(), m_backColor, isDown(), isChecked(), enabled, m_borderColor};
-        if (const QPixmap guardada = caraGuardada(cara, devicePixelRatioF()); !guardada.isNull())
+        const qreal ratio = devicePixelRatioF();
+        FaceKept &kept = m_faces[cara.down ? 1 : 0];
+        if (kept.ratio != ratio || kept.size != cara.size || kept.color != cara.color || kept.checked != cara.checked
+            || kept.enabled != cara.enabled || kept.border != cara.borde)
+            kept = FaceKept{cara.size, cara.color, cara.checked, cara.enabled, cara.borde, ratio, caraGuardada(cara, ratio)};
+        if (const QPixmap &guardada = kept.pixmap; !guardada.isNull())
             painter.drawPixmap(QPointF(0, 0), guardada);
         else
             dibujaCara(painter, cara);
@@ -272,7 +288,7 @@ void TouchButton::paintEvent(QPaintEvent *)
         if (!enabled)
             pen.setAlpha(110);
         painter.setPen(pen);
-        painter.setFont(fittingFont(font(), text(), layout.caption.width()));
+        painter.setFont(drawnFont(layout.caption.width()));
         painter.drawText(layout.caption, Qt::AlignCenter | Qt::TextWordWrap, text());
     }
 }

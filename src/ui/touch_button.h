@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QFont>
 #include <QPixmap>
+#include <QString>
 
 class QBoxLayout;
 
@@ -84,6 +86,29 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
+    // fittingFont for this key's font and caption at `width`, kept for the
+    // last width asked: a key draws the same caption on each repaint.
+    QFont drawnFont(qreal width) const;
+    struct FittingFont {
+        QFont font;
+        QString caption;
+        qreal width = -1;
+        QFont drawn;
+    };
+    mutable FittingFont m_fitting;
+    // The face last painted raised and pressed, as the shared cache gave it
+    // (a null pixmap: drawn on the spot): a press repaints the same two.
+    struct FaceKept {
+        QSize size;
+        QColor color;
+        bool checked = false;
+        bool enabled = true;
+        QColor border;
+        qreal ratio = 0;
+        QPixmap pixmap;
+    };
+    mutable FaceKept m_faces[2];
+
     QPixmap m_picture;
     QColor m_backColor;
     QColor m_foreColor;

@@ -29,6 +29,7 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -856,6 +857,38 @@ TEST_F(GridPedidoScreen, TheHeadingBarOnScreenFollowsEveryChangeOfTheGridsSelect
         QCoreApplication::processEvents();
         EXPECT_EQ(barraEnPantalla(barra), barraPintadaAhora(barra));
     }
+}
+
+// The grid's cells skip the style's measure of their text: what they draw
+// is what the style's own drawing of the same cells draws, pixel for pixel
+// (a selected row, the current cell, a description that wraps, one too long
+// for its rows, an empty cell, amounts).
+TEST_F(GridPedidoScreen, TheCellsDrawWhatTheStylesOwnDrawingDraws)
+{
+    static_cast<tpv::platform::ScriptedDialogs &>(t.app().dialogs()).setFailureHandler([](const QString &) {});
+    screen->show();
+    lineas({linea(QStringLiteral("Caña"), 1, 1.5, 1.5),
+            linea(QStringLiteral("Ración de calamares a la romana con limón y alioli de la casa"), 2, 9.75, 19.5),
+            linea(QStringLiteral("Menú del día con primero, segundo, postre, pan, bebida y café o infusión "
+                                 "a elegir entre los de la carta"),
+                  12, 1234.5, 14814),
+            linea(QString(), 1, 0, 0)});
+    screen->Cargagrid();
+    pantalla().LineaActual = 2;
+    screen->Colocacursor();
+    QCoreApplication::processEvents();
+    QTableWidget *grid = screen->Prueba;
+    ASSERT_FALSE(grid->item(2, 1)->text().isEmpty());
+    ASSERT_EQ(grid->currentRow(), 2);
+    const QImage celdas = grid->viewport()->grab().toImage();
+
+    // The same cells through the style's whole drawing, the text measured.
+    QAbstractItemDelegate *propio = grid->itemDelegate();
+    auto *plano = new QStyledItemDelegate(grid);
+    grid->setItemDelegate(plano);
+    EXPECT_EQ(celdas, grid->viewport()->grab().toImage());
+    grid->setItemDelegate(propio);
+    delete plano;
 }
 
 TEST_F(GridPedidoScreen, AFillRepaintsTheRowsItChangesAndNotTheWholeGrid)

@@ -34,6 +34,9 @@
 #include <QDir>
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThreadPool>
 #include <QFrame>
 #include <QLabel>
 #include <QLockFile>
@@ -414,6 +417,36 @@ TEST_P(ArranqueCompletoTest, LeavesTheFormReadyForTheLogin)
     SecuenciaArranque(t.app(), form);
     EXPECT_EQ(st().EstadosMostrados.size(), mostrados);
     EXPECT_FALSE(form.Frame1->isVisibleTo(&form));
+}
+
+// The digest read aside stops when the application ends: the program's
+// end waits for the pool's threads, and nobody shows the digest by then.
+// A sparse file of 8 GiB takes the reading seconds (no disk behind it).
+TEST(DigestoProgramaTest, TheReadingAsideStopsWhenTheApplicationEnds)
+{
+    QTemporaryDir dir;
+    QFile grande(dir.filePath(QStringLiteral("grande")));
+    ASSERT_TRUE(grande.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(grande.resize(qint64(8) << 30));
+    grande.close();
+    {
+        // The same digest the whole reading gives, on a file that ends.
+        QFile corto(dir.filePath(QStringLiteral("corto")));
+        ASSERT_TRUE(corto.open(QIODevice::WriteOnly));
+        const QByteArray datos = QByteArray(3 << 20, 'x') + "fin";
+        corto.write(datos);
+        corto.close();
+        EXPECT_EQ(DigestoDeFichero(corto.fileName()),
+                  QString::fromLatin1(QCryptographicHash::hash(datos, QCryptographicHash::Md5).toHex()).toUpper());
+        EXPECT_EQ(DigestoDeFichero(corto.fileName(), [] { return true; }), QString());
+    }
+    test::TestApp t;
+    EmpiezaDigestoPrograma(t.app(), grande.fileName());
+    QElapsedTimer reloj;
+    reloj.start();
+    t.termina();
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(3000));
+    EXPECT_LT(reloj.elapsed(), 1000);
 }
 
 // A till stopped while its kitchen send printed: its start gives its own
