@@ -1,5 +1,6 @@
 #include "catalogue/frm_combinado_tienda.h"
 #include "core/formato.h"
+#include "core/puntero_raton.h"
 
 #include "catalogue/resultados_constructores.h"
 #include "core/app.h"
@@ -79,6 +80,9 @@ void FrmCombinadoTienda::showEvent(QShowEvent *event)
 
 void FrmCombinadoTienda::carga()
 {
+    // The caller shows the busy pointer up to here: the operator chooses
+    // with the arrow.
+    PonPunteroNormal();
     Label1->setText(titulo() + QStringLiteral(" Seleccionar ") + numero(CantidadArticulo));
     const auto grupos = AtrapaPaso([&] { return DameGruposTallaColor(m_app, CodigoArticulo); });
     const int n = int(qBound(0.0, std::nearbyint(CantidadArticulo), 999.0));

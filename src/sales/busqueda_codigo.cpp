@@ -669,6 +669,9 @@ void Busqueda::botellaVip(const Fila &actual, bool anadida)
 
 void Busqueda::licor(const Fila &articulo)
 {
+    // The busy pointer from the press on: each picker puts the arrow back
+    // when it opens, and the arrow is up again once the lines are in.
+    const PunteroEsperaMientras espera;
     auto &res = m_app.state<ResultadosConstructores>();
     res.TipoCombinado = QString(QChar(kTipoLicor));
     p.TxtDescripcion = articulo.Descripcion;

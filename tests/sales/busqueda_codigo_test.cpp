@@ -1327,6 +1327,37 @@ TEST_P(VerificaCodigoTest, EveryCombinationShowsTheBusyPointerUntilItsLinesAreIn
     }
 }
 
+// A liquor key shows the busy pointer from the press until its picker
+// opens, the picker puts the arrow back, and the arrow is up at the end.
+TEST_P(VerificaCodigoTest, ALiquorKeyShowsTheBusyPointerUntilItsPickerOpens)
+{
+    t->state<tpv::CatalogoInicio>().ListaCombinados = QList<tpv::BotonCombinado>(3);
+    alta({QStringLiteral("GIN"), QStringLiteral("Ginebra"), QStringLiteral("L"), 30.0});
+    alta({QStringLiteral("TONICA"), QStringLiteral("Tonica"), QStringLiteral("R"), 2.0});
+    bool abierto = false;
+    bool ocupadoAntes = false;
+    // The screen is repainted just before the picker is shown.
+    tpv::test::Ganchos<tpv::AccionesPantallaVentas>(t.app()).Refresca = [&](tpv::App &) {
+        if (!abierto && QGuiApplication::overrideCursor() != nullptr)
+            ocupadoAntes = true;
+    };
+    bool flecha = false;
+    t.dialogs().expect(QStringLiteral("FrmCombinado"), [&](QDialog &d) {
+        abierto = true;
+        flecha = QGuiApplication::overrideCursor() == nullptr;
+        t->state<tpv::ResultadosConstructores>().CodigosElegidos = {QString(), QStringLiteral("TONICA")};
+        d.accept();
+    });
+    p().TxtCodigo = QStringLiteral("GIN");
+    tpv::VerificaCodigo(t.app(), true);
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(ocupadoAntes);
+    EXPECT_TRUE(flecha);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    ASSERT_EQ(lineas().size(), 1);
+    EXPECT_DOUBLE_EQ(lineas().at(0).Punitario, 0);
+}
+
 // The main connection is lost while codes are typed: the server ends the
 // till's session (from a second session), the desktop file is closed.
 TEST_P(VerificaCodigoTest, ALostConnectionIsReopenedAndNoTypedCodeIsDropped)
