@@ -27,19 +27,25 @@ void borraTodosPdf(App &app)
             return;
 }
 
-bool AtiendeEmailPendiente(App &app)
+bool AtiendeEmailPendiente(App &app, const QStringList &enCola, const std::function<void()> &cancela)
 {
     auto &email = app.state<EmailDocumento>().EmailCliente;
-    if (email.isEmpty())
+    QStringList esperando;
+    if (!email.isEmpty())
+        esperando << email;
+    esperando += enCola;
+    if (esperando.isEmpty())
         return true;
     const QChar cr(13);
-    AvisoTemporal(app, QStringLiteral("Aun esta procesandose el envio un emails de ") + cr + email + cr
+    AvisoTemporal(app, QStringLiteral("Aun esta procesandose el envio un emails de ") + cr + esperando.join(u'#') + cr
                            + QStringLiteral("Espere por favor ..."),
                   true);
     if (!Pregunta(app, QStringLiteral("¿Desea cancelar el envio de emails?")))
         return false;
     email.clear();
     borraTodosPdf(app);
+    if (cancela)
+        cancela();
     return true;
 }
 

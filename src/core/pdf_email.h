@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace tpv {
 
@@ -24,7 +27,10 @@ void borraTodosPdf(App &app);
 // Before a new e-mail is asked for: a PDF mail of an earlier document still
 // waiting (EmailDocumento::EmailCliente) is told with its addresses and the
 // operator asked whether to cancel it; yes forgets it and deletes the PDFs
-// waiting. False when the operator keeps waiting (nothing new is asked).
-bool AtiendeEmailPendiente(App &app);
+// waiting. A screen that also mails by the queue passes the addresses of
+// its mails still queued (`enCola`): they are told in the same notice and
+// `cancela` drops them on the same yes. False when the operator keeps
+// waiting (nothing new is asked).
+bool AtiendeEmailPendiente(App &app, const QStringList &enCola = {}, const std::function<void()> &cancela = {});
 
 } // namespace tpv

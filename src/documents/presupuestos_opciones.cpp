@@ -30,6 +30,7 @@
 #include "core/registro_diario.h"
 #include "core/correo_disponible.h"
 #include "core/data_environment.h"
+#include "core/pdf_email.h"
 #include "services/buzon_email.h"
 #include "services/cola_correo.h"
 #include "state/ajustes_caja.h"
@@ -98,24 +99,20 @@ std::optional<ClientePresupuesto> eligeClientePresupuesto(App &app, QWidget *par
 
 bool EnviaPresupuestoEmail(App &app, qint64 npre, QWidget *parent)
 {
-    // A budget mail that has not gone out yet is told; it is dropped only
-    // when the user says so.
+    // A mail still waiting, another screen's PDF hand-over or a budget mail
+    // still queued, is told; it is dropped only when the user says so.
     QList<EntradaColaCorreo> pendientes;
     for (const EntradaColaCorreo &e : CorreosEnCola(app))
         if (e.mensaje.asunto.startsWith(kAsuntoPresupuesto))
             pendientes << e;
-    if (!pendientes.isEmpty()) {
-        QStringList direcciones;
-        for (const EntradaColaCorreo &e : pendientes)
-            direcciones << e.mensaje.destinatarios.join(u'#');
-        AvisoTemporal(app, QStringLiteral("Aun esta procesandose el envio un emails de \n") + direcciones.join(u'#')
-                               + QStringLiteral("\nEspere por favor ..."),
-                      true);
-        if (!Pregunta(app, QStringLiteral("¿Desea cancelar el envio de emails?")))
-            return false;
-        for (const EntradaColaCorreo &e : pendientes)
-            QuitaCorreoEnCola(app, e.id);
-    }
+    QStringList enCola;
+    for (const EntradaColaCorreo &e : pendientes)
+        enCola << e.mensaje.destinatarios.join(u'#');
+    if (!AtiendeEmailPendiente(app, enCola, [&] {
+            for (const EntradaColaCorreo &e : pendientes)
+                QuitaCorreoEnCola(app, e.id);
+        }))
+        return false;
     // The budget's own customer is proposed, never the open sale's.
     const QString cliente = IntentaPaso(app, QStringLiteral("EnviaPresupuestoEmail "), [&] {
                                 const auto guardado = LeePresupuestoGuardado(app, npre);

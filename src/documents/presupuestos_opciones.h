@@ -31,10 +31,12 @@ PresupuestosElegidos AbrePresupuestos(App &app, QWidget *parent);
 // customer picker, printing, e-mail, credentials and listing.
 void RegistraAccionesPresupuestos(App &app);
 
-// The budget screen's "Email": when a budget mail still waits in the mail
-// queue, "Aun esta procesandose el envio un emails de" its addresses is
-// told and "¿Desea cancelar el envio de emails?" asked (no: nothing more;
-// yes: the waiting budget mails leave the queue unsent). Then the
+// The budget screen's "Email": when a mail still waits (another screen's
+// PDF hand-over, or a budget mail in the mail queue), "Aun esta
+// procesandose el envio un emails de" its addresses is told and "¿Desea
+// cancelar el envio de emails?" asked (no: nothing more; yes: the hand-over
+// is forgotten with its PDFs and the waiting budget mails leave the queue
+// unsent; AtiendeEmailPendiente). Then the
 // addresses are asked (PideDireccionesEmail), the stored budget is drawn
 // as a PDF and mailed as "Presupuesto <n>.pdf" to those addresses only:
 // queued and sent through the installation's SMTP server when there is

@@ -131,21 +131,27 @@ int EnviaEstadoPedidoOnline(App &app, const QString &pedido, int estado, const Q
     }
     const QString nombre = QStringLiteral("order-") + pedido + u'-' + sufijo;
     const QString salida = carpeta.file(QStringLiteral("ConectorDadiva/output"));
-    const QString desechados = carpeta.file(QStringLiteral("ConectorDadiva/Desechados"));
     QDir().mkpath(entrada);
     QDir().mkpath(salida);
-    QDir().mkpath(desechados);
     // An answer left from an earlier request of the same name is no answer
     // to this one.
     for (const char *fin : {"-ok", "-ko"})
         QFile::remove(salida + u'/' + nombre + QString::fromLatin1(fin));
     if (!EscribeLineaFichero(texto, entrada + u'/' + nombre))
         throw std::runtime_error("No se puede escribir la petición al conector de pedidos");
-    EscribeLog(app, nombre);
+    return EsperaRespuestaConector(app, nombre);
+}
 
+int EsperaRespuestaConector(App &app, const QString &nombre)
+{
+    const auto &carpeta = app.folder();
+    const QString salida = carpeta.file(QStringLiteral("ConectorDadiva/output"));
+    const QString desechados = carpeta.file(QStringLiteral("ConectorDadiva/Desechados"));
+    QDir().mkpath(desechados);
     const auto &tiempos = app.state<EsperaConectorPedidos>();
     QElapsedTimer reloj;
     reloj.start();
+    EscribeLog(app, nombre);
     // The operator sees the till is waiting for the connector, not stuck.
     AvisoTemporal(app, QStringLiteral("Llamando ..."));
     esperaConector(tiempos.PrimeraPausaMs);
@@ -342,16 +348,26 @@ void EmiteAvisoFallo(App &app)
         QApplication::beep();
 }
 
+void CompruebaPedidosOk(App &app)
+{
+    try {
+        const QString ok = app.folder().file(QStringLiteral("ConectorDadiva/output/orders_ok"));
+        if (!QFile::exists(ok))
+            return;
+        auto &estado = app.state<ConexionPedidosOnline>();
+        estado.FallosConexionPedidos = 0;
+        estado.AvisosConexionPedidos = 0;
+        QFile::remove(ok);
+    } catch (const std::exception &) {
+    }
+}
+
 bool CompruebaConexionPedidosOnline(App &app)
 {
     try {
         auto &estado = app.state<ConexionPedidosOnline>();
         const QString salida = app.folder().file(QStringLiteral("ConectorDadiva/output/"));
-        if (QFile::exists(salida + QStringLiteral("orders_ok"))) {
-            estado.FallosConexionPedidos = 0;
-            estado.AvisosConexionPedidos = 0;
-            QFile::remove(salida + QStringLiteral("orders_ok"));
-        }
+        CompruebaPedidosOk(app);
         const QString ko = salida + QStringLiteral("orders_ko");
         if (!QFile::exists(ko))
             return false;

@@ -28,6 +28,14 @@ class App;
 // names a file. File errors reach the caller.
 int EnviaEstadoPedidoOnline(App &app, const QString &pedido, int estado, const QString &texto, const QString &extra);
 
+// Waits for the connector's answer to the request `nombre` (the request
+// file's name): "<nombre>-ok" gives 0, "<nombre>-ko" 1 (the "-ok" one wins),
+// each moved to "ConectorDadiva/Desechados" once read; none within the time
+// limit (EsperaConectorPedidos) gives 2. "Llamando ..." and "Esperando
+// respuesta ..." tell the operator meanwhile, while the screen keeps
+// handling its events.
+int EsperaRespuestaConector(App &app, const QString &nombre);
+
 // The answer of EnviaEstadoPedidoOnline when this till does not send to the
 // connector, and what the operator is told then.
 inline constexpr int kPedidoSinEnvio = 3;
@@ -92,6 +100,9 @@ void EmiteAvisoFallo(App &app);
 // third such notice asks "¿Desea desactivar los pedidos online?", and a yes
 // switches online orders off: the answer is then true. Never throws.
 bool CompruebaConexionPedidosOnline(App &app);
+// The connector's "orders_ok" report: both counts start again and the file
+// is deleted. Never throws.
+void CompruebaPedidosOk(App &app);
 
 // Online orders left waiting for cancellation are marked cancelled by the
 // team. Throws db::DbError.

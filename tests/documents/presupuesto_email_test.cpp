@@ -25,8 +25,12 @@
 #include "core/servicios.h"
 #include "state/estado_dispositivos_inicio.h"
 #include "state/estado_cliente_venta.h"
+#include "state/email_documento.h"
+#include "core/pdf_email.h"
 #include "ui/touch_button.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
@@ -170,7 +174,7 @@ TEST_P(PresupuestoEmailTest, TheBudgetGoesToTheTypedAddressAndAWaitingOneIsToldF
     EXPECT_EQ(pendientes(), QStringList{esperando});
 
     // The next press tells it; not cancelled, nothing more happens.
-    aviso(QStringLiteral("Aun esta procesandose el envio un emails de \nluis@bar.es\nEspere por favor"));
+    aviso(QStringLiteral("Aun esta procesandose el envio un emails de \rluis@bar.es\rEspere por favor"));
     respuesta(QStringLiteral("¿Desea cancelar el envio de emails?"), false);
     EXPECT_FALSE(EnviaPresupuestoEmail(t->app(), n, nullptr));
     t->dialogs().verifyAllShown();
@@ -187,6 +191,42 @@ TEST_P(PresupuestoEmailTest, TheBudgetGoesToTheTypedAddressAndAWaitingOneIsToldF
     EXPECT_TRUE(pendientes().isEmpty());
     ASSERT_EQ(s.correos().size(), 2);
     EXPECT_EQ(s.correos()[1].value(QStringLiteral("to")).toVariant().toStringList(), QStringList{QStringLiteral("eva@bar.es")});
+}
+
+// Another screen's PDF mail still waiting to be picked up (the hand-over
+// EmailCliente) is told before a budget goes: kept, nothing more happens;
+// cancelled, it is forgotten with its PDFs and the budget goes.
+TEST_P(PresupuestoEmailTest, AnotherScreensPdfMailStillWaitingIsToldFirst)
+{
+    const qint64 n = presupuesto();
+    auto &espera = t->app().state<EmailDocumento>().EmailCliente;
+    espera = QStringLiteral("fac@bar.es");
+    QDir().mkpath(CarpetaPdfEmail(t->app()));
+    const QString pdf = QDir(CarpetaPdfEmail(t->app())).filePath(QStringLiteral("Factura.pdf"));
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF");
+    }
+
+    aviso(QStringLiteral("Aun esta procesandose el envio un emails de \rfac@bar.es\rEspere por favor"));
+    respuesta(QStringLiteral("¿Desea cancelar el envio de emails?"), false);
+    EXPECT_FALSE(EnviaPresupuestoEmail(t->app(), n, nullptr));
+    t->dialogs().verifyAllShown();
+    EXPECT_EQ(espera, QStringLiteral("fac@bar.es"));
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(s.correos().isEmpty());
+
+    aviso(QStringLiteral("Aun esta procesandose el envio un emails de \rfac@bar.es\r"));
+    respuesta(QStringLiteral("¿Desea cancelar el envio de emails?"), true);
+    direccion(QStringLiteral("ana@bar.es"));
+    aviso(QStringLiteral("Documento enviado"));
+    ASSERT_TRUE(EnviaPresupuestoEmail(t->app(), n, nullptr));
+    t->dialogs().verifyAllShown();
+    EXPECT_TRUE(espera.isEmpty());
+    EXPECT_FALSE(QFile::exists(pdf));
+    ASSERT_EQ(s.correos().size(), 1);
+    EXPECT_EQ(s.correos()[0].value(QStringLiteral("to")).toVariant().toStringList(), QStringList{QStringLiteral("ana@bar.es")});
 }
 
 // An address that could carry a second recipient or an SMTP command is
