@@ -185,7 +185,7 @@ void FrmAperturaSesion::Form_Load()
 {
     auto &dialogos = m_app.state<EstadoDialogos>();
     ui::CargaImagenesTeclado(*this);
-    cmdSalir->setPicture(ui::FrmDibujosMesas::numeros(13));
+    cmdSalir->setPicture(ui::FrmDibujosMesas::Menosusado(1));
     Label2->clear();
     lblTitulo->setText(dialogos.TextoMensaje);
     txtCantidad->clear();

@@ -26,9 +26,9 @@ namespace {
 QString subcarpeta(short tipo)
 {
     switch (tipo) {
-    case 1: return QStringLiteral("types");
+    case 1: return QStringLiteral("TYPES");
     case 2: return QStringLiteral("functions");
-    case 4: return QStringLiteral("view");
+    case 4: return QStringLiteral("View");
     case 5: return QStringLiteral("Procedure");
     default: return QString();
     }

@@ -32,7 +32,7 @@ bool ExisteActualizadorBaseDatos(App &app);
 bool EjecutaScriptsActualizador(App &app);
 
 // Runs the script files of one kind on Connection1, in name order: 1 the
-// folder "sql_script/types", 2 "functions", 4 "view", 5 "Procedure", 0 and 3
+// folder "sql_script/TYPES", 2 "functions", 4 "View", 5 "Procedure", 0 and 3
 // the files directly in "sql_script" (stored procedures). The folders are
 // made when missing. On the server the object named as the file (its base
 // name) is dropped first when it exists (logged " Borrado proc <name>",

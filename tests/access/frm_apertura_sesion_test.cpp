@@ -14,6 +14,7 @@
 #include "state/parametros_cierre.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
@@ -137,7 +138,11 @@ TEST_F(AperturaSesionScreen, AfterARefusedEntryADigitReplacesIt)
 
 TEST_F(AperturaSesionScreen, ExitAnsweredNoLeavesSalir)
 {
-    const int r = muestra([](FrmAperturaSesion &f) { f.cmdSalir->click(); }, [this] { preguntaApagar(false); });
+    const int r = muestra([](FrmAperturaSesion &f) {
+        // The exit key shows the power sign of the exit dialog's key.
+        EXPECT_EQ(f.cmdSalir->picture().toImage(), ui::FrmDibujosMesas::Menosusado(1).toImage());
+        f.cmdSalir->click();
+    }, [this] { preguntaApagar(false); });
     EXPECT_EQ(r, QDialog::Rejected);
     EXPECT_EQ(resultado.Respuesta, QStringLiteral("SALIR"));
     EXPECT_FALSE(resultado.Apagado);

@@ -114,6 +114,18 @@ TEST_P(ScriptsSqlTest, ARunPaintsTheScreenAndEndsWithTheDefaultPointer)
     EXPECT_FALSE(t.folder().exists(QStringLiteral("sql_script/functions/tpv_doble.sql")));
 }
 
+// A run on an empty folder makes the folder of every kind, each spelled as
+// the scripts are delivered, and runs nothing.
+TEST_P(ScriptsSqlTest, AnEmptyFolderGetsTheFolderOfEveryKind)
+{
+    QDir(t.folder().file(QStringLiteral("sql_script"))).removeRecursively();
+    EjecutaScriptsSql(t.app(), 0);
+    QStringList carpetas = QDir(t.folder().file(QStringLiteral("sql_script"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    carpetas.sort();
+    EXPECT_EQ(carpetas, (QStringList{"Procedure", "TYPES", "View", "functions"}));
+    EXPECT_EQ(doble(4), 8);
+}
+
 // The web-menu updater is to run the waiting scripts only when it is
 // installed and the procedures' folder holds a file; the program's own
 // updater is looked for on its own.
