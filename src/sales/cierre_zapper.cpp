@@ -5,6 +5,8 @@
 #include "core/documento.h"
 #include "core/formato.h"
 #include "core/lineas_mesa.h"
+#include "core/errores.h"
+#include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "fiscal/cadena_ticketbai.h"
 #include "orders/cierra_mesa.h"
@@ -17,6 +19,7 @@
 #include "state/ajustes_caja.h"
 #include "state/estado_facturacion_certificada.h"
 #include "core/venta_abierta.h"
+#include "documents/documentos_sin_cierre.h"
 
 #include <QRegularExpression>
 
@@ -271,6 +274,36 @@ ResultadoCierreZapper ProcesarCierrePArking(App &app, const QString &referencia,
 ResultadoCierreZapper ProcesarCierrePArkingPedidos(App &app, const QString &referencia, Centimos facturado)
 {
     return cierraAparcado(app, referencia, facturado, TablaAparcados{true});
+}
+
+bool MarcaDocumentoPagadoZapper(App &app, const QString &documento)
+{
+    QString motivo;
+    try {
+        CorreccionDocumento cambio;
+        cambio.FormaPago = QStringLiteral("ZAP");
+        switch (CorrigeDocumento(app, documento, cambio, app.state<EstadoVenta>().CodigoOperadorActual)) {
+        case ResultadoCorreccion::Hecha:
+            return true;
+        case ResultadoCorreccion::NoExiste:
+            motivo = QStringLiteral("no es un documento del periodo abierto");
+            break;
+        case ResultadoCorreccion::Certificada:
+            motivo = QStringLiteral("la facturación certificada no permite cambiar la forma de pago");
+            break;
+        case ResultadoCorreccion::ConCobros:
+            motivo = QStringLiteral("tiene cobros anotados");
+            break;
+        }
+    } catch (const std::exception &e) {
+        motivo = TextoErrorRegistro(e);
+    }
+    EscribeLog(app, QStringLiteral("MarcaDocumentoPagadoZapper ") + documento + QStringLiteral(": ") + motivo);
+    auto &d = app.state<EstadoDialogos>();
+    d.TipoMensaje = 1;
+    d.TextoMensaje = QStringLiteral("Error zapenado");
+    MuestraMensaje(app);
+    return false;
 }
 
 QString AvisoCierreZapper(const ResultadoCierreZapper &r)

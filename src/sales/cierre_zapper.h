@@ -60,6 +60,15 @@ ResultadoCierreZapper ProcesarCierreMesa(App &app, const QString &mesa, const QS
 ResultadoCierreZapper ProcesarCierrePArking(App &app, const QString &referencia, Centimos facturado);
 ResultadoCierreZapper ProcesarCierrePArkingPedidos(App &app, const QString &referencia, Centimos facturado);
 
+// Marks a document of the open period as paid by QR: its payment method
+// becomes "ZAP" through the audited correction of an open-period document
+// (CorrigeDocumento: one audit row, refused under certified invoicing and
+// for a document with collections). The document keeps its till: the sale
+// stays in the figures of the till that issued it. When the document cannot
+// be marked the operator is told "Error zapenado" and the day log says why.
+// True once marked.
+bool MarcaDocumentoPagadoZapper(App &app, const QString &documento);
+
 // What the operator is told about a closing that did not close; "" for a
 // closed one and for payments that do not cover the total yet.
 QString AvisoCierreZapper(const ResultadoCierreZapper &r);

@@ -481,6 +481,48 @@ TEST_P(PagoZapperTest, FilesThatAreNoPaymentsStayOrAreArchivedUnrecorded)
     EXPECT_EQ(sinTratar(), 1);
 }
 
+// A document of the open period marked as paid by QR: its method becomes
+// "ZAP" with an audit row and it stays in its own till; one that is not
+// there, or has collections, is not marked and the operator is told.
+TEST_P(PagoZapperTest, ADocumentMarkedPaidByQrBecomesAZapSaleOfItsOwnTill)
+{
+    const struct {
+        const char *caso;
+        bool existe;
+        bool cobrado;
+        bool marcado;
+    } casos[] = {
+        {"stored, no collections", true, false, true},
+        {"not in the open period", false, false, false},
+        {"with a collection", true, true, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        for (const char *tabla : {"VentasSinZeta", "Cobros", "CorreccionesDocumento"})
+            db().execute(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        if (c.existe)
+            db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Tipo, Serie, Numero, Mesa, Cliente, Fecha, "
+                                        "Hora, Importe, Base, Z, Caja, FormaPago, Operador) "
+                                        "VALUES (?, 'T', 'A', 912, '3', '0', ?, '10:00', 5, 5, 0, '2', 'CON', '5')"),
+                         {kRef, QDate(2024, 3, 5)});
+        if (c.cobrado)
+            db().execute(QStringLiteral("INSERT INTO Cobros (NDocumento, FormaCobro, ImporteCobrado) VALUES (?, 'EF', 5)"),
+                         {kRef});
+        if (!c.marcado)
+            aviso(QStringLiteral("Error zapenado"));
+        EXPECT_EQ(MarcaDocumentoPagadoZapper(t.app(), kRef), c.marcado);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta WHERE Documento = ? AND FormaPago = 'ZAP' "
+                                        "AND Caja = '2'"),
+                         {kRef}),
+                  c.marcado ? 1 : 0);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CorreccionesDocumento WHERE Documento = ? "
+                                        "AND Campo = 'FormaPago' AND ValorAnterior = 'CON' AND ValorNuevo = 'ZAP'"),
+                         {kRef}),
+                  c.marcado ? 1 : 0);
+    }
+}
+
 TEST(ImporteZapper, AcceptsPlainAmountsOnly)
 {
     EXPECT_EQ(ImporteZapper(QStringLiteral("12.50")), 1250);
