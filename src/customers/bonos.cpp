@@ -123,6 +123,11 @@ std::optional<BonoElegido> EligeBonoLinea(App &app, const QString &codigoTarjeta
     return std::nullopt;
 }
 
+bool LineaPagadaConBono(const QString &descripcion)
+{
+    return descripcion.contains(u".BONO.") || descripcion.startsWith(u".Bono ");
+}
+
 QString SiguienteNumeroBono(App &app)
 {
     db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT Observaciones FROM Bonos"));

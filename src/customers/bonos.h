@@ -81,6 +81,10 @@ std::optional<BonoElegido> EligeBonoLinea(App &app, const QString &codigoTarjeta
 // empty when all are taken.
 QString SiguienteNumeroBono(App &app);
 
+// Whether a line's description marks it paid with a voucher: ".BONO. " from
+// the voucher screens, ".Bono " from a card read at the till.
+bool LineaPagadaConBono(const QString &descripcion);
+
 // Stores a new voucher with the next free row number (set into it) and
 // Numero 0; tills storing at once take their numbers one after the other. Throws db::DbError, or std::runtime_error when no row number is
 // free.

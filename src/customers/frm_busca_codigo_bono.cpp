@@ -1,4 +1,5 @@
 #include "customers/frm_busca_codigo_bono.h"
+#include "customers/bonos.h"
 
 #include "core/app.h"
 #include "core/avisos.h"
@@ -200,7 +201,7 @@ void FrmBuscaCodigoBono::porLineas(const std::function<void()> &paso)
         Producto = l.Descripcion;
         Cantidad = l.Cantidad;
         Punitario = TextoNumero(l.Punitario);
-        if (!l.Descripcion.contains(u".BONO."))
+        if (!LineaPagadaConBono(l.Descripcion))
             paso();
     }
 }

@@ -1,5 +1,6 @@
 #include "sales/frm_modificar_linea.h"
 
+#include "customers/bonos.h"
 #include "customers/frm_busca_codigo_bono.h"
 #include "rights/clave_operacion.h"
 #include "core/avisos.h"
@@ -250,7 +251,7 @@ void FrmModificarLinea::PreparaBotones()
     if (cobro.UsoBonos) {
         b[9]->show();
         b[13]->show();
-        if (d.Producto.left(7) == QLatin1String(".BONO. "))
+        if (LineaPagadaConBono(d.Producto))
             for (int i : {9, 0, 1, 2})
                 b[i]->setEnabled(false);
     } else {

@@ -306,6 +306,8 @@ TEST_P(BuscaBonosTest, TheWholeTableIsPaidLineByLineWhileUsesRemain)
     linea(QStringLiteral("C2"), QStringLiteral("Solo"), 5);
     linea(QStringLiteral("C2"), QStringLiteral("Solo"), 1);
     linea(QStringLiteral("C1"), QStringLiteral(".BONO. Cortado"), 1);
+    // A line a card read at the till already paid with a voucher.
+    linea(QStringLiteral("C1"), QStringLiteral(".Bono Cortado"), 1);
     db().execute(QStringLiteral("UPDATE Bonos SET Numero = 7"));
     t.dialogs().expect(QStringLiteral("FrmBuscaCodigoBono"), [&](QDialog &dlg) {
         auto &f = static_cast<FrmBuscaCodigoBono &>(dlg);
@@ -336,7 +338,7 @@ TEST_P(BuscaBonosTest, TheWholeTableIsPaidLineByLineWhileUsesRemain)
     // toast is of another family and the paid line is not paid again.
     EXPECT_EQ(lineasMesa(), (QStringList{QStringLiteral(".BONO. Cortado|0"), QStringLiteral("Tostada|1.2"),
                                          QStringLiteral("Solo|6"), QStringLiteral(".BONO. Solo|0"),
-                                         QStringLiteral(".BONO. Cortado|1.2")}));
+                                         QStringLiteral(".BONO. Cortado|1.2"), QStringLiteral(".Bono Cortado|1.2")}));
     EXPECT_EQ(numero(QStringLiteral("CAFE")), 9);
     EXPECT_EQ(historico(), 2);
     // The history names no document for a use paying a table line.

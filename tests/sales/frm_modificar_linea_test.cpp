@@ -98,6 +98,12 @@ const CasoTeclas kCasosTeclas[] = {
          a.state<AjustesCaja>().TarjetaPuntos = true;
      },
      "DDDEEEEEEDEEEE", "Borrar TODO", "Invitación a TODO"},
+    {"PagadaConBonoDeTarjeta", "NoMENU", "N", ".Bono Café",
+     [](App &a) {
+         a.state<ParametrosCobro>().UsoBonos = true;
+         a.state<AjustesCaja>().TarjetaPuntos = true;
+     },
+     "DDDEEEEEEDEEEE", "Borrar TODO", "Invitación a TODO"},
     {"MonedaSol", "NoMENU", "N", "Caña", [](App &a) { a.state<ParametrosMoneda>().TipoMoneda = QStringLiteral("SOL"); },
      "EEEEEEEEEHHEED", "Borrar TODO", "Invitación a TODO"},
     {"SinDescuentoLinea", "NoMENU", "N", "Caña", [](App &a) { a.state<ParametrosPantallaVentas>().DescuentoLinea = false; },
