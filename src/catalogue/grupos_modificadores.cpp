@@ -57,11 +57,6 @@ std::optional<CalificadoresDeArticulo> LeeCalificadoresArticulo(App &app, const 
     return r;
 }
 
-void RetiraCalificador(App &app, const QString &codigo)
-{
-    SesionPrincipal(app).execute(TPV_SQL("DELETE FROM Calificadores WHERE Codigo = ?"), {codigo});
-}
-
 std::optional<QString> CreaCalificadorEnGrupo(App &app, const QList<GrupoModificadores> &grupos,
                                               const QString &grupo, const QString &texto, QString &motivo)
 {

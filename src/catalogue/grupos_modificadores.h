@@ -39,9 +39,6 @@ struct CalificadoresDeArticulo {
 };
 std::optional<CalificadoresDeArticulo> LeeCalificadoresArticulo(App &app, const QString &codigo);
 
-// Deletes the qualifier with that code.
-void RetiraCalificador(App &app, const QString &codigo);
-
 // Creates a qualifier in the group: the lowest code from 1 to 999 that no
 // qualifier of `grupos` uses (a stored row with that code is replaced), the
 // trimmed text cut to 20 characters, order equal to the code. Refused

@@ -3,6 +3,7 @@
 #include "core/articulos.h"
 #include "core/mensajes.h"
 #include "state/estado_frm_modificar_linea.h"
+#include "catalogue/calificadores_linea.h"
 #include "catalogue/grupos_modificadores.h"
 #include "catalogue/acciones_menus.h"
 #include "core/servicios.h"
@@ -76,7 +77,7 @@ protected:
         f->Articulo = LeeCalificadoresArticulo(t.app(), articulo);
         f->ListaGruposModificadores = CargaGruposModificadores(t.app());
         f->CargaCalificadores = [this] { return CargaGruposModificadores(t.app()); };
-        f->BorraCalificador = [this](const QString &c) { RetiraCalificador(t.app(), c); };
+        f->BorraCalificador = [this](const QString &c) { BorraCalificador(t.app(), c.toShort()); };
         f->Inicia();
         return f;
     }
@@ -109,7 +110,7 @@ TEST_P(Modificadores2Test, GroupsComeInOrderAndANewQualifierTakesTheLowestFreeCo
     EXPECT_EQ(grupos.at(2).Calificadores.first().Descripcion, QStringLiteral("Con hielo"));  // by description
 
     QString motivo;
-    RetiraCalificador(t.app(), QStringLiteral("3"));
+    BorraCalificador(t.app(), 3);
     grupos = CargaGruposModificadores(t.app());
     const auto codigo = CreaCalificadorEnGrupo(t.app(), grupos, bebidas, QStringLiteral("  Sin azúcar y con leche templada "), motivo);
     ASSERT_TRUE(codigo) << motivo.toStdString();
