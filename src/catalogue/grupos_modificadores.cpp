@@ -52,9 +52,4 @@ std::optional<CalificadoresDeArticulo> LeeCalificadoresArticulo(App &app, const 
     return r;
 }
 
-void RetiraCalificador(App &app, const QString &codigo)
-{
-    SesionPrincipal(app).execute(TPV_SQL("DELETE FROM Calificadores WHERE Codigo = ?"), {codigo});
-}
-
 } // namespace tpv

@@ -39,7 +39,4 @@ struct CalificadoresDeArticulo {
 };
 std::optional<CalificadoresDeArticulo> LeeCalificadoresArticulo(App &app, const QString &codigo);
 
-// Deletes the qualifier with that code.
-void RetiraCalificador(App &app, const QString &codigo);
-
 } // namespace tpv

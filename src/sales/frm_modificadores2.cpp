@@ -1,5 +1,6 @@
 #include "sales/frm_modificadores2.h"
 
+#include "catalogue/calificadores_linea.h"
 #include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "core/avisos.h"
@@ -399,7 +400,7 @@ ResultadoModificadores2 MuestraModificadores2(App &app, const std::array<short, 
         EscribeLog(app, QStringLiteral("LeeCalificadoresArticulo ") + r.registro());
     pantalla.CargaCalificadores = lee;
     pantalla.BorraCalificador = [&app](const QString &codigo) {
-        if (const auto r = AtrapaPaso([&] { RetiraCalificador(app, codigo); }); !r)
+        if (const auto r = AtrapaPaso([&] { BorraCalificador(app, codigo.toShort()); }); !r)
             Aviso(app, r.error());
     };
     pantalla.NuevoCalificador = [&app, &pantalla](const QString &grupo, const QString &caption) {

@@ -3,6 +3,7 @@
 #include "core/articulos.h"
 #include "core/mensajes.h"
 #include "state/estado_frm_modificar_linea.h"
+#include "catalogue/calificadores_linea.h"
 #include "catalogue/grupos_modificadores.h"
 #include "customers/calificador_nuevo.h"
 #include "catalogue/acciones_menus.h"
@@ -77,7 +78,7 @@ protected:
         f->Articulo = LeeCalificadoresArticulo(t.app(), articulo);
         f->ListaGruposModificadores = CargaGruposModificadores(t.app());
         f->CargaCalificadores = [this] { return CargaGruposModificadores(t.app()); };
-        f->BorraCalificador = [this](const QString &c) { RetiraCalificador(t.app(), c); };
+        f->BorraCalificador = [this](const QString &c) { BorraCalificador(t.app(), c.toShort()); };
         f->Inicia();
         return f;
     }
@@ -118,7 +119,7 @@ TEST_P(Modificadores2Test, GroupsComeInOrderAndANewQualifierTakesTheLowestFreeCo
                 codigos << q.Codigo;
         return GrabaNuevoCalificador(t.app(), codigos, grupo, texto);
     };
-    RetiraCalificador(t.app(), QStringLiteral("3"));
+    BorraCalificador(t.app(), 3);
     EXPECT_EQ(nuevo(bebidas, QStringLiteral("  Sin azúcar y con leche templada ")), ResultadoNuevoCalificador::Creado);
     grupos = CargaGruposModificadores(t.app());
     EXPECT_EQ(grupos.at(1).Calificadores.last().Codigo, QStringLiteral("3"));
