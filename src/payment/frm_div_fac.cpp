@@ -62,6 +62,12 @@ const QColor kPausaNoDivFac(28, 28, 28);
 
 bool sinClienteDivFac(const QString &c) { return c.isEmpty() || c == u"0"; }
 
+// An amount the screen itself puts in a part, in its shortest number form
+// (25, 12,5, 33,33); what the operator types keeps its two decimals.
+QString importePlanoDivFac(Centimos c) { return fmt::formatNumber(DeCentimos(c), QString()); }
+
+QString ceroSiVacioDivFac(const QString &t) { return t.isEmpty() ? QStringLiteral("0") : t; }
+
 QString nombreClienteDivFac(App &app, const QString &codInterno)
 {
     if (sinClienteDivFac(codInterno))
@@ -184,14 +190,13 @@ void FrmDivFac::PreparaRejillaDivision()
     const QString nombre = nombreClienteDivFac(m_app, cliente);
     for (int r = 1; r <= partes; ++r) {
         const Centimos importe = r == partes ? unidad + (total - unidad * partes) : unidad;
-        ponCelda(r, ColImporte, FormateaCentimos(importe));
-        ponCelda(r, ColImporteInicial, FormateaCentimos(importe));
+        ponCelda(r, ColImporte, importePlanoDivFac(importe));
+        ponCelda(r, ColImporteInicial, importePlanoDivFac(importe));
         ponCelda(r, ColCliente, nombre);
-        // Shown as the modifier chosen later is ("2 Texto"); none shows nothing.
-        const bool sinModificador =
-            cobro.ModificadorImpresionVenta.isEmpty() || cobro.ModificadorImpresionVenta == u"0";
-        ponCelda(r, ColModifica, sinModificador ? QString()
-                                                : cobro.CantidadModificadorVenta + u' ' + cobro.ModificadorImpresionVenta);
+        // The payment screen's descriptor, quantity and text joined by "_"
+        // ("0_0" when the sale has none).
+        ponCelda(r, ColModifica, ceroSiVacioDivFac(cobro.CantidadModificadorVenta) + u'_'
+                                     + ceroSiVacioDivFac(cobro.ModificadorImpresionVenta));
         ponCelda(r, ColFormaPago, QStringLiteral("CONTADO"));
         ponCelda(r, ColCodFPago, QStringLiteral("CON"));
         ponCelda(r, ColCodCli, cliente);
@@ -257,7 +262,7 @@ bool FrmDivFac::ajustaASaldo(int fila, Centimos importe, Centimos saldo)
                              + FormateaCentimos(saldo) + m_app.state<ParametrosMoneda>().SimboloMoneda + CRDivFac
                              + QStringLiteral("¿Desea adaptar el importe al saldo disponible?")))
         return false;
-    ponCelda(fila, ColImporte, FormateaCentimos(saldo));
+    ponCelda(fila, ColImporte, importePlanoDivFac(saldo));
     return true;
 }
 
@@ -304,7 +309,7 @@ void FrmDivFac::editaImporte(int fila)
         }
         titulo = QStringLiteral("Imp. Cobrar Resto ") + FormateaCentimos(resto);
     } else {
-        ponCelda(ultima, ColImporte, FormateaCentimos(0));
+        ponCelda(ultima, ColImporte, QStringLiteral("0"));
         titulo = QStringLiteral("Importe Cobrar");
     }
     const ResultadoCambiaCantidad tecleado =
@@ -319,7 +324,7 @@ void FrmDivFac::editaImporte(int fila)
     if (celda(fila, ColCodFPago) == u"TJE") {
         const std::optional<Centimos> saldo = saldoParte(fila);
         if (!saldo || *saldo <= 0 || !ajustaASaldo(fila, importeFila(fila), *saldo))
-            ponCelda(fila, ColImporte, FormateaCentimos(ACentimos(anterior)));
+            ponCelda(fila, ColImporte, importePlanoDivFac(ACentimos(anterior)));
     }
     ActualizaTotalesDivision();
 }

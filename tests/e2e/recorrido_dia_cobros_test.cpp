@@ -373,9 +373,10 @@ TEST_P(RecorridoDia, PartialPaymentsSplitsRoomChargesAndRefunds)
                  espera(QStringLiteral("FrmDivFac"), [&](QDialog &d) {
                      auto &division = static_cast<FrmDivFac &>(d);
                      ASSERT_EQ(division.Traspaso->rowCount(), 3);
-                     // No print modifier chosen: its column (the fourth) says nothing.
+                     // No print descriptor on the payment screen: its column
+                     // (the fourth) shows quantity and text as "0_0".
                      for (int r = 1; r < 3; ++r)
-                         EXPECT_EQ(division.Traspaso->item(r, 3)->text(), QString()) << r;
+                         EXPECT_EQ(division.Traspaso->item(r, 3)->text(), QStringLiteral("0_0")) << r;
                      espera(QStringLiteral("FrmDevForma"), [](QDialog &f) {
                          auto &formas = static_cast<FrmDevForma &>(f);
                          for (int r = 1; r < formas.FormasCobro->rowCount(); ++r)

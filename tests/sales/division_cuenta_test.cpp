@@ -274,12 +274,13 @@ TEST_P(CierreVentaScreenDivision, EachPartIsADocumentAndTheyAddUpToTheSale)
             EXPECT_EQ(d.Traspaso->rowCount(), c.partes + 1);
             EXPECT_EQ(ACentimos(d.Traspaso->item(1, 1)->text()), unidad);
             EXPECT_EQ(ACentimos(d.Traspaso->item(c.partes, 1)->text()), total - unidad * (c.partes - 1));
-            // Every part's amount reads as money, with its two decimals.
-            for (int fila = 1; fila <= c.partes; ++fila)
-                EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,3}(\\.\\d{3})*,\\d\\d$"))
-                                .match(d.Traspaso->item(fila, 1)->text())
-                                .hasMatch())
-                    << fila << ' ' << d.Traspaso->item(fila, 1)->text().toStdString();
+            // Every part starts from its share in the shortest number form,
+            // the initial share beside it.
+            for (int fila = 1; fila <= c.partes; ++fila) {
+                const Centimos parte = fila == c.partes ? total - unidad * (c.partes - 1) : unidad;
+                EXPECT_EQ(d.Traspaso->item(fila, 1)->text(), fmt::formatNumber(DeCentimos(parte), QString())) << fila;
+                EXPECT_EQ(d.Traspaso->item(fila, 11)->text(), d.Traspaso->item(fila, 1)->text()) << fila;
+            }
             EXPECT_TRUE(d.fpBtn1->isEnabled());
             // The last part pays by card.
             t.dialogs().expect(QStringLiteral("FrmDevForma"), [](QDialog &f) {
@@ -485,7 +486,9 @@ TEST_P(CierreVentaScreenDivision, TheSplitScreenKeepsThePartsAddingUp)
             static_cast<FrmCambiaCantidad &>(k).accept();
         });
         d.PulsaCelda(1, 1);
-        EXPECT_EQ(d.Traspaso->item(3, 1)->text(), QStringLiteral("0,00"));
+        // The typed amount keeps its two decimals; the last part is emptied.
+        EXPECT_EQ(d.Traspaso->item(1, 1)->text(), QStringLiteral("0,50"));
+        EXPECT_EQ(d.Traspaso->item(3, 1)->text(), QStringLiteral("0"));
         EXPECT_FALSE(d.fpBtn1->isEnabled());
         const Centimos resto = total - 50 - ACentimos(d.Traspaso->item(2, 1)->text());
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, resto](QDialog &k) {
@@ -635,7 +638,8 @@ TEST_P(CierreVentaScreenDivision, APartIsPaidFromAPrepaidCardBalance)
         });
         d.PulsaCelda(1, 4);
         EXPECT_EQ(d.Traspaso->item(1, 7)->text(), QStringLiteral("TJE"));
-        EXPECT_EQ(ACentimos(d.Traspaso->item(1, 1)->text()), 100);
+        // Adapted to the balance, in its shortest number form.
+        EXPECT_EQ(d.Traspaso->item(1, 1)->text(), QStringLiteral("1"));
         EXPECT_FALSE(d.fpBtn1->isEnabled());
         // The last part takes the rest.
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) { static_cast<FrmCambiaCantidad &>(k).accept(); });
@@ -794,13 +798,13 @@ TEST_P(CierreVentaScreenDivision, APartWithAPrintDescriptorPrintsAsOneLine)
     lineas(2);
     const QString articulo = t->state<EstadoVenta>().LineasTicket.at(1).Descripcion;
     divide(2, [&](FrmDivFac &d) {
-        // No descriptor yet: the cell is empty, not the codes "0_0".
-        EXPECT_EQ(d.Traspaso->item(1, 3)->text(), QString());
+        // No descriptor on the payment screen: quantity and text "0_0".
+        EXPECT_EQ(d.Traspaso->item(1, 3)->text(), QStringLiteral("0_0"));
         t.dialogs().expect(QStringLiteral("FrmCambioImpresion"), [](QDialog &m) {
             static_cast<FrmCambioImpresion &>(m).Command1->click();
         });
         d.PulsaCelda(2, 3);
-        EXPECT_EQ(d.Traspaso->item(2, 3)->text(), QString());
+        EXPECT_EQ(d.Traspaso->item(2, 3)->text(), QStringLiteral("0_0"));
         eligeModificador("2");
         d.PulsaCelda(1, 3);
         EXPECT_EQ(d.Traspaso->item(1, 3)->text(), QStringLiteral("2 Cena grupo"));
