@@ -646,7 +646,9 @@ TEST_P(FrmCajaTest, CancelAfterTheMachineWentSilentRestartsItsControlProgram)
         caja.Command2->click();
         EXPECT_FALSE(caja.isVisible());
         if (c.argumentos) {
-            for (int i = 0; i < 250 && !t.folder().exists(QStringLiteral("arrancado.txt")); ++i)
+            // The shell makes the file before it writes the arguments.
+            for (int i = 0; i < 250 && !t.folder().read(QStringLiteral("arrancado.txt")).value_or(QByteArray()).endsWith('\n');
+                 ++i)
                 QTest::qWait(20);
             EXPECT_EQ(t.folder().read(QStringLiteral("arrancado.txt")).value_or(QByteArray()),
                       QByteArray(c.argumentos));
