@@ -282,25 +282,39 @@ void FrmControlClientes::EligeCliente(int fila)
         marcaCliente(fila);
     // A customer chosen on the list shows all its notes, and the screen
     // opens so next time.
-    if (!Option1[0]->isChecked()) {
+    const bool yaTodos = Option1[0]->isChecked();
+    if (!yaTodos) {
         Option1[0]->setChecked(true);
         GuardaAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("MostrarAlbaranes"), QStringLiteral("0"));
+    }
+    // The customer already listed under "Todos" keeps its list and the
+    // notes marked on it, unless a change of period is still to be listed.
+    if (yaTodos && !Timer2->isActive() && !ClienteCodigo.isEmpty() && m_clientes.at(fila).CodInterno == ClienteCodigo) {
+        haceActual(fila);
+        DescuentoLitro = 0;
+        return;
     }
     muestraCliente(fila);
 }
 
-void FrmControlClientes::muestraCliente(int fila)
+void FrmControlClientes::haceActual(int fila)
 {
-    if (fila < 0 || fila >= m_clientes.size())
-        return;
     // The row left pale yellow, the row chosen light green.
     pintaFila(m_filaPintada, QColor(255, 255, 128));
     pintaFila(fila, QColor(128, 255, 128));
     m_filaPintada = fila;
     Clientes->setCurrentCell(fila, 1);
     Clientes->selectRow(fila);
+}
+
+void FrmControlClientes::muestraCliente(int fila)
+{
+    if (fila < 0 || fila >= m_clientes.size())
+        return;
+    haceActual(fila);
     ClienteCodigo = m_clientes.at(fila).CodInterno;
     DescuentoLitro = 0;
+    Timer2->stop();
     CargaDocumentosCliente();
 }
 
