@@ -41,6 +41,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -89,6 +90,13 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
     Clientes->setColumnHidden(8, true);
     layout->addWidget(Clientes, 2);
     connect(Clientes, &QTableWidget::cellClicked, this, [this](int fila, int) { EligeCliente(fila); });
+    // The operator moving the current cell to another row (the keys of a
+    // keyboard, a press before its click) chooses that row's customer; the
+    // marks change only by the press.
+    connect(Clientes, &QTableWidget::currentCellChanged, this, [this](int fila, int, int anterior, int) {
+        if (!m_sinEleccion && fila != anterior && fila >= 0 && fila != m_filaPintada)
+            eligeSinMarcar(fila);
+    });
     auto *desplaza = new QHBoxLayout;
     cmdArriba = new ui::TouchButton(this);
     cmdArriba->setObjectName(QStringLiteral("cmdArriba"));
@@ -243,8 +251,11 @@ void FrmControlClientes::llenaClientes()
     for (const ClienteCuenta &c : m_clientes)
         filas << QStringList{QString(), c.Dni, c.Nombre, c.Direccion, c.Poblacion, TextoNumero(c.Descuento),
                              c.Codigo, TextoNumero(c.Puntos), c.CodInterno};
-    ui::LlenaRejilla(*Clientes, filas);
     m_filaPintada = -1;
+    {
+        const QScopedValueRollback sinEleccion(m_sinEleccion, true);
+        ui::LlenaRejilla(*Clientes, filas);
+    }
     ClienteCodigo.clear();
     m_albaranes.clear();
     MshAlbaran->setRowCount(0);
@@ -280,6 +291,13 @@ void FrmControlClientes::EligeCliente(int fila)
         return;
     if (m_multiple)
         marcaCliente(fila);
+    eligeSinMarcar(fila);
+}
+
+void FrmControlClientes::eligeSinMarcar(int fila)
+{
+    if (fila < 0 || fila >= m_clientes.size())
+        return;
     // A customer chosen on the list shows all its notes, and the screen
     // opens so next time.
     const bool yaTodos = Option1[0]->isChecked();
@@ -406,6 +424,8 @@ void FrmControlClientes::SeleccionMultiple()
 
 void FrmControlClientes::FacturaVariosClientes()
 {
+    // The rows gone through are not chosen as the operator's.
+    const QScopedValueRollback sinEleccion(m_sinEleccion, true);
     for (int fila = 0; fila < m_clientes.size(); ++fila) {
         if (!ClienteMarcado(fila))
             continue;

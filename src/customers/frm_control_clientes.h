@@ -130,6 +130,8 @@ private:
     // Chooses the customer of grid row `fila` and lists its notes; the row
     // left turns pale yellow, the row chosen light green.
     void muestraCliente(int fila);
+    // EligeCliente without the mark of the several-customers mode.
+    void eligeSinMarcar(int fila);
     // Paints and selects grid row `fila` as the chosen one.
     void haceActual(int fila);
     void cargaClientes();
@@ -158,6 +160,8 @@ private:
     QList<DocumentoCredito> m_credito;
     bool m_multiple = false;
     int m_filaPintada = -1;
+    // While the program itself moves the current row: no customer is chosen by it.
+    bool m_sinEleccion = false;
 };
 
 } // namespace tpv

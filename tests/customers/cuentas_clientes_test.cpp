@@ -907,7 +907,8 @@ TEST_P(CuentasClientesTest, AFailedListingKeepsThePreviousLists)
 
 // A press on the customer already listed under "Todos" lists nothing again:
 // the notes marked on it stay, only the typed fuel discount goes. Another
-// filter, another customer or a new period lists anew.
+// filter, another customer (pressed or moved to) or a new period lists
+// anew.
 TEST_P(CuentasClientesTest, ThePressOnTheListedCustomerKeepsItsMarks)
 {
     albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 10, {{10, 0}});
@@ -937,9 +938,15 @@ TEST_P(CuentasClientesTest, ThePressOnTheListedCustomerKeepsItsMarks)
     cuentas.Label2->setDate(QDate(2024, 2, 1));
     cuentas.EligeCliente(0);
     EXPECT_EQ(marca(0), QStringLiteral("0"));
-    // Another customer: its own notes.
-    cuentas.EligeCliente(1);
+    // Moving the current row to another customer (the keys of a keyboard)
+    // chooses it and lists its own notes; only a press marks it.
+    cuentas.SonicClickUltra2->click();
+    cuentas.Clientes->setCurrentCell(1, 1);
     ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
+    EXPECT_EQ(cuentas.ClienteCodigo, QStringLiteral("1002"));
+    EXPECT_FALSE(cuentas.ClienteMarcado(1));
+    cuentas.EligeCliente(1);
+    EXPECT_TRUE(cuentas.ClienteMarcado(1));
     EXPECT_EQ(cuentas.ClienteCodigo, QStringLiteral("1002"));
 }
 
