@@ -269,6 +269,11 @@ TotalesDocumento CalculaTotales(const EntradaTotales &e)
     return t;
 }
 
+Centimos DescuentoClienteVenta(Centimos total, double porcentaje)
+{
+    return ACentimos(DeCentimos(total) * porcentaje / 100);
+}
+
 Centimos DescuentoQueDeja(Centimos total, double porcentaje)
 {
     if (!(porcentaje > 0 && porcentaje < 100) || total == 0)

@@ -155,6 +155,11 @@ TotalesDocumento CalculaTotales(const EntradaTotales &entrada);
 // it, leaving `total`. 0 unless the percentage is above 0 and below 100.
 Centimos DescuentoQueDeja(Centimos total, double porcentaje);
 
+// What the discount of the sale's customer (`porcentaje`) takes off the
+// amount to collect `total` when the customer is chosen: `total` x
+// `porcentaje` / 100, to the cent.
+Centimos DescuentoClienteVenta(Centimos total, double porcentaje);
+
 // CalculaTotales' total for lines whose amounts include VAT, with no
 // discount and no surcharge, without working out the breakdown: the sum of
 // the lines' cents. `importe` gives a line's amount in euros.

@@ -41,6 +41,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -89,6 +90,13 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
     Clientes->setColumnHidden(8, true);
     layout->addWidget(Clientes, 2);
     connect(Clientes, &QTableWidget::cellClicked, this, [this](int fila, int) { EligeCliente(fila); });
+    // The operator moving the current cell to another row (the keys of a
+    // keyboard, a press before its click) chooses that row's customer; the
+    // marks change only by the press.
+    connect(Clientes, &QTableWidget::currentCellChanged, this, [this](int fila, int, int anterior, int) {
+        if (!m_sinEleccion && fila != anterior && fila >= 0 && fila != m_filaPintada)
+            eligeSinMarcar(fila);
+    });
     auto *desplaza = new QHBoxLayout;
     cmdArriba = new ui::TouchButton(this);
     cmdArriba->setObjectName(QStringLiteral("cmdArriba"));
@@ -243,8 +251,11 @@ void FrmControlClientes::llenaClientes()
     for (const ClienteCuenta &c : m_clientes)
         filas << QStringList{QString(), c.Dni, c.Nombre, c.Direccion, c.Poblacion, TextoNumero(c.Descuento),
                              c.Codigo, TextoNumero(c.Puntos), c.CodInterno};
-    ui::LlenaRejilla(*Clientes, filas);
     m_filaPintada = -1;
+    {
+        const QScopedValueRollback sinEleccion(m_sinEleccion, true);
+        ui::LlenaRejilla(*Clientes, filas);
+    }
     ClienteCodigo.clear();
     m_albaranes.clear();
     MshAlbaran->setRowCount(0);
@@ -280,27 +291,48 @@ void FrmControlClientes::EligeCliente(int fila)
         return;
     if (m_multiple)
         marcaCliente(fila);
+    eligeSinMarcar(fila);
+}
+
+void FrmControlClientes::eligeSinMarcar(int fila)
+{
+    if (fila < 0 || fila >= m_clientes.size())
+        return;
     // A customer chosen on the list shows all its notes, and the screen
     // opens so next time.
-    if (!Option1[0]->isChecked()) {
+    const bool yaTodos = Option1[0]->isChecked();
+    if (!yaTodos) {
         Option1[0]->setChecked(true);
         GuardaAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("MostrarAlbaranes"), QStringLiteral("0"));
+    }
+    // The customer already listed under "Todos" keeps its list and the
+    // notes marked on it, unless a change of period is still to be listed.
+    if (yaTodos && !Timer2->isActive() && !ClienteCodigo.isEmpty() && m_clientes.at(fila).CodInterno == ClienteCodigo) {
+        haceActual(fila);
+        DescuentoLitro = 0;
+        return;
     }
     muestraCliente(fila);
 }
 
-void FrmControlClientes::muestraCliente(int fila)
+void FrmControlClientes::haceActual(int fila)
 {
-    if (fila < 0 || fila >= m_clientes.size())
-        return;
     // The row left pale yellow, the row chosen light green.
     pintaFila(m_filaPintada, QColor(255, 255, 128));
     pintaFila(fila, QColor(128, 255, 128));
     m_filaPintada = fila;
     Clientes->setCurrentCell(fila, 1);
     Clientes->selectRow(fila);
+}
+
+void FrmControlClientes::muestraCliente(int fila)
+{
+    if (fila < 0 || fila >= m_clientes.size())
+        return;
+    haceActual(fila);
     ClienteCodigo = m_clientes.at(fila).CodInterno;
     DescuentoLitro = 0;
+    Timer2->stop();
     CargaDocumentosCliente();
 }
 
@@ -392,6 +424,8 @@ void FrmControlClientes::SeleccionMultiple()
 
 void FrmControlClientes::FacturaVariosClientes()
 {
+    // The rows gone through are not chosen as the operator's.
+    const QScopedValueRollback sinEleccion(m_sinEleccion, true);
     for (int fila = 0; fila < m_clientes.size(); ++fila) {
         if (!ClienteMarcado(fila))
             continue;

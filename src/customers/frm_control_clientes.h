@@ -71,7 +71,8 @@ public:
 
     // A press on grid row `fila`: chooses its customer, as muestraCliente
     // does, under the filter "Todos", and in the several-customers mode
-    // marks or unmarks it.
+    // marks or unmarks it. The customer already listed under "Todos" is
+    // not listed again: its marks stay.
     void EligeCliente(int fila);
     // Scrolls the list one row and chooses the customer `paso` rows below
     // (above when negative), never past the first or the last row; no mark
@@ -129,6 +130,10 @@ private:
     // Chooses the customer of grid row `fila` and lists its notes; the row
     // left turns pale yellow, the row chosen light green.
     void muestraCliente(int fila);
+    // EligeCliente without the mark of the several-customers mode.
+    void eligeSinMarcar(int fila);
+    // Paints and selects grid row `fila` as the chosen one.
+    void haceActual(int fila);
     void cargaClientes();
     void llenaClientes();
     void pintaFila(int fila, const QColor &color);
@@ -155,6 +160,8 @@ private:
     QList<DocumentoCredito> m_credito;
     bool m_multiple = false;
     int m_filaPintada = -1;
+    // While the program itself moves the current row: no customer is chosen by it.
+    bool m_sinEleccion = false;
 };
 
 } // namespace tpv

@@ -225,7 +225,7 @@ FinAccionOpciones AsociaClienteVenta(App &app, QWidget *parent)
     app.state<EstadoMesaAbierta>().ClienteDocumento = venta.ClienteActual;
     auto &cobro = app.state<EstadoCobro>();
     if (venta.DescuentoActual != 0) {
-        cobro.ImporteDescontado = ACentimos(DeCentimos(cobro.TotalACobrar) * venta.DescuentoActual / 100);
+        cobro.ImporteDescontado = DescuentoClienteVenta(cobro.TotalACobrar, venta.DescuentoActual);
     }
     const auto r = IntentaPaso(app, QStringLiteral("CambiaClienteMesa "), [&] {
         if (!PonClienteMesa(app, venta.ClienteActual, venta.DescuentoActual, venta.MesaActual,

@@ -11,6 +11,7 @@
 #include "core/numeracion.h"
 #include "core/numeracion_documentos.h"
 #include "core/registro_diario.h"
+#include "core/totales_documento.h"
 #include "customers/frm_clientes2.h"
 #include "orders/frm_mensaje_cliente_seleccionado.h"
 #include "platform/statement_registry.h"
@@ -179,7 +180,7 @@ bool TomaPedidoCliente(App &app, const PasosPedidoCliente &pasos)
     }
     auto &cobro = app.state<EstadoCobro>();
     if (venta.DescuentoActual != 0)
-        cobro.ImporteDescontado = ACentimos(DeCentimos(cobro.TotalACobrar) * venta.DescuentoActual / 100);
+        cobro.ImporteDescontado = DescuentoClienteVenta(cobro.TotalACobrar, venta.DescuentoActual);
 
     const QString mesa = venta.MesaActual;
     QString numero;

@@ -154,6 +154,27 @@ void GrabaCobroManual(App &app, const QString &doc, const QString &cobrado, cons
     }
 }
 
+namespace {
+
+db::Recordset cobrosTarjeta(App &app, const QString &doc)
+{
+    return BasePrincipal(app).execute(
+        TPV_SQL("SELECT cobrado FROM ControlTicketsCajonCobrosManuales WHERE doc = ? AND Tarjetas = ? ORDER BY nlinea"),
+        {doc, true});
+}
+
+} // namespace
+
+QString DameCobroTarjetaCajon(App &app, const QString &doc)
+{
+    const db::Recordset rs = cobrosTarjeta(app, doc);
+    if (rs.eof())
+        return {};
+    return TextoNumero(rs.number(QStringLiteral("cobrado")));
+}
+
+bool TieneCobroTarjetaCajon(App &app, const QString &doc) { return !cobrosTarjeta(app, doc).eof(); }
+
 bool ExisteDocumentoControlCajon(App &app, const QString &doc)
 {
     return BasePrincipal(app)

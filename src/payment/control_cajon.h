@@ -39,6 +39,14 @@ void AñadeCobroManual(App &app, const QString &doc, const QString &cobrado, con
 // and operator). Nothing for an unknown document. Throws db::DbError.
 void GrabaPropinaTarjeta(App &app, const QString &doc, Centimos cobrado);
 
+// The amount of the first card collection recorded for document `doc`
+// (the code compared exactly as given), as TextoNumero writes it; empty
+// when the document has none. Throws db::DbError.
+QString DameCobroTarjetaCajon(App &app, const QString &doc);
+// Whether document `doc` has a card collection (the same look-up). Throws
+// db::DbError.
+bool TieneCobroTarjetaCajon(App &app, const QString &doc);
+
 bool ExisteDocumentoControlCajon(App &app, const QString &doc);
 // 1 when the document was paid through the machine, 2 otherwise or on error.
 short DameEstadoCobroCajon(App &app, const QString &doc);

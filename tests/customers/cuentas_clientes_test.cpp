@@ -739,7 +739,7 @@ TEST_P(CuentasClientesTest, TheFuelKeyTakesATypedDiscountPerLitre)
     }
     EXPECT_EQ(cuentas.DescuentoLitro, kSinDescuentoLitro);
     // Another customer starts again from the settings.
-    cuentas.EligeCliente(0);
+    cuentas.EligeCliente(1);
     EXPECT_EQ(cuentas.DescuentoLitro, 0);
     EXPECT_FALSE(cuentas.Command6->isVisibleTo(&cuentas));
 }
@@ -903,6 +903,51 @@ TEST_P(CuentasClientesTest, AFailedListingKeepsThePreviousLists)
     EXPECT_EQ(cuentas.Label5->text(), credito);
     EXPECT_TRUE(cuentas.MshAlbaran->isVisibleTo(&cuentas));
     EXPECT_TRUE(cuentas.MshCredito->isVisibleTo(&cuentas));
+}
+
+// A press on the customer already listed under "Todos" lists nothing again:
+// the notes marked on it stay, only the typed fuel discount goes. Another
+// filter, another customer (pressed or moved to) or a new period lists
+// anew.
+TEST_P(CuentasClientesTest, ThePressOnTheListedCustomerKeepsItsMarks)
+{
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 10, {{10, 0}});
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("12"), QStringLiteral("1001"), 4, 4, {{4, 0}});
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("14"), QStringLiteral("1002"), 7, 7, {{7, 0}});
+    FrmControlClientes cuentas(t.app());
+    cuentas.Label2->setDate(QDate(2024, 1, 1));
+    cuentas.EligeCliente(0);
+    ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 2);
+    const auto marca = [&cuentas](int f) { return cuentas.MshAlbaran->item(f, FrmControlClientes::kColMarca)->text(); };
+    cuentas.MarcaAlbaran(1);
+    cuentas.DescuentoLitro = 0.05;
+    cuentas.EligeCliente(0);
+    ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 2);
+    EXPECT_EQ(marca(1), QStringLiteral("1"));
+    EXPECT_TRUE(cuentas.Command2->isEnabled());
+    EXPECT_EQ(cuentas.DescuentoLitro, 0);
+    EXPECT_EQ(cuentas.Clientes->item(0, 1)->background().color(), QColor(128, 255, 128));
+    // Under another filter the press lists all its notes again, unmarked.
+    cuentas.Option1[3]->setChecked(true);
+    cuentas.EligeCliente(0);
+    EXPECT_TRUE(cuentas.Option1[0]->isChecked());
+    ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 2);
+    EXPECT_EQ(marca(1), QStringLiteral("0"));
+    // A new period waiting to be listed is listed by the press.
+    cuentas.MarcaAlbaran(0);
+    cuentas.Label2->setDate(QDate(2024, 2, 1));
+    cuentas.EligeCliente(0);
+    EXPECT_EQ(marca(0), QStringLiteral("0"));
+    // Moving the current row to another customer (the keys of a keyboard)
+    // chooses it and lists its own notes; only a press marks it.
+    cuentas.SonicClickUltra2->click();
+    cuentas.Clientes->setCurrentCell(1, 1);
+    ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
+    EXPECT_EQ(cuentas.ClienteCodigo, QStringLiteral("1002"));
+    EXPECT_FALSE(cuentas.ClienteMarcado(1));
+    cuentas.EligeCliente(1);
+    EXPECT_TRUE(cuentas.ClienteMarcado(1));
+    EXPECT_EQ(cuentas.ClienteCodigo, QStringLiteral("1002"));
 }
 
 // Several customers at once: each marked one gets an invoice of its notes

@@ -1142,6 +1142,28 @@ TEST_P(CajonTest, BalancingThatMovesNoMoneyAsksOrTellsOnly)
 
 // ------------------------------------------------------- control tables
 
+// The card collection of a document: its first row collected by card, the
+// code compared as given; a collection without card is none.
+TEST_P(CajonTest, TheCardCollectionOfADocumentIsItsFirstCardRow)
+{
+    t->state<ParametrosMoneda>().ComaDecimal = true;
+    GrabaCobroManual(t.app(), QStringLiteral("TA7"), QStringLiteral("9"), QStringLiteral("0"), false, 0, false, {});
+    GrabaCobroManual(t.app(), QStringLiteral("TA7"), QStringLiteral("1234,5"), QStringLiteral("0"), false, 0, true, {});
+    GrabaCobroManual(t.app(), QStringLiteral("TA7"), QStringLiteral("3"), QStringLiteral("0"), false, 0, true, {});
+    GrabaCobroManual(t.app(), QStringLiteral("TA8"), QStringLiteral("0"), QStringLiteral("0"), false, 0, true, {});
+    GrabaCobroManual(t.app(), QStringLiteral("TA9"), QStringLiteral("5"), QStringLiteral("0"), false, 0, false, {});
+    const struct {
+        const char *doc;
+        const char *cobrado;
+    } casos[] = {{"TA7", "1234.5"}, {"TA8", "0"}, {"TA9", ""}, {"TA0000000000007", ""}, {"TA6", ""}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.doc);
+        const QString doc = QString::fromLatin1(c.doc);
+        EXPECT_EQ(DameCobroTarjetaCajon(t.app(), doc).replace(u',', u'.'), QString::fromLatin1(c.cobrado));
+        EXPECT_EQ(TieneCobroTarjetaCajon(t.app(), doc), *c.cobrado != 0);
+    }
+}
+
 TEST_P(CajonTest, ControlTablesAnswerForPaddedAndShortCodes)
 {
     t->state<ParametrosMoneda>().ComaDecimal = false;
