@@ -906,9 +906,16 @@ void Busqueda::menu(const Fila &articulo)
                 f.Descripcion = plato.Descripcion;
                 f.Lugarpreparacion = plato.Lugarpreparacion.isEmpty() ? QStringLiteral("0") : plato.Lugarpreparacion;
                 f.CodigoFamilia = plato.CodigoFamilia;
+                // One read of the line's article: a dish takes its row, an
+                // option its article's preparation place and family. An
+                // article that is gone keeps what the builder gave.
+                const std::optional<Fila> leida = leeArticulo(p.TxtCodigo);
+                if (leida && opcion) {
+                    f.Lugarpreparacion = leida->Lugarpreparacion;
+                    f.CodigoFamilia = leida->CodigoFamilia;
+                }
                 if (!opcion) {
-                    // A dish whose article is gone keeps what the builder gave.
-                    if (auto leida = leeArticulo(p.TxtCodigo))
+                    if (leida)
                         f = *leida;
                     p.TxtDescripcion = (m_app.state<ParametrosPantallaVentas>().EsTienda
                                             ? QStringLiteral(" --- ")
@@ -921,8 +928,7 @@ void Busqueda::menu(const Fila &articulo)
                     // Priced menu lines: a fast-food article at its tenth
                     // price, any other at its menu price (an extra at its own).
                     const Centimos precioMenu = opcion && plato.Cantidad > 0 ? ACentimos(plato.Precio) : plato.PrecioMenu;
-                    std::optional<Fila> articulo = opcion ? leeArticulo(plato.Codigo) : std::optional<Fila>(f);
-                    p.txtPrecio = articulo && articulo->TipoArticulo == u"F" ? articulo->Pvp[9]
+                    p.txtPrecio = leida && leida->TipoArticulo == u"F" ? leida->Pvp[9]
                                                                              : FormateaDosDecimales(DeCentimos(precioMenu));
                 }
                 cocinaYFamilia(f);

@@ -161,6 +161,9 @@ bool CreaCampoResponsableAparcados(App &app)
 
 bool CreaCamposReferenciaLinea(App &app)
 {
+    // Every open table's line table may be visited: the busy pointer shows
+    // for the whole step.
+    const PunteroEsperaMientras espera;
     bool todo = true;
     const auto columna = [&](const QString &tabla, const QString &nombre, const QString &llenado = QString()) {
         todo &= PasoEsquema(app, tabla + u'.' + nombre, [&](db::Connection &conn) {

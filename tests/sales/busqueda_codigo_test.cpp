@@ -863,6 +863,48 @@ TEST_P(VerificaCodigoTest, PricedMenuLinesChargeEachDishItsMenuPrice)
     EXPECT_DOUBLE_EQ(lineas().at(3).Precio, 0.8);
 }
 
+// An option added to a menu's fast-food dish goes where its own article is
+// prepared, under its own family; one whose article is gone keeps what the
+// chooser gave it.
+TEST_P(VerificaCodigoTest, AMenuOptionIsPreparedWhereItsOwnArticleIs)
+{
+    alta({QStringLiteral("MENU"), QStringLiteral("Menu del dia"), QStringLiteral("M"), 11.0});
+    platoDelMenu("BURGER");
+    alta({QStringLiteral("BURGER"), QStringLiteral("Burger"), QStringLiteral("F"), 6.0});
+    alta({QStringLiteral("BACON"), QStringLiteral("Bacon"), QStringLiteral("X"), 1.0});
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET LugarPreparacion = '3', CodigoFamilia = 'EXT' "
+                                "WHERE Codigo = 'BACON'"));
+    t.dialogs().expect(QStringLiteral("FrmMenus"), [this](QDialog &d) {
+        auto &platos = t->state<tpv::ComponentesMenu>().PlatosMenuElegidos;
+        const auto entrada = [&](int j, const char *codigo, const char *tipo) {
+            platos(1, j).Codigo = QString::fromLatin1(codigo);
+            platos(1, j).TipoArticulo = QString::fromLatin1(tipo);
+            platos(1, j).Descripcion = QString::fromLatin1(codigo);
+            platos(1, j).Cantidad = 1;
+            platos(1, j).Grupo = QStringLiteral("1");
+            // As the chooser leaves an option: its dish's place and family.
+            platos(1, j).Lugarpreparacion = QStringLiteral("1");
+            platos(1, j).CodigoFamilia = QStringLiteral("BEB");
+        };
+        entrada(1, "BURGER", "P");
+        entrada(2, "BACON", "W");
+        entrada(3, "NOEXISTE", "W");
+        d.accept();
+    });
+    busca(QStringLiteral("MENU"));
+    ASSERT_EQ(lineas().size(), 4);
+    const struct {
+        const char *codigo, *lugar, *familia;
+    } casos[] = {{"BURGER", "1", "BEB"}, {"BACON", "3", "EXT"}, {"NOEXISTE", "1", "BEB"}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(casos[i].codigo);
+        const LineaTicket l = lineas().at(i + 1);
+        EXPECT_EQ(l.Codigo, QString::fromLatin1(casos[i].codigo));
+        EXPECT_EQ(l.Lugarpreparacion, QString::fromLatin1(casos[i].lugar));
+        EXPECT_EQ(l.CodigoFamilia, QString::fromLatin1(casos[i].familia));
+    }
+}
+
 // A set menu and its dishes are stored together or not at all, and each
 // dish lowers its day stock with it.
 TEST_P(VerificaCodigoTest, SetMenuIsStoredWholeOrNotAtAll)

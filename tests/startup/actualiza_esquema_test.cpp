@@ -676,6 +676,15 @@ TEST_P(ActualizaEsquemaTest, UnitPricesHoldingTheQuantityAreRepairedWithoutTouch
     EXPECT_EQ(CorrigePrecioUnitarioLineas(t.app()), 0);
 }
 
+// The line-reference step walks every table of the floor plan under the
+// busy pointer, and leaves the default arrow however it went.
+TEST_P(ActualizaEsquemaTest, TheLineReferenceStepEndsOnTheDefaultArrow)
+{
+    PonPunteroEspera();
+    CreaCamposReferenciaLinea(t.app());
+    EXPECT_FALSE(QGuiApplication::overrideCursor()) << "the default arrow is back";
+}
+
 TEST_P(ActualizaEsquemaTest, AnnulledFlagsFollowTheAnnullingDocumentsInEitherPeriod)
 {
     db().executeScript(QStringLiteral(
