@@ -54,7 +54,11 @@ bool CanjeaPuntosLinea(App &app, const CanjePuntosLinea &k, QString *motivo)
     if (double(necesarios) > puntos)
         return rechaza(QStringLiteral("No hay puntos suficientes"));
     MarcaLineaTipoO(app, k.Mesa, k.Linea);
-    c.execute(TPV_SQL("UPDATE Clientes SET Puntos = ? WHERE CodInterno = ?"), {puntos - double(necesarios), k.CodInterno});
+    // The balance written names the balance read.
+    if (c.execute(TPV_SQL("UPDATE Clientes SET Puntos = ? WHERE CodInterno = ? AND COALESCE(Puntos, 0) = ?"),
+                  {puntos - double(necesarios), k.CodInterno, puntos})
+        == 0)
+        return rechaza(QStringLiteral("Los puntos de la tarjeta han cambiado en otro terminal"));
     const QDateTime ahora = app.clock().now();
     // The line's amount in whole euros, the fraction dropped: the points it
     // takes at one point a euro.
