@@ -89,13 +89,18 @@ FrmCajonOpos &MuestraCajonOpos(App &app)
     auto &p = app.state<CajonOposAbierto>().pantalla;
     if (!p)
         p = std::make_unique<FrmCajonOpos>(app);
+    InstalaCajonOpos(app);
+    return *p;
+}
+
+void InstalaCajonOpos(App &app)
+{
     auto &d = app.state<DispositivosCajon>();
     d.AbreCajonOpos = [](App &a) { return MuestraCajonOpos(a).AbreCajon(); };
     d.EstadoCajonOpos = [](App &a) {
         const FrmCajonOpos *c = CajonOpos(a);
         return c ? c->ComoEstaElCajon : 0;
     };
-    return *p;
 }
 
 FrmCajonOpos *CajonOpos(App &app)

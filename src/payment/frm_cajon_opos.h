@@ -45,6 +45,10 @@ private:
 // Creates the drawer window when there is none yet and points the drawer
 // hooks (DispositivosCajon) at it.
 FrmCajonOpos &MuestraCajonOpos(App &app);
+// Points the drawer hooks at the drawer window from the program's start, so
+// that a drawer opened before the sales screen has loaded, or after
+// PuertoCajon has been changed to an OPOS drawer, creates the window then.
+void InstalaCajonOpos(App &app);
 // The drawer window, or null before MuestraCajonOpos.
 FrmCajonOpos *CajonOpos(App &app);
 

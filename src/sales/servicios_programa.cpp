@@ -14,6 +14,7 @@
 #include "orders/cobro_cajon_pedidos.h"
 #include "orders/frm_mensaje_cliente_seleccionado.h"
 #include "payment/eleccion_tipo_documento.h"
+#include "payment/frm_cajon_opos.h"
 #include "payment/visor_documentos.h"
 #include "printing/comprobante_bono.h"
 #include "printing/listado_impreso.h"
@@ -71,6 +72,7 @@ void RegistraServiciosPrograma(App &app)
     InstalaImpresionListados(app);
     InstalaImpresionBonos(app);
     RegistraPesoEnTeclado(app);
+    InstalaCajonOpos(app);
     RegistraAccionesPresupuestos(app);
     RegistraAccionesMenus(app);
     RegistraAvisoServidorArticulos(app);

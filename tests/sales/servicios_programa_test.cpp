@@ -1,10 +1,18 @@
 #include "core/servicios.h"
+#include "payment/frm_cajon_opos.h"
+#include "printing/cajon_dinero.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/rutas_opos.h"
 #include "sales/servicios_programa.h"
 #include "backoffice/acciones_presupuestos.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -31,6 +39,26 @@ TEST(ServiciosPrograma, TheWiringRegistersEveryService)
     t->state<RegistroServicios>().Servicios.erase(std::type_index(typeid(AccionesPresupuestos)));
     EXPECT_EQ(ServiciosSinRegistrar(t.app()), QStringList{QStringLiteral("AccionesPresupuestos")});
     EXPECT_THROW(Servicio<AccionesPresupuestos>(t.app()), ServicioSinRegistrar);
+}
+
+// An OPOS drawer opened before any sales screen has loaded (a closing
+// screen, a cash movement, PuertoCajon changed while running) gets its
+// drawer window then, and the drawer opens.
+TEST(ServiciosPrograma, AnOposDrawerOpensBeforeTheSalesScreenLoads)
+{
+    test::TestApp t;
+    RegistraServiciosPrograma(t.app());
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    auto &rutas = t->state<RutasOpos>();
+    rutas.OposCajon = true;
+    rutas.RutaOposCajon = carpeta.path();
+    t->state<AjustesDispositivos>().PuertoCajon = QStringLiteral("opos1");
+    ASSERT_EQ(CajonOpos(t.app()), nullptr);
+
+    EXPECT_TRUE(AbreCajonDinero(t.app()));
+    EXPECT_NE(CajonOpos(t.app()), nullptr);
+    EXPECT_TRUE(QFile::exists(QDir(carpeta.path()).filePath(QStringLiteral("Abreme.txt"))));
 }
 
 // The test's stand-ins cover every service too, so no test meets one missing.
