@@ -13,7 +13,8 @@ bool ServidorCorreoConfigurado(App &app);
 // The till can mail a document or a budget as PDF: it sends its own mail
 // (MAIL_SERVI), the outbox folder is on (EnvioEmailCarpeta), or an outside
 // PDF printer for mail is named (local setting IMPRESORAFACTURA_PDF). The
-// payment and budget screens show their "Email" keys then.
+// payment and budget screens and the copy chooser show their "Email"
+// keys then.
 bool EnvioDocumentosEmailDisponible(App &app);
 
 } // namespace tpv

@@ -11,10 +11,10 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "core/avisos.h"
+#include "core/correo_disponible.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "documents/copia_email.h"
 #include "documents/documentos_emitidos.h"
-#include "services/buzon_email.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
@@ -75,7 +75,8 @@ FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidg
         SonicClickUltra1->hide();
     SonicClickUltra2 = boton("SonicClickUltra2", QStringLiteral("Recever"), 4, 1);
     BtnEmail = boton("BtnEmail", QStringLiteral("Email"), 0, 2);
-    if (anulacion || !BuzonEmailActivo(app))
+    // Offered where a document can be mailed as a PDF, as on the payment screen.
+    if (anulacion || !EnvioDocumentosEmailDisponible(app))
         BtnEmail->hide();
     {
         namespace D = ui::FrmDibujosMesas;

@@ -51,8 +51,8 @@ public:
     void PideIdentificadorRecever();
     void EscaneaDocumentoRecever();
     QString ReceverQrAnulacion;  // the code last scanned
-    // "Email" (a copy, with the e-mail outbox in use): the addresses the
-    // copy is also e-mailed to, joined by "#"; "" none.
+    // "Email" (a copy, where a document can be mailed as a PDF): the
+    // addresses the copy is also e-mailed to, joined by "#"; "" none.
     ui::TouchButton *BtnEmail;
     QString EmailCopia;
 

@@ -2102,6 +2102,37 @@ TEST_P(AnulacionDocumentoTest, TheRepeatCommandKeepsEachKindsRules)
     t->state<EstadoCamaras>().ConCamaras = false;
 }
 
+// The copy chooser's e-mail key mails a document as a PDF: it is offered
+// where the payment screen offers its own (the outbox folder, or an outside
+// PDF printer for mail named), not where only reports can be mailed
+// (the Telegram copy), and never for an annulment.
+TEST_P(AnulacionDocumentoTest, TheCopyChoosersEMailKeyIsOfferedWhereADocumentCanBeMailed)
+{
+    const struct {
+        const char *caso;
+        bool carpeta;
+        const char *impresoraPdf;
+        bool telegram;
+        bool anulacion;
+        bool ofrecida;
+    } casos[] = {
+        {"nothing set", false, "", false, false, false},
+        {"outbox folder", true, "", false, false, true},
+        {"PDF printer for mail", false, "PDF24", false, false, true},
+        {"blank PDF printer", false, "   ", false, false, false},
+        {"Telegram copy only", false, "", true, false, false},
+        {"annulment", true, "PDF24", false, true, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        t->state<DispositivosInicio>().EnvioEmailCarpeta = c.carpeta;
+        t->state<AjustesImpresoras>().ImpresoraFacturaPdf = QString::fromLatin1(c.impresoraPdf);
+        t->state<AjustesCaja>().ConTelegram = c.telegram;
+        FrmTipo tipo(t.app(), c.anulacion, QString());
+        EXPECT_EQ(!tipo.BtnEmail->isHidden(), c.ofrecida);
+    }
+}
+
 // The copy chooser's e-mail key, with the outbox in use: a PDF mail of an
 // earlier document still waiting is told and kept unless the operator
 // cancels it; the addresses typed and confirmed (one without "@" refuses
