@@ -22,8 +22,10 @@ class App;
 bool PosicionAvisoActiva(const QString &flags, int posicion);
 
 // The tables with notices as the sales screen announces them:
-// "#" + table + "#" + place for each table, a table already listed (as a
-// table or a place) not again. Empty when there is none. Throws db::DbError.
+// "#" + table + "#" + place for each table, a table already listed not
+// again; a table whose number is a listed place's code is still listed, as
+// the graphic plan marks the tables from this list. Empty when there is
+// none. Throws db::DbError.
 QString ListaAvisosPedidosMesas(App &app);
 
 // One table with notices as the notices screen lists it.
