@@ -16,10 +16,9 @@ namespace tpv {
 
 ColumnasRecibo LeeColumnasRecibo(App &app)
 {
-    const auto margen = fmt::parseNumber(app.state<ParametrosDocumentos>().MargenTicket);
     const auto ancho = fmt::parseNumber(app.state<AjustesImpresoras>().AnchoTicket);
     ColumnasRecibo c;
-    c.margen = margen ? qMax(0, int(*margen)) : 0;
+    c.margen = MargenTicketEntero(app.state<ParametrosDocumentos>().MargenTicket);
     c.ancho = (ancho && *ancho > c.margen ? int(*ancho) : 40) - c.margen;
     return c;
 }

@@ -205,7 +205,7 @@ QStringList familias(App &app, const QString &caja, const FormaListado &f, Centi
 
 QStringList ListadoMovimientosCaja(App &app, const QString &caja, int ancho)
 {
-    const int margen = int(fmt::parseNumber(app.state<ParametrosDocumentos>().MargenTicket).value_or(0));
+    const int margen = MargenTicketEntero(app.state<ParametrosDocumentos>().MargenTicket);
     const bool plano = ancho == 0;
     const QString moneda = app.state<ParametrosMoneda>().SimboloMoneda;
     const auto linea = [&](const QString &celdas, const char *alineaciones, const char *tamanos) {

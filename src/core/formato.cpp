@@ -284,6 +284,16 @@ QString FormateaColumna(QString &texto, int alineacion, int ancho, const QString
     return TextoCeldaColumna(CeldaFormateada(texto, alineacion, ancho, tamano));
 }
 
+int MargenTicketEntero(QString &margen)
+{
+    const std::optional<double> n = fmt::parseNumber(margen);
+    if (!n || !std::isfinite(*n)) {
+        margen = QStringLiteral("0");
+        return 0;
+    }
+    return int(std::clamp(std::nearbyint(*n), 0.0, 1000.0));
+}
+
 QString DuplicaComillas(const QString &texto)
 {
     QString out = texto;

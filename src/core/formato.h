@@ -92,6 +92,12 @@ QString AlineaDerecha(const QString &texto, int ancho);
 // U+001B, U+0021 and U+0000..U+00FF. Throws ErrorPrograma for a negative width.
 QString FormateaColumna(QString &texto, int alineacion, int ancho, const QString &tamano);
 
+// The receipt's left margin in blanks, from the shared margin setting
+// (MargenTicket): its number rounded to a whole one, a half to the even
+// neighbour, never below 0. A setting that is no number is set to "0" in
+// place, and so stays for the run.
+int MargenTicketEntero(QString &margen);
+
 // Every "'" doubled, for SQL literals (never for values: those are bound).
 QString DuplicaComillas(const QString &texto);
 // n copies of the text joined; empty for n <= 0.

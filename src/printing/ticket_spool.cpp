@@ -993,7 +993,7 @@ namespace {
 // The writer of one print, as wide as its printer takes.
 EscritorTicketSpool escritorDe(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &nombreImpresora)
 {
-    const int margen = qMax(0, enteroSpool(app.state<ParametrosDocumentos>().MargenTicket, 0));
+    const int margen = MargenTicketEntero(app.state<ParametrosDocumentos>().MargenTicket);
     const int ancho = o.copia ? anchoCopiaSpool(app, nombreImpresora) : anchoDocumentoSpool(app, LetraClaseDocumento(d.clase));
     EscritorTicketSpool w(app, qMax(0, ancho - margen), margen);
     if (o.cuentaCliente)

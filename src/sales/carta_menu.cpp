@@ -107,7 +107,7 @@ void ImprimeCartaMenu(App &app, const QString &menu, const QList<PlatoComposicio
     QString precio;
     CartaMenuCompuesta carta;
     const auto preparada = AtrapaPaso([&] {
-        const int margen = enteroCartaMenu(app.state<ParametrosDocumentos>().MargenTicket);
+        const int margen = MargenTicketEntero(app.state<ParametrosDocumentos>().MargenTicket);
         const int ancho = enteroCartaMenu(app.state<AjustesImpresoras>().AnchoTicket) - margen;
         const DatosMesa &mesa = mesaCartaMenu(app);
         if (!Pregunta(app, QStringLiteral("¿Se desea imprimir el menu seleccionado para la zona de trabajo ")

@@ -253,6 +253,26 @@ TEST(Formato, ColumnCellAlignsCutsAndWrapsInThePrintMode)
     EXPECT_THROW(tpv::FormateaColumna(texto, 0, -1, ""), tpv::ErrorPrograma);
 }
 
+// Every receipt reads its left margin the same way: rounded half to even,
+// and a setting that is no number becomes "0" for the rest of the run.
+TEST(Formato, TicketMarginRoundsHalfToEvenAndANonNumberBecomesZero)
+{
+    struct Caso {
+        QString ajuste;
+        int margen;
+        QString queda;
+    };
+    const std::vector<Caso> casos = {
+        {"2", 2, "2"},     {"2.5", 2, "2.5"}, {"3,5", 4, "3,5"}, {"2,6", 3, "2,6"},
+        {"-3", 0, "-3"},   {"abc", 0, "0"},   {"", 0, "0"},      {" 1 ", 1, " 1 "},
+    };
+    for (auto c : casos) {
+        QString ajuste = c.ajuste;
+        EXPECT_EQ(tpv::MargenTicketEntero(ajuste), c.margen) << c.ajuste.toStdString();
+        EXPECT_EQ(ajuste, c.queda) << c.ajuste.toStdString();
+    }
+}
+
 // A Spanish till: the C library's decimal separator is a comma.
 TEST(ComaDecimalLocale, AmountsFormatTruncateAndNormaliseAsUnderTheCLocale)
 {

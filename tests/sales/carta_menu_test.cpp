@@ -2,6 +2,7 @@
 #include "ui/touch_edit.h"
 #include "sales/carta_menu.h"
 
+#include "backoffice/listados.h"
 #include "core/mensajes.h"
 #include "printing/definicion_ticket.h"
 #include "printing/impresoras_sistema.h"
@@ -278,6 +279,29 @@ TEST_P(CartaMenuImpresaTest, AnUnknownTableOrMenuEndsThePrintWithItsReason)
     ImprimeCartaMenu(t.app(), QStringLiteral("OTRO"), platos, QStringLiteral("TICKET"));
     t.dialogs().verifyAllShown();
     EXPECT_TRUE(impreso().isEmpty());
+}
+
+// The card's margin is the receipt's: a half goes to the even whole
+// number, and a margin that is no number is none and is set to "0".
+TEST_P(CartaMenuImpresaTest, TheCardTakesTheReceiptsMarginRoundedHalfToEven)
+{
+    struct Caso {
+        const char *ajuste;
+        int margen;
+        const char *queda;
+    };
+    for (const Caso c : {Caso{"2.5", 2, "2.5"}, Caso{"3,5", 4, "3,5"}, Caso{"mucho", 0, "0"}}) {
+        SCOPED_TRACE(c.ajuste);
+        t->state<ParametrosDocumentos>().MargenTicket = QString::fromLatin1(c.ajuste);
+        QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        responde(true, "1");
+        ImprimeCartaMenu(t.app(), QStringLiteral("MENU"), platos, QStringLiteral("TICKET"));
+        const QString esperada = ComponeLineaColumnas(QStringLiteral(" * Primeros * "), QStringLiteral("1"),
+                                                      42 - c.margen, QStringLiteral("0"), c.margen);
+        const QStringList lineas = QString::fromLatin1(impreso()).split(QStringLiteral("\r\n"));
+        EXPECT_TRUE(lineas.contains(esperada)) << impreso().toStdString();
+        EXPECT_EQ(t->state<ParametrosDocumentos>().MargenTicket, QString::fromLatin1(c.queda));
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(CartaMenuImpresaTest);
