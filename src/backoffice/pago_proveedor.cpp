@@ -8,6 +8,7 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/movimientos_caja.h"
+#include "core/prevision_pagos.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "platform/connection.h"
@@ -106,10 +107,17 @@ bool anotaPagado(App &app, const PagoProveedorPendiente &p)
         != 1)
         return false;
     const QDateTime momento = p.Momento.isValid() ? p.Momento : app.clock().now();
-    c.execute(TPV_SQL("INSERT INTO PrevisionDePagos (CodigoProveedor, EsIngreso, Facturado, Fecha, Importe, "
-                      "ImporteTotalFactura, NAlbaran, Observaciones, Proveedor) VALUES (?, 0, 0, ?, ?, ?, ?, ?, ?)"),
-              {p.Pago.CifProveedor, momento.date(), DeCentimos(p.Pago.Total), DeCentimos(p.Pago.Total), p.Pago.NFactura,
-               ConceptoPagoFactura(p.Pago) + u' ' + p.Operador, p.Pago.NombreProveedor});
+    PrevisionPago prevision;
+    prevision.CodigoProveedor = p.Pago.CifProveedor;
+    prevision.EsIngreso = false;
+    prevision.Facturado = false;
+    prevision.Fecha = QDateTime(momento.date(), QTime(0, 0));
+    prevision.Importe = p.Pago.Total;
+    prevision.ImporteTotalFactura = p.Pago.Total;
+    prevision.NAlbaran = p.Pago.NFactura;
+    prevision.Observaciones = ConceptoPagoFactura(p.Pago) + u' ' + p.Operador;
+    prevision.Proveedor = p.Pago.NombreProveedor;
+    GrabaPrevisionPago(app, prevision);
     MovimientoCaja m;
     m.TMOVIMI = QStringLiteral("PROVEEDOR");
     m.NCaja = app.state<AjustesCaja>().CajaDefecto;

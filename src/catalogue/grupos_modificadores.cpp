@@ -1,16 +1,11 @@
 #include "catalogue/grupos_modificadores.h"
 
-#include "catalogue/codigo_libre_calificador.h"
-
 #include "core/app.h"
 #include "core/articulos.h"
 #include "core/base_principal.h"
 #include "core/grupos_calificadores.h"
-#include "core/sub_transaction.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
-
-#include <QSet>
 
 namespace tpv {
 
@@ -60,35 +55,6 @@ std::optional<CalificadoresDeArticulo> LeeCalificadoresArticulo(App &app, const 
 void RetiraCalificador(App &app, const QString &codigo)
 {
     SesionPrincipal(app).execute(TPV_SQL("DELETE FROM Calificadores WHERE Codigo = ?"), {codigo});
-}
-
-std::optional<QString> CreaCalificadorEnGrupo(App &app, const QList<GrupoModificadores> &grupos,
-                                              const QString &grupo, const QString &texto, QString &motivo)
-{
-    const QString descripcion = texto.trimmed().left(20);
-    if (descripcion.isEmpty()) {
-        motivo = QStringLiteral("Escriba el texto del calificador");
-        return std::nullopt;
-    }
-    for (const GrupoModificadores &g : grupos)
-        for (const CalificadorDeGrupo &q : g.Calificadores)
-            if (g.Id == grupo && q.Descripcion.compare(descripcion, Qt::CaseInsensitive) == 0) {
-                motivo = QStringLiteral("Ya existe el calificador ") + q.Descripcion;
-                return std::nullopt;
-            }
-    const QString texto_codigo = DameCodigoLibreCalificador(grupos);
-    if (texto_codigo.isEmpty()) {
-        motivo = QStringLiteral("No quedan códigos libres para calificadores");
-        return std::nullopt;
-    }
-    const int codigo = texto_codigo.toInt();
-    auto &c = SesionPrincipal(app);
-    SubTransaction t(c);
-    c.execute(TPV_SQL("DELETE FROM Calificadores WHERE Codigo = ?"), {texto_codigo});
-    c.execute(TPV_SQL("INSERT INTO Calificadores (Codigo, Descripcion, grupo_id, Autoborrado, orden) VALUES (?, ?, ?, ?, ?)"),
-              {texto_codigo, descripcion, grupo.toInt(), false, codigo});
-    t.commit();
-    return texto_codigo;
 }
 
 } // namespace tpv

@@ -42,14 +42,4 @@ std::optional<CalificadoresDeArticulo> LeeCalificadoresArticulo(App &app, const 
 // Deletes the qualifier with that code.
 void RetiraCalificador(App &app, const QString &codigo);
 
-// Creates a qualifier in the group: the lowest code from 1 to 999 that no
-// qualifier of `grupos` uses (a stored row with that code is replaced), the
-// trimmed text cut to 20 characters, order equal to the code. Refused
-// (nothing, with the reason in `motivo`) for an empty text, a text another
-// qualifier of the group already has (letter case aside), or no free code.
-// Database errors, and a held code that is not a whole number
-// (ErrorPrograma), reach the caller.
-std::optional<QString> CreaCalificadorEnGrupo(App &app, const QList<GrupoModificadores> &grupos,
-                                              const QString &grupo, const QString &texto, QString &motivo);
-
 } // namespace tpv

@@ -5,6 +5,7 @@
 #include "core/descripcion_calificador.h"
 #include "core/formato.h"
 #include "core/lineas_mesa.h"
+#include "core/totales_documento.h"
 #include "orders/pedidos_online.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
@@ -180,7 +181,7 @@ QStringList ListadoAvisoMesa(App &app, const QStringList &fila)
         lineas << (sesion.size() > 3 ? QStringLiteral("  ** ") : QString(5, u' '))
                       + AlineaDerecha(fmt::formatNumber(RedondeaDosDecimales(numero("Cantidad")), QString()), 5) + u' '
                       + texto.leftJustified(20, u' ', true) + u' '
-                      + AlineaDerecha(FormateaDosDecimales(numero("Precio")), 5);
+                      + AlineaDerecha(FormateaDosDecimales(ACentimos(numero("Precio"))), 5);
         for (int k = 1; k <= 5; ++k) {
             const int codigo = int(numero(QStringLiteral("Calificador%1").arg(k).toLatin1().constData()));
             if (codigo != 0)

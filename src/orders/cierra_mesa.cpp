@@ -5,6 +5,7 @@
 #include "core/data_environment.h"
 #include "core/errores.h"
 #include "core/lineas_mesa.h"
+#include "core/marca_cocina_lineas.h"
 #include "core/mensajes.h"
 #include "core/prueba_automatica.h"
 #include "core/reconexion.h"
@@ -66,6 +67,9 @@ void CierraMesaEnTransaccion(App &app, const QString &mesa)
 void CierraMesaCobradaEnTransaccion(App &app, const QString &mesa, const QString &operador)
 {
     db::Connection &c = BasePrincipal(app).session();
+    // A line left on the table (one another till added meanwhile) starts
+    // again unprinted, as the table itself does.
+    MarcaImpresoLineas(app, mesa, false, QString());
     // The columns CierraMesaEnTransaccion leaves alone on a reserved table
     // or one that still holds lines. On the desktop database the till is
     // alone and has just emptied the table: only the reservation counts.

@@ -34,8 +34,9 @@ void MarcaOrdenesImpresas(App &app, const QString &mesa);
 void CierraMesaEnTransaccion(App &app, const QString &mesa);
 
 // The table of a sale just stored and emptied inside the caller's
-// transaction, in one statement: not printed, no order code, one cover,
-// `operador`, closed and without a parking remark, then closed as
+// transaction: any line left on it marked unprinted, then in one statement
+// the table not printed, no order code, one cover, `operador`, closed and
+// without a parking remark, then closed as
 // CierraMesaEnTransaccion closes it (lock and kitchen counter reset; unless
 // it holds a seated reservation or lines another till added meanwhile, its
 // order number, customer, discount, modified flag and VAT switch back to

@@ -79,15 +79,6 @@ std::optional<Centimos> PrevisionDocumento(App &app, const QString &documento)
     return suma;
 }
 
-void GrabaPrevisionPagoFormaPago(App &app, const PrevisionPago &p)
-{
-    SesionPrincipal(app).execute(
-        TPV_SQL("INSERT INTO PrevisionDePagos (CodigoProveedor, EsIngreso, Facturado, Fecha, Importe, ImporteTotalFactura, "
-                "NAlbaran, Observaciones, Proveedor, FormasPago, IdCobroPrevision) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {p.CodigoProveedor, p.EsIngreso ? 1 : 0, p.Facturado ? 1 : 0, p.Fecha, DeCentimos(p.Importe),
-         DeCentimos(p.ImporteTotalFactura), p.NAlbaran, p.Observaciones, p.Proveedor, p.FormasPago, p.IdCobroPrevision});
-}
-
 void GrabaVencimientosCobro(App &app, const QList<PrevisionPago> &apuntes)
 {
     db::Connection &s = SesionPrincipal(app);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/prevision_pagos.h"
 #include "core/totales_documento.h"
 
 #include <QDate>
@@ -50,24 +51,6 @@ QList<FormaCobroDebido> FormasCobroDebido(App &app);
 // PrevisionDePagos (planned or settled); nothing when it has none. Throws
 // db::DbError.
 std::optional<Centimos> PrevisionDocumento(App &app, const QString &documento);
-
-// One row of PrevisionDePagos, in the order of its columns.
-struct PrevisionPago {
-    QString CodigoProveedor;
-    bool EsIngreso = true;
-    bool Facturado = true;
-    QDateTime Fecha;
-    Centimos Importe = 0;
-    Centimos ImporteTotalFactura = 0;
-    QString NAlbaran;
-    QString Observaciones;
-    QString Proveedor;
-    QString FormasPago;
-    QString IdCobroPrevision;
-};
-
-// Inserts the row. Throws db::DbError.
-void GrabaPrevisionPagoFormaPago(App &app, const PrevisionPago &p);
 
 // The instalments of a plan, all in one transaction: a failure writes none.
 // Throws db::DbError.

@@ -624,7 +624,7 @@ void FrmCobrar::calculaImporteVenta(bool alAbrir)
     // calculation, as the stored document will.
     venta.PonDescuentoActual(descuento);
     AplicaRecargoCliente();
-    CalculaTotalesVenta(m_app, ComoTaIva);
+    CalculaTotalesVenta(m_app, ComoTaIva, PAgoParcial);
     m_sesion.CambiaTotal(cobro.TotalACobrar);
     m_sesion.Limpia();
     CmdSinDescuento->setCaption(fmt::formatNumber(descuento, QString()) + QStringLiteral(" %"));

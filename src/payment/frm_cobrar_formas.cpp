@@ -495,7 +495,7 @@ void FrmCobrar::TerminaCobro()
     doc.ImporteDocumento = m_sesion.TotalCentimos();
     doc.FormaPagoDocumento = cobro.FormaPagoActual;
     cobro.DescripcionFormaPagoDocumento = m_descripcionFormaCobro;
-    CalculaTotalesVenta(m_app, ComoTaIva);
+    CalculaTotalesVenta(m_app, ComoTaIva, PAgoParcial);
     cobro.IvaVentaTexto = cobro.IvaACobrar;
     ImporteSinIva = cobro.ImporteSinIva;
 

@@ -450,12 +450,15 @@ qint32 CalculaPuntosLineas(const QList<LineaTicket> &lineas)
     return qint32(puntos);
 }
 
-void CalculaTotalesVenta(App &app, bool ivaIncluido)
+void CalculaTotalesVenta(App &app, bool ivaIncluido, bool parcial)
 {
     auto &cobro = app.state<EstadoCobro>();
     auto &venta = app.state<EstadoVenta>();
-    // The breakdown's totals are the sale's: one calculation for both.
-    const TotalesDocumento t = CalculaDesgloseIva(app, ivaIncluido);
+    // The breakdown's totals are the sale's: one calculation for both. A
+    // partial payment's open lines are the ones it charges.
+    if (parcial)
+        CopiaLineasCobroParcial(app);
+    const TotalesDocumento t = parcial ? CalculaDesgloseIvaParcial(app, ivaIncluido) : CalculaDesgloseIva(app, ivaIncluido);
     app.state<EstadoTotalesVenta>().TotalesVenta = DameTotalesIva(app, ivaIncluido);
     cobro.TotalACobrar = t.total;
     cobro.IvaACobrar = ivaIncluido ? QStringLiteral("0") : fmt::formatNumber(DeCentimos(t.cuota), QString());

@@ -100,8 +100,10 @@ void MuestraTotalOfertasCliente(App &app);
 // all from one CalculaTotales (core/totales_documento.h): the VAT breakdown,
 // the totals to charge (whole cents; no separate VAT when the prices
 // include it), the amount without VAT, the discounted
-// amounts and the loyalty points of the lines.
-void CalculaTotalesVenta(App &app, bool ivaIncluido);
+// amounts and the loyalty points of the lines. A partial payment
+// (`parcial`) takes its breakdown from its own lines, LineasCobroParcial,
+// copied first from the open lines it is charging.
+void CalculaTotalesVenta(App &app, bool ivaIncluido, bool parcial = false);
 
 // Loyalty points of the lines: per line with an amount above 0, the whole
 // number nearest to the running sum plus points x amount (halves to even).

@@ -75,9 +75,9 @@ TotalesDocumento CalculaDesgloseIva(App &app, bool ivaIncluido)
     return desglose(app, venta.LineasTicket, &LineaTicket::Precio, ivaIncluido, true, venta.AplicaRecargoEquivalencia);
 }
 
-void CalculaDesgloseIvaParcial(App &app, bool ivaIncluido)
+TotalesDocumento CalculaDesgloseIvaParcial(App &app, bool ivaIncluido)
 {
-    desglose(app, app.state<EstadoCobroParcial>().LineasCobroParcial, &LineaTicket::ImporteParcial, ivaIncluido,
+    return desglose(app, app.state<EstadoCobroParcial>().LineasCobroParcial, &LineaTicket::ImporteParcial, ivaIncluido,
              true, app.state<EstadoVenta>().AplicaRecargoEquivalencia);
 }
 

@@ -29,8 +29,9 @@ class App;
 // totals it was made from, TotalesVentaActual's.
 TotalesDocumento CalculaDesgloseIva(App &app, bool ivaIncluido);
 // The lines of a partial payment (LineasCobroParcial), amount ImporteParcial:
-// the part of each line this payment settles.
-void CalculaDesgloseIvaParcial(App &app, bool ivaIncluido);
+// the part of each line this payment settles. Returns the totals it was
+// made from.
+TotalesDocumento CalculaDesgloseIvaParcial(App &app, bool ivaIncluido);
 // The lines being printed (LineasImprimir), amount Precio; the sale's
 // discount applies only when the amounts exclude VAT.
 void CalculaDesgloseIvaImprimir(App &app, bool ivaIncluido);

@@ -529,7 +529,7 @@ std::optional<FinCierre> pantallaCobro(App &app, DocumentoACerrar &d)
     // The sale's amounts with the screen's offers and discount, then
     // the payment the screen settled; the lines stored must add up to
     // its amount.
-    CalculaTotalesVenta(app, d.impreso.IvaIncluido);
+    CalculaTotalesVenta(app, d.impreso.IvaIncluido, d.parcial);
     guardaResultadoCobro(app, resultado);
     d.cobradas = conLineasAnadidas(d.cobradas, {}, resultado.LineasCambiadas);
     d.anadidas = resultado.LineasAnadidas;
@@ -688,7 +688,7 @@ FinCierre CobraParcial(App &app)
         app.state<EstadoCobro>().TicketAsignado.clear();
         venta.SustituyeLineas(elegidas);
         venta.PonTipoDocumentoVenta(d.impreso.F12);
-        CalculaTotalesVenta(app, d.impreso.IvaIncluido);
+        CalculaTotalesVenta(app, d.impreso.IvaIncluido, d.parcial);
         // A prepayment line picked without what it pays for would store a
         // sale below zero.
         if (app.state<EstadoCobro>().TotalACobrar < 0) {

@@ -147,9 +147,12 @@ TEST_P(CierraMesaTest, APaidTableKeepsItsValuesOnlyWhenReservedOrStillHoldingLin
         else
             db().execute(QStringLiteral("DELETE FROM \"7\""));
         if (c.conLinea && isServer())
-            db().execute(QStringLiteral("INSERT INTO mesas (nmesa, codigo, descripcion, cantidad) VALUES (7, 'A', 'a', 1)"));
+            db().execute(QStringLiteral("INSERT INTO mesas (nmesa, codigo, descripcion, cantidad, impreso) "
+                                        "VALUES (7, 'A', 'a', 1, ?)"),
+                         {true});
         else if (c.conLinea)
-            db().execute(QStringLiteral("INSERT INTO \"7\" (codigo, descripcion, cantidad) VALUES ('A', 'a', 1)"));
+            db().execute(QStringLiteral("INSERT INTO \"7\" (codigo, descripcion, cantidad, impreso) VALUES ('A', 'a', 1, ?)"),
+                         {true});
         db().execute(QStringLiteral("UPDATE DefMesas SET Impreso = ?, Norden = 'TA0000000000001', Comensales = 4"),
                      {true});
 
@@ -169,6 +172,12 @@ TEST_P(CierraMesaTest, APaidTableKeepsItsValuesOnlyWhenReservedOrStillHoldingLin
         EXPECT_EQ(rs.number(QStringLiteral("Descuento")), c.guarda ? 5 : 0) << caso;
         EXPECT_EQ(rs.yes(QStringLiteral("Modificado")), c.guarda) << caso;
         EXPECT_EQ(rs.yes(QStringLiteral("DesactivaIva")), c.guarda) << caso;
+        // The line left on the table starts again unprinted, as the table.
+        if (c.conLinea) {
+            const auto linea = db().query(isServer() ? QStringLiteral("SELECT impreso FROM mesas WHERE nmesa = 7")
+                                                     : QStringLiteral("SELECT impreso FROM \"7\""));
+            EXPECT_FALSE(linea.yes(QStringLiteral("impreso"))) << caso;
+        }
     }
 }
 

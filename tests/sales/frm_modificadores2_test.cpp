@@ -4,6 +4,7 @@
 #include "core/mensajes.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "catalogue/grupos_modificadores.h"
+#include "customers/calificador_nuevo.h"
 #include "catalogue/acciones_menus.h"
 #include "core/servicios.h"
 #include "sales/acciones_menus_ventas.h"
@@ -108,18 +109,23 @@ TEST_P(Modificadores2Test, GroupsComeInOrderAndANewQualifierTakesTheLowestFreeCo
     EXPECT_EQ(grupos.at(2).Calificadores.size(), 9);
     EXPECT_EQ(grupos.at(2).Calificadores.first().Descripcion, QStringLiteral("Con hielo"));  // by description
 
-    QString motivo;
+    // A new qualifier, as the screen's new-qualifier prompt stores it with
+    // the codes of the groups it shows.
+    const auto nuevo = [&](const QString &grupo, const QString &texto) {
+        QStringList codigos;
+        for (const GrupoModificadores &g : CargaGruposModificadores(t.app()))
+            for (const CalificadorDeGrupo &q : g.Calificadores)
+                codigos << q.Codigo;
+        return GrabaNuevoCalificador(t.app(), codigos, grupo, texto);
+    };
     RetiraCalificador(t.app(), QStringLiteral("3"));
+    EXPECT_EQ(nuevo(bebidas, QStringLiteral("  Sin azúcar y con leche templada ")), ResultadoNuevoCalificador::Creado);
     grupos = CargaGruposModificadores(t.app());
-    const auto codigo = CreaCalificadorEnGrupo(t.app(), grupos, bebidas, QStringLiteral("  Sin azúcar y con leche templada "), motivo);
-    ASSERT_TRUE(codigo) << motivo.toStdString();
-    EXPECT_EQ(*codigo, QStringLiteral("3"));
-    grupos = CargaGruposModificadores(t.app());
+    EXPECT_EQ(grupos.at(1).Calificadores.last().Codigo, QStringLiteral("3"));
     EXPECT_EQ(grupos.at(1).Calificadores.last().Descripcion, QStringLiteral("Sin azúcar y con lec"));
     // The same text in the same group is refused, whatever its case.
-    EXPECT_FALSE(CreaCalificadorEnGrupo(t.app(), grupos, bebidas, QStringLiteral("CON HIELO"), motivo));
-    EXPECT_FALSE(motivo.isEmpty());
-    EXPECT_TRUE(CreaCalificadorEnGrupo(t.app(), grupos, comidas, QStringLiteral("Con hielo"), motivo));
+    EXPECT_EQ(nuevo(bebidas, QStringLiteral("CON HIELO")), ResultadoNuevoCalificador::Existe);
+    EXPECT_EQ(nuevo(comidas, QStringLiteral("Con hielo")), ResultadoNuevoCalificador::Creado);
 }
 
 TEST_P(Modificadores2Test, TheGridFillsSevenARowAndMarksTheLinesQualifiers)
