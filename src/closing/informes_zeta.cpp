@@ -1127,13 +1127,16 @@ private:
         const bool pagina = m_d.Ruta == RutaZeta::Impresora;
         if (pagina && !m_f.TodasCajas && m_f.X.Comensales == 0)
             return;
-        // The stored report, the receipt, the column printout and the print
-        // job sum the covers of the till's documents: nothing for a till
-        // without any; the column printout leaves out every till's covers
-        // when none was served.
+        // The print job sums the covers of the till it closes, in a closing
+        // of every till too: nothing when that sum is empty.
+        if (m_d.Ruta == RutaZeta::Opos && !m_f.X.HayComensales)
+            return;
+        // The stored report, the receipt and the column printout sum the
+        // covers of the till's documents: nothing for a till without any;
+        // the column printout leaves out every till's covers when none was
+        // served.
         const bool porDocumentos = m_d.Ruta == RutaZeta::Listado
-                                   || ((m_d.Ruta == RutaZeta::Puerto || columnas() || m_d.Ruta == RutaZeta::Opos)
-                                       && !m_f.TodasCajas);
+                                   || ((m_d.Ruta == RutaZeta::Puerto || columnas()) && !m_f.TodasCajas);
         if (porDocumentos && !m_f.Cuadre.HayDocumentos)
             return;
         if (columnas() && m_f.TodasCajas && m_f.X.Comensales == 0)

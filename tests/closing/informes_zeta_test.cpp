@@ -638,6 +638,37 @@ TEST_P(InformesZetaTest, ATillWithoutDocumentsPrintsNoCovers)
     }
 }
 
+// The print job's covers are the sum of the till it closes, in a closing
+// of every till as in one till's: a till without documents has no sum and
+// prints no covers lines.
+TEST_P(InformesZetaTest, ThePrintJobPrintsCoversOnlyForATillWithASum)
+{
+    t->state<AjustesImpresion>().ImprimirComensales = true;
+    movimiento("1", 50, true);
+    struct Caso {
+        const char *nombre;
+        bool todas;
+        bool documentos;
+    };
+    for (const Caso &c : {Caso{"one till, no documents", false, false}, Caso{"every till, no documents", true, false},
+                          Caso{"every till, documents", true, true}}) {
+        SCOPED_TRACE(c.nombre);
+        if (c.documentos)
+            periodo();
+        DatosCierreZ d = datos();
+        d.TodasCajas = c.todas;
+        const FigurasZeta f = RealizaCierreCaja(t.app(), d).Figuras;
+        QStringList opos;
+        for (const ElementoOpos &e : ElementosZetaOpos(t.app(), f))
+            opos << e.Texto;
+        const qsizetype i = opos.indexOf(QStringLiteral("Comensales TPV1"));
+        EXPECT_EQ(i >= 0, c.documentos) << opos.join(u'\n').toStdString();
+        if (i >= 0) {
+            EXPECT_EQ(opos.value(i + 1), QStringLiteral(" -Total Comensales ") + QString::number(f.X.Comensales));
+        }
+    }
+}
+
 // The drawer openings by the operator's name, not by code.
 TEST_P(InformesZetaTest, TheDrawerOpeningsFollowTheOperatorsNames)
 {
