@@ -2575,16 +2575,20 @@ ZetaImpresa ImprimeCierreCajaColumnas(App &app, const DatosCierreZ &datos)
 ZetaImpresa ImprimeCierreCajaOpos(App &app, const DatosCierreZ &datos)
 {
     return ejecutaZeta(app, datos, QStringLiteral("ImprimeCierreCajaOpos "), RutaZeta::Opos, [&](const FigurasZeta &f, QString &error) {
-        if (!ImprimeElementosOpos(app, ElementosZetaOpos(app, f, datos.Progreso), error))
-            return false;
+        const bool informe = ImprimeElementosOpos(app, ElementosZetaOpos(app, f, datos.Progreso), error);
         if (f.ListadoFamilias.isEmpty())
-            return true;
-        // The family sales go out as a job of their own.
+            return informe;
+        // The family sales go out as a job of their own, whether or not the
+        // report's job could be handed over; the first failure is told.
         QList<ElementoOpos> familias;
         for (const QString &t : f.ListadoFamilias)
             familias.append({1, 1, 2, t});
         familias.append({99, 4, 1, QString()});
-        return ImprimeElementosOpos(app, familias, error);
+        QString errorFamilias;
+        const bool ventas = ImprimeElementosOpos(app, familias, errorFamilias);
+        if (informe && !ventas)
+            error = errorFamilias;
+        return informe && ventas;
     });
 }
 

@@ -2353,6 +2353,33 @@ TEST_P(InformesZetaTest, ThePrintJobAppendsTheCashMovementsAndSendsTheFamilySale
     EXPECT_TRUE(familias.trimmed().endsWith("CORTE"));
 }
 
+// A report job that cannot be handed over does not keep the family sales
+// from their own job: both stay written in the program folder, and the
+// failure is told.
+TEST_P(InformesZetaTest, TheFamilySalesJobIsWrittenWhenTheReportCannotBeHandedOver)
+{
+    periodo();
+    t->state<ParametrosCierre>().ZImpVentas = true;
+    QDir(carpetaOpos()).removeRecursively();
+    const QDir programa = QFileInfo(t.app().folder().file(QStringLiteral("x"))).absoluteDir();
+    const auto trabajos = [&] { return programa.entryList({QStringLiteral("Ticket_opos_*.txt")}); };
+    const QStringList antes = trabajos();
+    const ZetaImpresa z = ImprimeCierreCajaOpos(t.app(), datos());
+    ASSERT_TRUE(z.Cierre.Hecho);
+    EXPECT_FALSE(z.Impreso);
+    EXPECT_FALSE(z.Error.isEmpty());
+    QByteArray informe, familias;
+    for (const QString &n : trabajos()) {
+        if (antes.contains(n))
+            continue;
+        const QByteArray b = leido(programa.filePath(n));
+        (b.contains("Cierre Caja Numero") ? informe : familias) = b;
+    }
+    EXPECT_TRUE(informe.trimmed().endsWith("CORTE"));
+    EXPECT_TRUE(familias.startsWith("1#1#izquierda#Listado Ventas sin cierre de las familias seleccionadas"))
+        << familias.left(120).toStdString();
+}
+
 TEST_P(InformesZetaTest, AFailedClosingPrintsNothing)
 {
     periodo();
