@@ -669,6 +669,24 @@ TEST_P(InformesZetaTest, ThePrintJobPrintsCoversOnlyForATillWithASum)
     }
 }
 
+// The invitations are counted per operator: two operators of one name
+// get a line each, one under the other.
+TEST_P(InformesZetaTest, TwoOperatorsOfOneNameCountTheirInvitationsApart)
+{
+    periodo();
+    exec("UPDATE Operadores SET Nombre = 'PEPE' WHERE Codigo IN ('1', '2')");
+    CargaOperadores(t.app());
+    const FigurasZeta f = RealizaCierreCaja(t.app(), datos()).Figuras;
+    const QStringList puerto = LineasZetaPuerto(t.app(), f);
+    const qsizetype i = puerto.indexOf(QStringLiteral("N Invitaciones por Operador"));
+    ASSERT_GE(i, 0) << puerto.join(u'\n').toStdString();
+    const QString pepe = QStringLiteral(" -") + AlineaIzquierda(QStringLiteral("PEPE"), 20) + QStringLiteral(" 2");
+    const qsizetype primero = puerto.indexOf(pepe, i);
+    ASSERT_GT(primero, i) << puerto.join(u'\n').toStdString();
+    EXPECT_EQ(puerto.value(primero + 1), pepe) << puerto.join(u'\n').toStdString();
+    EXPECT_EQ(puerto.count(pepe), 2) << puerto.join(u'\n').toStdString();
+}
+
 // The drawer openings by the operator's name, not by code.
 TEST_P(InformesZetaTest, TheDrawerOpeningsFollowTheOperatorsNames)
 {
