@@ -229,7 +229,8 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f, const Periodo
                 "FROM LineasVentasSinZeta, Operadores WHERE LineasVentasSinZeta.Operador = Operadores.Codigo "
                 "AND (LineasVentasSinZeta.TipoArticulo IS NULL OR LineasVentasSinZeta.TipoArticulo <> 'P') "
                 "AND LineasVentasSinZeta.Descripcion LIKE 'Invita.%' AND LineasVentasSinZeta.Z = 0 "
-                "AND LineasVentasSinZeta.Caja = ? GROUP BY Operadores.Nombre ORDER BY Operadores.Nombre"),
+                "AND LineasVentasSinZeta.Caja = ? GROUP BY Operadores.Codigo, Operadores.Nombre "
+                "ORDER BY Operadores.Nombre, Operadores.Codigo"),
         {caja});
     for (invitaciones.moveFirst(); !invitaciones.eof(); invitaciones.moveNext())
         f.InvitacionesOperador.append(

@@ -1127,13 +1127,16 @@ private:
         const bool pagina = m_d.Ruta == RutaZeta::Impresora;
         if (pagina && !m_f.TodasCajas && m_f.X.Comensales == 0)
             return;
-        // The stored report, the receipt, the column printout and the print
-        // job sum the covers of the till's documents: nothing for a till
-        // without any; the column printout leaves out every till's covers
-        // when none was served.
+        // The print job sums the covers of the till it closes, in a closing
+        // of every till too: nothing when that sum is empty.
+        if (m_d.Ruta == RutaZeta::Opos && !m_f.X.HayComensales)
+            return;
+        // The stored report, the receipt and the column printout sum the
+        // covers of the till's documents: nothing for a till without any;
+        // the column printout leaves out every till's covers when none was
+        // served.
         const bool porDocumentos = m_d.Ruta == RutaZeta::Listado
-                                   || ((m_d.Ruta == RutaZeta::Puerto || columnas() || m_d.Ruta == RutaZeta::Opos)
-                                       && !m_f.TodasCajas);
+                                   || ((m_d.Ruta == RutaZeta::Puerto || columnas()) && !m_f.TodasCajas);
         if (porDocumentos && !m_f.Cuadre.HayDocumentos)
             return;
         if (columnas() && m_f.TodasCajas && m_f.X.Comensales == 0)
@@ -2572,16 +2575,20 @@ ZetaImpresa ImprimeCierreCajaColumnas(App &app, const DatosCierreZ &datos)
 ZetaImpresa ImprimeCierreCajaOpos(App &app, const DatosCierreZ &datos)
 {
     return ejecutaZeta(app, datos, QStringLiteral("ImprimeCierreCajaOpos "), RutaZeta::Opos, [&](const FigurasZeta &f, QString &error) {
-        if (!ImprimeElementosOpos(app, ElementosZetaOpos(app, f, datos.Progreso), error))
-            return false;
+        const bool informe = ImprimeElementosOpos(app, ElementosZetaOpos(app, f, datos.Progreso), error);
         if (f.ListadoFamilias.isEmpty())
-            return true;
-        // The family sales go out as a job of their own.
+            return informe;
+        // The family sales go out as a job of their own, whether or not the
+        // report's job could be handed over; the first failure is told.
         QList<ElementoOpos> familias;
         for (const QString &t : f.ListadoFamilias)
             familias.append({1, 1, 2, t});
         familias.append({99, 4, 1, QString()});
-        return ImprimeElementosOpos(app, familias, error);
+        QString errorFamilias;
+        const bool ventas = ImprimeElementosOpos(app, familias, errorFamilias);
+        if (informe && !ventas)
+            error = errorFamilias;
+        return informe && ventas;
     });
 }
 

@@ -231,9 +231,11 @@ void ActualizaStockCoste(App &app, const QString &almacen, double unidades, cons
 {
     db::Connection &c = SesionPrincipal(app);
     // The article's row lock orders two tills receiving it at once: the
-    // second waits here until the first commits, then sees its lines.
+    // second waits here until the first commits, then sees its lines. A
+    // warehouse row stored without a stock counts from 0, so the units
+    // received are never lost in it.
     c.execute(TPV_SQL("UPDATE MaestroArticulos SET Stock = Stock WHERE Codigo = ?"), {articulo});
-    if (c.execute(TPV_SQL("UPDATE AlmacenProductos SET Stock = Stock + ? WHERE CodigoAlmacen = ? AND CodigoProducto = ?"),
+    if (c.execute(TPV_SQL("UPDATE AlmacenProductos SET Stock = COALESCE(Stock, 0) + ? WHERE CodigoAlmacen = ? AND CodigoProducto = ?"),
                   {unidades, almacen, articulo})
         == 0)
         c.execute(TPV_SQL("INSERT INTO AlmacenProductos (CodigoAlmacen, CodigoProducto, Stock) VALUES (?, ?, ?)"),

@@ -527,6 +527,16 @@ TEST_P(ComprasTest, TheArticleSearchBindsItsTextAndComparesBarcodesAsText)
     EXPECT_EQ(codigos("0042", false, "02"), QStringList{});
 }
 
+// A warehouse row stored without a stock takes the units received as its
+// stock, and the article's stock counts them.
+TEST_P(ComprasTest, AWarehouseRowWithoutStockTakesTheUnitsReceived)
+{
+    db().execute(QStringLiteral("INSERT INTO AlmacenProductos (CodigoAlmacen, CodigoProducto, Stock) VALUES ('CENTRAL', 'A', NULL)"));
+    GrabaEntradaMercancia(t.app(), entrada("A1", "5", {linea("A", 3, 2, 0, 0)}));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Stock FROM AlmacenProductos WHERE CodigoProducto = 'A'")), 3);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Stock FROM MaestroArticulos WHERE Codigo = 'A'")), 3);
+}
+
 // Two tills receive the same article at once: both receipts count in the
 // stock and the cost, none lost.
 TEST_P(ComprasTest, TwoTillsReceivingTheSameArticleAtOnceLoseNoUnits)

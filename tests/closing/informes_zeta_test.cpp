@@ -638,6 +638,55 @@ TEST_P(InformesZetaTest, ATillWithoutDocumentsPrintsNoCovers)
     }
 }
 
+// The print job's covers are the sum of the till it closes, in a closing
+// of every till as in one till's: a till without documents has no sum and
+// prints no covers lines.
+TEST_P(InformesZetaTest, ThePrintJobPrintsCoversOnlyForATillWithASum)
+{
+    t->state<AjustesImpresion>().ImprimirComensales = true;
+    movimiento("1", 50, true);
+    struct Caso {
+        const char *nombre;
+        bool todas;
+        bool documentos;
+    };
+    for (const Caso &c : {Caso{"one till, no documents", false, false}, Caso{"every till, no documents", true, false},
+                          Caso{"every till, documents", true, true}}) {
+        SCOPED_TRACE(c.nombre);
+        if (c.documentos)
+            periodo();
+        DatosCierreZ d = datos();
+        d.TodasCajas = c.todas;
+        const FigurasZeta f = RealizaCierreCaja(t.app(), d).Figuras;
+        QStringList opos;
+        for (const ElementoOpos &e : ElementosZetaOpos(t.app(), f))
+            opos << e.Texto;
+        const qsizetype i = opos.indexOf(QStringLiteral("Comensales TPV1"));
+        EXPECT_EQ(i >= 0, c.documentos) << opos.join(u'\n').toStdString();
+        if (i >= 0) {
+            EXPECT_EQ(opos.value(i + 1), QStringLiteral(" -Total Comensales ") + QString::number(f.X.Comensales));
+        }
+    }
+}
+
+// The invitations are counted per operator: two operators of one name
+// get a line each, one under the other.
+TEST_P(InformesZetaTest, TwoOperatorsOfOneNameCountTheirInvitationsApart)
+{
+    periodo();
+    exec("UPDATE Operadores SET Nombre = 'PEPE' WHERE Codigo IN ('1', '2')");
+    CargaOperadores(t.app());
+    const FigurasZeta f = RealizaCierreCaja(t.app(), datos()).Figuras;
+    const QStringList puerto = LineasZetaPuerto(t.app(), f);
+    const qsizetype i = puerto.indexOf(QStringLiteral("N Invitaciones por Operador"));
+    ASSERT_GE(i, 0) << puerto.join(u'\n').toStdString();
+    const QString pepe = QStringLiteral(" -") + AlineaIzquierda(QStringLiteral("PEPE"), 20) + QStringLiteral(" 2");
+    const qsizetype primero = puerto.indexOf(pepe, i);
+    ASSERT_GT(primero, i) << puerto.join(u'\n').toStdString();
+    EXPECT_EQ(puerto.value(primero + 1), pepe) << puerto.join(u'\n').toStdString();
+    EXPECT_EQ(puerto.count(pepe), 2) << puerto.join(u'\n').toStdString();
+}
+
 // The drawer openings by the operator's name, not by code.
 TEST_P(InformesZetaTest, TheDrawerOpeningsFollowTheOperatorsNames)
 {
@@ -2320,6 +2369,33 @@ TEST_P(InformesZetaTest, ThePrintJobAppendsTheCashMovementsAndSendsTheFamilySale
     EXPECT_TRUE(familias.startsWith("1#1#izquierda#Listado Ventas sin cierre de las familias seleccionadas"))
         << familias.left(120).toStdString();
     EXPECT_TRUE(familias.trimmed().endsWith("CORTE"));
+}
+
+// A report job that cannot be handed over does not keep the family sales
+// from their own job: both stay written in the program folder, and the
+// failure is told.
+TEST_P(InformesZetaTest, TheFamilySalesJobIsWrittenWhenTheReportCannotBeHandedOver)
+{
+    periodo();
+    t->state<ParametrosCierre>().ZImpVentas = true;
+    QDir(carpetaOpos()).removeRecursively();
+    const QDir programa = QFileInfo(t.app().folder().file(QStringLiteral("x"))).absoluteDir();
+    const auto trabajos = [&] { return programa.entryList({QStringLiteral("Ticket_opos_*.txt")}); };
+    const QStringList antes = trabajos();
+    const ZetaImpresa z = ImprimeCierreCajaOpos(t.app(), datos());
+    ASSERT_TRUE(z.Cierre.Hecho);
+    EXPECT_FALSE(z.Impreso);
+    EXPECT_FALSE(z.Error.isEmpty());
+    QByteArray informe, familias;
+    for (const QString &n : trabajos()) {
+        if (antes.contains(n))
+            continue;
+        const QByteArray b = leido(programa.filePath(n));
+        (b.contains("Cierre Caja Numero") ? informe : familias) = b;
+    }
+    EXPECT_TRUE(informe.trimmed().endsWith("CORTE"));
+    EXPECT_TRUE(familias.startsWith("1#1#izquierda#Listado Ventas sin cierre de las familias seleccionadas"))
+        << familias.left(120).toStdString();
 }
 
 TEST_P(InformesZetaTest, AFailedClosingPrintsNothing)
