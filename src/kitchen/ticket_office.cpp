@@ -190,6 +190,7 @@ bool imprimePuertoOffice(App &app, const QString &nombre, F &&cuerpo)
 }
 
 // One raw spooler job on the installed printer: the body, the cut, the end.
+// A printer that cannot be opened is told to the operator and logged.
 template<class F>
 bool imprimeSpoolOffice(App &app, const QString &nombre, F &&cuerpo)
 {
@@ -203,7 +204,7 @@ bool imprimeSpoolOffice(App &app, const QString &nombre, F &&cuerpo)
                 CortaPapelSpool(app);
             enviado = s.ok() && app.state<EstadoSpool>().ImpresoraAbierta;
         },
-        AvisoImpresora::Log);
+        AvisoImpresora::LogYAviso);
     if (!r.abierta)
         return false;
     if (!enviado || !r.ok) {

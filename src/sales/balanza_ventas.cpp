@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/balanza.h"
+#include "core/venta_abierta.h"
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
@@ -345,7 +346,9 @@ void TmrBalanzaEpelsa_Timer(App &app)
     IntentaPaso(app, QStringLiteral("tmrbalanzaepelsa_timer"), [&] {
         const int tipo = tipoBalanza(app);
         if (tipo == 5 || tipo == 6) {
-            LeePesoBalanzaRegistro(app, app.state<EstadoBalanza>().PrecioBalanza);
+            // The unit price of the article being entered, as the tariff
+            // look-up or the keypad's price step left it.
+            LeePesoBalanzaRegistro(app, app.state<EstadoVenta>().PrecioUnitarioActual);
             muestraPesoLeido(app, LeeAjuste(app, kSeccionValoresDefecto, QStringLiteral("PESO_BALANZA"), QStringLiteral("0")));
         } else if (tipo == 4) {
             EnviaComandoBalanza(app, QStringLiteral("$"));
@@ -386,7 +389,7 @@ void EnviaComandoBalanza(App &app, const QString &comando)
     const QByteArray orden = (comando + QStringLiteral("\r\n")).toLatin1();
     pasoBalanza(e);
     if (!b.comCardReader || !b.comCardReader->isOpen()) {
-        abrePuertoBalanza(app);
+        InicializaPuertoBalanza(app);
         return;
     }
     pasoBalanza(e);
@@ -405,7 +408,6 @@ void LeePesoBalanzaPuerto(App &app, const QString &comando)
     if (b.LeyendoBalanza)
         return;
     auto &e = app.state<EstadoBalanza>();
-    const int tipo = tipoBalanza(app);
     b.LeyendoBalanza = true;
     const auto fin = qScopeGuard([&b] { b.LeyendoBalanza = false; });
     e.PasoBalanza = 1;
@@ -413,8 +415,7 @@ void LeePesoBalanzaPuerto(App &app, const QString &comando)
     pasoBalanza(e);
     if (!b.comCardReader || !b.comCardReader->isOpen()) {
         pasoBalanza(e, "Inicializamos puerto");
-        if (abrePuerto(tipo))
-            abrePuertoBalanza(app);
+        InicializaPuertoBalanza(app);
         pasoBalanza(e, "Salimos de la inicializacion");
         pasoBalanza(e, "Fin sub");
         return;

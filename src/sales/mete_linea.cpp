@@ -14,7 +14,6 @@
 #include "core/registro_diario.h"
 #include "orders/curso_actual.h"
 #include "platform/vb_format.h"
-#include "state/estado_balanza.h"
 #include "printing/texto_impresora.h"
 #include "printing/visor_cliente.h"
 #include "sales/refresca_pantalla_ventas.h"
@@ -409,7 +408,6 @@ bool MeteLineaEnMesa(App &app, std::optional<Centimos> importe)
 
     bool guardada = false;
     try {
-        app.state<EstadoBalanza>().PrecioBalanza.clear();
         venta.PonPrecioUnitarioActual({});
         LineaTecleada t;
         t.tipo = p.TipoArticuloLinea;

@@ -12,8 +12,6 @@ class App;
 // and writes the machine settings (section ValoresDefecto).
 // Reached through app.state<EstadoBalanza>().
 struct EstadoBalanza {
-    // Unit price typed for the article being weighed, for the scale program.
-    QString PrecioBalanza;
     // Time the scale program gets to answer a new price, in ms.
     int EsperaPrecioMs = 300;
     // Where the scale's readers stand, written in their failure lines: the

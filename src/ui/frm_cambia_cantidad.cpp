@@ -349,7 +349,7 @@ void FrmCambiaCantidad::pasoAceptar()
     } else {
         m_resultado.Valor = CantidadGuardada;
         m_resultado.PrecioUnitario = texto;
-        m_app.state<EstadoBalanza>().PrecioBalanza = texto;
+        m_app.state<EstadoVenta>().PonPrecioUnitarioActual(texto);
         LeePesoBalanzaRegistro(m_app, texto);
     }
     QDialog::done(QDialog::Accepted);

@@ -1056,6 +1056,20 @@ TEST_P(EnvioCocinaTest, OfficeGetsNothingWhenNothingIsNewOrEverythingIsExcluded)
     EXPECT_TRUE(impreso(ruta).isEmpty());
 }
 
+// An office printer that cannot be opened is told, for the ticket and for
+// the next-courses notice alike, and nothing prints.
+TEST_P(EnvioCocinaTest, OfficeSpoolerPrinterThatDoesNotOpenIsTold)
+{
+    linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1);
+    const QString perdida = t.folder().file(QStringLiteral("no/existe.prn"));
+    anotaAvisos(2);
+    EXPECT_FALSE(ImprimeTicketOfficeSpool(t.app(), perdida));
+    EXPECT_FALSE(ImprimeSiguientesPlatosOfficeSpool(t.app(), perdida));
+    const QString texto = QStringLiteral("La impresora ") + perdida + QStringLiteral(" no esta reconocida O DISPONIBLE");
+    EXPECT_EQ(avisos, (QStringList{texto, texto}));
+    EXPECT_FALSE(QFile::exists(perdida));
+}
+
 TEST_P(EnvioCocinaTest, DrawnTicketGoesToTheInstalledPrinter)
 {
     comanda();

@@ -1,5 +1,6 @@
 #include "core/ajustes_maquina.h"
 #include "core/mensajes.h"
+#include "core/venta_abierta.h"
 #include "platform/device_ports.h"
 #include "platform/wait.h"
 #include "sales/balanza_ventas.h"
@@ -172,13 +173,14 @@ TEST_F(BalanzaPuerto, AScaleOfKindOneIsReadOnTheTick)
 }
 
 // Kinds 5 and 6 leave the port to the companion program, which is missing
-// here: the operator is told, and the tick hands it the price and shows
-// the weight it left.
+// here: the operator is told, and the tick hands it the unit price of the
+// article being entered (as the tariff look-up left it) and shows the
+// weight it left.
 TEST_F(BalanzaPuerto, AScaleOfKindFiveIsReadThroughItsCompanionProgram)
 {
     t->state<AjustesDispositivos>().BalanzaTipo = QStringLiteral("5");
     t->state<EstadoBalanza>().EsperaPrecioMs = 0;
-    t->state<EstadoBalanza>().PrecioBalanza = QStringLiteral("2,5");
+    t->state<EstadoVenta>().PonPrecioUnitarioActual(QStringLiteral("2,5"));
     GuardaAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("PESO_BALANZA"), QStringLiteral("9"));
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
         EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Falta el programa BalanzaPalvo.exe"));

@@ -320,7 +320,7 @@ TEST_F(FrmCambiaCantidadScreen, UnitPriceKeyKeepsTheQuantityAndAsksThePrice)
     EXPECT_EQ(r.Valor, "3");
     EXPECT_EQ(r.PrecioUnitario, "4");
     EXPECT_TRUE(r.Aceptado);
-    EXPECT_EQ(t->state<EstadoBalanza>().PrecioBalanza, "4");
+    EXPECT_EQ(t->state<EstadoVenta>().PrecioUnitarioActual, "4");
     EXPECT_EQ(registro.getSetting(app, seccion, QStringLiteral("PRECIO_BALANZA")), "4");
 
     // The next keypad asked without a price offers none: the price of the
