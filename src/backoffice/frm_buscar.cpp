@@ -338,14 +338,6 @@ void FrmBuscar::Reactiva()
     TxtBuscar->setFocus();
 }
 
-QHash<QString, QString> FrmBuscar::familias() const
-{
-    QHash<QString, QString> r;
-    for (const DatosFamilia &f : m_app.state<CatalogoInicio>().ListaFamilias)
-        r.insert(f.Codigo, f.Descripcion);
-    return r;
-}
-
 QHash<QString, double> FrmBuscar::existencias()
 {
     auto &stock = m_app.state<EstadoStockArticulos>();
@@ -357,14 +349,13 @@ QHash<QString, double> FrmBuscar::existencias()
     return r;
 }
 
-ArticuloBuscado FrmBuscar::deMemoria(const ArticuloEnMemoria &a, const QHash<QString, QString> &familias,
-                                     const QHash<QString, double> &existencias) const
+ArticuloBuscado FrmBuscar::deMemoria(const ArticuloEnMemoria &a, const QHash<QString, double> &existencias) const
 {
     ArticuloBuscado b;
     b.Codigo = a.Codigo;
     b.Descripcion = a.Descripcion;
     b.CodigoFamilia = a.CodigoFamilia;
-    b.Familia = familias.value(a.CodigoFamilia);
+    b.Familia = BuscaDescripcionFamilia(m_app, a.CodigoFamilia);
     b.IvaArticulo = a.IVAarticulo;
     for (int n = 1; n <= 10; ++n)
         b.Pvp[std::size_t(n - 1)] = a.pvp(n);
@@ -394,12 +385,11 @@ void FrmBuscar::CargaGridTienda(const QString &familia, bool compras, int orden)
     Command7->setForeColor(QColor(28, 28, 28));
     LblAviso->clear();
     m_listados.clear();
-    const QHash<QString, QString> nombres = familias();
     const QHash<QString, double> stock = existencias();
     for (const ArticuloEnMemoria &a : Catalogo(m_app).RsArticulos.filas()) {
         if (esTipo(a, u'X'))
             continue;
-        m_listados.append(deMemoria(a, nombres, stock));
+        m_listados.append(deMemoria(a, stock));
     }
     // The catalogue's own order; the prices as they are held.
     llenaRejilla(-1, false, true);
@@ -435,7 +425,6 @@ void FrmBuscar::CargaGridTiendaFiltro(const QString &filtro)
     LblAviso->clear();
     m_listados.clear();
     const QString texto = filtro.toUpper();
-    const QHash<QString, QString> nombres = familias();
     const QHash<QString, double> stock = existencias();
     const auto &articulos = Catalogo(m_app).RsArticulos.filas();
     // Every article held is looked at: the bar counts them all.
@@ -446,7 +435,7 @@ void FrmBuscar::CargaGridTiendaFiltro(const QString &filtro)
             continue;
         if (!texto.isEmpty() && a.CodigoBarras.toUpper() != texto && !a.Descripcion.toUpper().contains(texto))
             continue;
-        m_listados.append(deMemoria(a, nombres, stock));
+        m_listados.append(deMemoria(a, stock));
     }
     ProgressBar1->hide();
     // The catalogue's own order; the prices as they are held.

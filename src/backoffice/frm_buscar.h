@@ -197,10 +197,8 @@ private:
     void avanzaProgreso();
     // A choice was processed: the next stock pop-up reads the stock anew.
     void StockDeNuevo();
-    ArticuloBuscado deMemoria(const ArticuloEnMemoria &a, const QHash<QString, QString> &familias,
-                              const QHash<QString, double> &existencias) const;
+    ArticuloBuscado deMemoria(const ArticuloEnMemoria &a, const QHash<QString, double> &existencias) const;
     QHash<QString, double> existencias();
-    QHash<QString, QString> familias() const;
     QGridLayout * creaTeclado();
     QLabel * colocaControles(QLabel *titulo, QGridLayout *teclado);
     void conecta();

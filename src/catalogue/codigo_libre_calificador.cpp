@@ -1,9 +1,6 @@
 #include "catalogue/codigo_libre_calificador.h"
 
-#include "core/app.h"
-#include "core/base_principal.h"
 #include "core/error_programa.h"
-#include "platform/statement_registry.h"
 #include "catalogue/grupos_modificadores.h"
 
 #include <QSet>
@@ -24,15 +21,6 @@ QString DameCodigoLibreCalificador(const QStringList &codigos)
         if (!usados.contains(n))
             return QString::number(n);
     return QString();
-}
-
-QString DameCodigoLibreCalificador(App &app)
-{
-    db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT Codigo FROM Calificadores"));
-    QStringList codigos;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        codigos << rs.text(QStringLiteral("Codigo"));
-    return DameCodigoLibreCalificador(codigos);
 }
 
 QString DameCodigoLibreCalificador(const QList<GrupoModificadores> &grupos)

@@ -173,7 +173,7 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
         p.Fecha = d.Fecha;
         p.Progreso = d.Progreso;
         FigurasCierreCiego figuras;
-        r.Informe = LineasCierreCajaCiego(app, p, f, figuras);
+        r.Informe = GeneraCierreCajaCiego(app, p, figuras, &f);
     }
 
     // One till whose open session this closing ends: the cash taken out

@@ -43,9 +43,7 @@ void cabeceraCiego(App &app, const PeticionCierreCiego &p, QStringList &l)
              + app.clock().time().toString(QStringLiteral("HH:mm:ss"));
 }
 
-} // namespace
-
-QStringList LineasCierreCajaCiego(App &app, const PeticionCierreCiego &p, const FigurasZeta &f,
+QStringList lineasCierreCajaCiego(App &app, const PeticionCierreCiego &p, const FigurasZeta &f,
                                   FigurasCierreCiego &figuras)
 {
     figuras = FigurasCierreCiego{};
@@ -76,95 +74,18 @@ QStringList LineasCierreCajaCiego(App &app, const PeticionCierreCiego &p, const 
     return l;
 }
 
-QStringList GeneraCierreCajaCiego(App &app, const PeticionCierreCiego &p, FigurasCierreCiego &figuras)
+} // namespace
+
+QStringList GeneraCierreCajaCiego(App &app, const PeticionCierreCiego &p, FigurasCierreCiego &figuras,
+                                  const FigurasZeta *zeta)
 {
+    if (zeta)
+        return lineasCierreCajaCiego(app, p, *zeta, figuras);
     DatosCierreZ d;
     d.CajaZeta = p.CajaCierre;
     d.NombreCajaZeta = p.NombreCaja;
     d.FechaInicioSesion = p.FechaInicioSesion;
-    return LineasCierreCajaCiego(app, p, CalculaFigurasZeta(app, d, nullptr, false), figuras);
-}
-
-QString ReduceDocumentoAnulado(const QString &documentoAnula)
-{
-    if (documentoAnula.isEmpty())
-        return QStringLiteral("0");
-    if (documentoAnula.front().isDigit())
-        return documentoAnula;
-    // The digits after the type letter and series, as a plain number.
-    QString digitos;
-    for (QChar c : documentoAnula.mid(2)) {
-        if (!c.isDigit())
-            break;
-        digitos += c;
-    }
-    bool ok = false;
-    const qlonglong n = digitos.toLongLong(&ok);
-    return ok ? QString::number(n) : QStringLiteral("0");
-}
-
-std::optional<DocumentoSinZeta> CargaDocumentoSinZeta(App &app, const QString &tipo, const QString &serie,
-                                                      const QString &numero)
-{
-    const QString codigo = tipo + serie + numero.rightJustified(13, u'0');
-    db::Connection &c = BasePrincipal(app).session();
-    const db::Recordset cab = c.query(TPV_SQL("SELECT * FROM VentasSinZeta WHERE Documento = ?"), {codigo});
-    if (cab.isEmpty())
-        return std::nullopt;
-    const CabeceraVenta v = CabeceraVenta::desdeRegistro(cab);
-    const bool apertura = app.state<ParametrosDocumentos>().ImprimeHoraApertura;
-    DocumentoSinZeta d;
-    d.OperadorDocumento = v.Operador;
-    d.NombreOperadorDocumento = DameNombreFotoOperador(app, v.Operador).Nombre;
-    d.ComensalesDocumento = QString::number(v.nComensales);
-    d.FechaDocumento = (apertura ? v.DiaInicio : v.Fecha).toString(QStringLiteral("dd/MM/yy"));
-    d.MesaDocumento = v.Mesa;
-    d.NumeroDocumentoImpreso = numero;
-    d.CodigoDocumentoOrigen = codigo;
-    d.TipoDocumentoImpreso = tipo;
-    d.BaseDocumento = v.Base;
-    d.IvaDocumento = v.IVA;
-    d.ClienteDocumento = v.Cliente.isEmpty() ? QStringLiteral("0") : v.Cliente;
-    d.PendienteDocumento = v.Devido;
-    d.ImporteDocumento = v.Importe;
-    d.ImporteDescuentoDocumento = v.ImporteDescuento;
-    d.DescuentoDocumento = v.Descuento;
-    d.CajaDocumento = v.Caja;
-    d.DocumentoAnulado = ReduceDocumentoAnulado(v.DocumentoAnula);
-    d.SerieDocumento = serie;
-    d.HoraDocumento = apertura ? v.HoraInicio : v.Hora;
-    d.FormaPagoDocumento = v.FormaPago;
-    if (v.FormaPago == QLatin1String("XXX")) {
-        d.FormaPago1Documento = v.FormaPago1;
-        d.FormaPago2Documento = v.FormaPago2;
-        d.Importe1Documento = v.Importe1;
-        d.Importe2Documento = v.Importe2;
-        d.DosFormasPago = true;
-    }
-
-    // The stored amounts carry the document's discount; the lines are given
-    // back without it.
-    const double porcentajeDescuento = d.DescuentoDocumento;
-    db::Recordset rs = c.query(TPV_SQL("SELECT * FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"), {codigo});
-    d.Lineas = {LineaTicket{}};
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const LineaVenta lv = LineaVenta::desdeRegistro(rs);
-        LineaTicket t;
-        t.Nlinea = QString::number(lv.Linea);
-        t.Codigo = lv.CodigoArticulo;
-        t.Cantidad = lv.Cantidad;
-        t.Descripcion = lv.Descripcion;
-        t.DescripcionTactil = lv.Descripcion;
-        t.CodigoFamilia = lv.CodigoFamilia;
-        t.Punitario = PrecioAntesDescuento(lv.PUnitario, porcentajeDescuento);
-        t.Precio = DeCentimos(ImporteAntesDescuento(lv.Numerico, porcentajeDescuento));
-        t.Operador = lv.Operador;
-        t.TipoArticulo = lv.TipoArticulo;
-        t.IvaArticulo = lv.IvaArticulo;
-        t.RecargoImporte = lv.RecargoImporte;
-        d.Lineas.append(t);
-    }
-    return d;
+    return lineasCierreCajaCiego(app, p, CalculaFigurasZeta(app, d, nullptr, false), figuras);
 }
 
 QString DameResumenDocumento(App &app, const QString &tipo, const QString &serie, const QString &numero,

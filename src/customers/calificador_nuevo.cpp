@@ -1,30 +1,20 @@
 #include "customers/calificador_nuevo.h"
 
+#include "catalogue/codigo_libre_calificador.h"
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "platform/connection.h"
 #include "platform/statement_registry.h"
 
-#include <QSet>
 
 namespace tpv {
 
 QString DameCodigoCalificadorLibre(App &app, const QStringList &codigos)
 {
-    QSet<int> tomados;
-    for (const QString &c : codigos) {
-        bool ok = false;
-        const double n = c.trimmed().toDouble(&ok);
-        if (ok)
-            tomados.insert(int(n));
-    }
-    for (int n = 1; n <= 999; ++n)
-        if (!tomados.contains(n)) {
-            const QString codigo = QString::number(n);
-            SesionPrincipal(app).execute(TPV_SQL("DELETE FROM Calificadores WHERE Codigo = ?"), {codigo});
-            return codigo;
-        }
-    return {};
+    const QString codigo = DameCodigoLibreCalificador(codigos);
+    if (!codigo.isEmpty())
+        SesionPrincipal(app).execute(TPV_SQL("DELETE FROM Calificadores WHERE Codigo = ?"), {codigo});
+    return codigo;
 }
 
 ResultadoNuevoCalificador GrabaNuevoCalificador(App &app, const QStringList &codigos, const QString &grupo,

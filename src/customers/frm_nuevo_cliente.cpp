@@ -6,6 +6,7 @@
 #include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "core/avisos.h"
+#include "core/error_programa.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
@@ -903,6 +904,9 @@ void FrmNuevoCliente::accept()
         try {
             r = GrabaNuevoCalificador(m_app, CodigosCalificadores, GrupoCalificador, txtTexto->text());
         } catch (const db::DbError &e) {
+            Aviso(m_app, TextoError(e));
+            return;
+        } catch (const ErrorPrograma &e) {
             Aviso(m_app, TextoError(e));
             return;
         }

@@ -117,7 +117,6 @@ bool FrmCobroParcial::eventFilter(QObject *objeto, QEvent *evento)
 
 void FrmCobroParcial::CargaLineasParcial()
 {
-    m_app.state<EstadoCobro>().PuntosVenta = 0;
     m_lineas.clear();
     for (const LineaTicket &l : LineasMesaCobroParcial(m_app, MesaParcial)) {
         Linea x;
@@ -233,7 +232,6 @@ void FrmCobroParcial::AceptaCobroParcial()
     }
     auto &lista = m_app.state<EstadoCobroParcial>().LineasCobroParcial;
     lista = QList<LineaTicket>{LineaTicket{}};
-    auto &cobro = m_app.state<EstadoCobro>();
     for (const Linea &x : m_lineas) {
         const double elegida = valorParcial(x.CantidadTraspaso);
         if (elegida == 0)
@@ -243,8 +241,6 @@ void FrmCobroParcial::AceptaCobroParcial()
         l.Cantidad = elegida;
         l.Precio = x.Precio != 0 ? DeCentimos(ACentimos(elegida * x.l.Punitario)) : 0;
         l.ImporteParcial = l.Precio;
-        if (l.Precio > 0)
-            cobro.PuntosVenta += x.l.Puntos;
         lista << l;
     }
     if (lista.size() == 1) {

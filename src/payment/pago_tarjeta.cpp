@@ -9,6 +9,7 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "core/totales_documento.h"
 #include "payment/frm_tarjetas_spire.h"
 #include "payment/cobro_cajon.h"
 #include "payment/intercambio_tarjeta.h"
@@ -394,10 +395,13 @@ bool EsPagoTarjetaIntegrada(App &app, const QString &formaPago, const QString &f
 
 QString ImporteCentimosTarjeta(const QString &importe)
 {
-    const std::optional<double> valor = fmt::parseNumber(importe.trimmed());
-    if (!valor || *valor < 0 || *valor > 99999999.99)
+    const QString texto = importe.trimmed();
+    if (!fmt::parseNumber(texto))
         return {};
-    return QString::number(std::llround(fmt::roundHalfAway(*valor, 2) * 100.0));
+    const Centimos centimos = ACentimos(texto);
+    if (centimos < 0 || centimos > Centimos(9999999999))
+        return {};
+    return QString::number(centimos);
 }
 
 QString EvaluaRespuestaTarjeta(const QStringList &respuesta, QString &mensaje)

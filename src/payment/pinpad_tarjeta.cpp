@@ -7,6 +7,7 @@
 #include "core/mensajes.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
+#include "core/totales_documento.h"
 #include "payment/registro_tarjeta.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
@@ -38,10 +39,11 @@ bool EnviaImportePinpad(App &app, const QString &importe, const QString &documen
     auto &d = app.state<EstadoDialogos>();
     d.TextoMensaje = QStringLiteral("Enviando datos al pinpad...");
     frmmensajetiemposhow(app);
-    const double valor = fmt::parseNumber(importe.trimmed()).value_or(0);
+    // The amount to the cent: one that rounds to nothing is no charge.
+    const Centimos centimos = ACentimos(importe.trimmed());
     bool ok = true;
-    if (valor != 0) {
-        if (valor < 0) {
+    if (centimos != 0) {
+        if (centimos < 0) {
             EscribeLog(app, QStringLiteral("Pasamos importe negativo a la tarjeta. Raro raro"));
             EscribeLog(app, documento);
         }
@@ -51,7 +53,7 @@ bool EnviaImportePinpad(App &app, const QString &importe, const QString &documen
         } else {
             const QString carpeta = RutaEnvioTarjetas(app);
             const QString ruta = QDir(carpeta).filePath(documento + QStringLiteral("V.txt"));
-            const QByteArray linea = QByteArray::number(std::llround(fmt::roundHalfAway(valor, 2) * 100.0)) + "\r\n";
+            const QByteArray linea = QByteArray::number(centimos) + "\r\n";
             // The whole file, earlier lines and this one, is written under a
             // name the pinpad program ignores and then put in place at once.
             QByteArray datos;

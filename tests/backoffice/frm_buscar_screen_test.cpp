@@ -403,7 +403,9 @@ TEST_P(FrmBuscarScreen, AShopListsTheCatalogueInMemoryAndHandsTheSalesScreensCho
                                 "PVP1 = 2.5, EsCompra = 1 WHERE Codigo = '02'"));
     db().execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion, DTactil) VALUES ('FR', 'Frutas', 'Frutas')"));
     RecargaArticulos(t.app());
+    // The family column names a code's first family, as every look-up does.
     t->state<CatalogoInicio>().ListaFamilias.append(DatosFamilia{QStringLiteral("FR"), QStringLiteral("Frutas"), {}, {}});
+    t->state<CatalogoInicio>().ListaFamilias.append(DatosFamilia{QStringLiteral("FR"), QStringLiteral("Fruta bis"), {}, {}});
     t->state<ParametrosPantallaVentas>().EsTienda = true;
     QStringList entregados;
     tpv::test::Ganchos<AccionesBusquedaArticulos>(t.app()).PasameElcodigoARticulo = [&](App &, QString &codigo) { entregados << codigo; };

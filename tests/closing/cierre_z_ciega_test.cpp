@@ -1292,17 +1292,6 @@ TEST_P(ZetaCiegaTest, TheDocumentsListGivesEachDocumentItsOwnTotals)
     EXPECT_TRUE(texto.contains(QStringLiteral("N Documentos Anulados\nSe han anulado 1 documentos \nPor un importe de 11,00")))
         << texto.toStdString();
 
-    // The loader gives the lines back without the discount and the
-    // annulled document as its number.
-    const auto d = CargaDocumentoSinZeta(t.app(), QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("2"));
-    ASSERT_TRUE(d.has_value());
-    ASSERT_EQ(d->Lineas.size(), 3);
-    EXPECT_DOUBLE_EQ(d->Lineas[1].Precio, 10);
-    EXPECT_DOUBLE_EQ(d->Lineas[1].Punitario, 10);
-    EXPECT_EQ(d->CodigoDocumentoOrigen, QStringLiteral("TA0000000000002"));
-    EXPECT_EQ(CargaDocumentoSinZeta(t.app(), QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("3"))->DocumentoAnulado,
-              QStringLiteral("1"));
-    EXPECT_FALSE(CargaDocumentoSinZeta(t.app(), QStringLiteral("F"), QStringLiteral("A"), QStringLiteral("2")).has_value());
     EXPECT_EQ(DameResumenDocumento(t.app(), QStringLiteral("F"), QStringLiteral("A"), QStringLiteral("2"), QStringLiteral("0")),
               QString());
 }
@@ -1346,14 +1335,6 @@ TEST_P(ZetaCiegaTest, TheColumnClosingMailsItsReportAndPrintsOnlyWhenAttended)
             EXPECT_TRUE(lee(correo).contains(QStringLiteral("Cierre Caja Numero"))) << lee(correo).toStdString();
         }
     }
-}
-
-TEST(ReduceDocumentoAnulado, AFullCodeBecomesItsNumber)
-{
-    const std::pair<const char *, const char *> casos[] = {
-        {"TA0000000000012", "12"}, {"FB0000000000000", "0"}, {"TA", "0"}, {"0", "0"}, {"", "0"}, {"15", "15"}};
-    for (const auto &[dado, esperado] : casos)
-        EXPECT_EQ(ReduceDocumentoAnulado(QString::fromLatin1(dado)), QString::fromLatin1(esperado)) << dado;
 }
 
 TPV_ENGINE_TEST_SUITE(ZetaCiegaTest);

@@ -897,6 +897,9 @@ TEST_F(PinpadTest, ZeroAmountWritesNoFileButCountsAsHandedOver)
     QFile f(t.folder().file(QStringLiteral("log_tarjetas_tratadas_05032024.dat")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().startsWith("TA0000000000007"));
+    // Less than half a cent is no charge either: the terminal never gets 0.
+    EXPECT_TRUE(EnviaImportePinpad(t.app(), QStringLiteral("0,004"), QStringLiteral("TA0000000000007")));
+    EXPECT_EQ(contenido(), QByteArray("<none>"));
 }
 
 TEST_F(PinpadTest, CardPaymentsOffDoNothingAndAMissingFolderFails)

@@ -5,6 +5,7 @@
 #include "state/estado_frm_modificar_linea.h"
 #include "catalogue/calificadores_linea.h"
 #include "catalogue/grupos_modificadores.h"
+#include "core/error_programa.h"
 #include "customers/calificador_nuevo.h"
 #include "catalogue/acciones_menus.h"
 #include "core/servicios.h"
@@ -127,6 +128,12 @@ TEST_P(Modificadores2Test, GroupsComeInOrderAndANewQualifierTakesTheLowestFreeCo
     // The same text in the same group is refused, whatever its case.
     EXPECT_EQ(nuevo(bebidas, QStringLiteral("CON HIELO")), ResultadoNuevoCalificador::Existe);
     EXPECT_EQ(nuevo(comidas, QStringLiteral("Con hielo")), ResultadoNuevoCalificador::Creado);
+    // The free code is the one lookup's: a code held that is no whole
+    // number is an error, and nothing is stored.
+    const int antes = db().query(QStringLiteral("SELECT COUNT(*) AS n FROM Calificadores")).text(QStringLiteral("n")).toInt();
+    EXPECT_THROW(GrabaNuevoCalificador(t.app(), {QStringLiteral("1"), QStringLiteral("x")}, comidas, QStringLiteral("Nuevo")),
+                 ErrorPrograma);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM Calificadores")).text(QStringLiteral("n")).toInt(), antes);
 }
 
 TEST_P(Modificadores2Test, TheGridFillsSevenARowAndMarksTheLinesQualifiers)
