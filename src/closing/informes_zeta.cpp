@@ -28,6 +28,7 @@
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_cierre.h"
 #include "state/parametros_documentos.h"
+#include "state/textos_pantallas_email.h"
 #include "state/estado_cajon.h"
 #include "printing/lineas_impresora.h"
 
@@ -2413,6 +2414,9 @@ namespace {
 
 bool enviaCierreCompleto(App &app, const FigurasZeta &f)
 {
+    // The mail screen's subject is left naming this report, for a mail
+    // screen made later; the screen itself is not made here.
+    app.state<TextosFrmEmail>().AsuntoEmail = AsuntoCierreCajaCompleto(app);
     if (f.Test)
         return true;
     QString asunto = QStringLiteral("Cierre_Caja_Completo");

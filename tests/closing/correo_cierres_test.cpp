@@ -15,6 +15,7 @@
 #include "state/ajustes_impresoras.h"
 #include "state/destino_email.h"
 #include "state/parametros_cierre.h"
+#include "state/textos_pantallas_email.h"
 #include "support/servidores_locales.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
@@ -127,6 +128,9 @@ TEST_P(CorreoCierres, TheXAndTheZReachTheServerWithTheirReportAttached)
     ASSERT_EQ(smtp.correos().size(), 2);
     EXPECT_TRUE(ultimo().contains(QStringLiteral("filename=\"Cierre_Caja_Completo.txt\""))) << ultimo().toStdString();
     EXPECT_TRUE(ultimo().contains(QStringLiteral("Cierre Caja Numero")));
+    // The mail screen is left with the report's subject.
+    EXPECT_TRUE(t->state<TextosFrmEmail>().AsuntoEmail.startsWith(QStringLiteral("Cierre de caja completo ")))
+        << t->state<TextosFrmEmail>().AsuntoEmail.toStdString();
 
     // EMAIL_Z off: the Z's report stays at home.
     t->state<ParametrosCierre>().EmailZ = false;
