@@ -847,8 +847,9 @@ void FrmNuevoCliente::PulsaEnter()
         txtNotas->setFocus();
         return;
     }
-    // In the notes ENTER starts a new line at their end and the walk stays.
-    if (CampoActual == 10 && txtObservaciones) {
+    // Editing, in the notes ENTER starts a new line at their end and the
+    // walk stays; a new customer's walk goes on past them.
+    if (CampoActual == 10 && txtObservaciones && m_modo == ModoCliente::Edicion) {
         txtObservaciones->moveCursor(QTextCursor::End);
         txtObservaciones->insertPlainText(QStringLiteral("\n"));
         txtObservaciones->setFocus();

@@ -681,6 +681,13 @@ TEST_P(FichaClienteScreen, TheOnScreenKeyboardWritesIntoTheFields)
         EXPECT_TRUE(f.Frame11->isVisible());
         EXPECT_TRUE(f.txtNotas->hasFocus());
         f.fpBtn7->click();
+        // Past the notes accepted, a new customer's walk goes on to field
+        // 11, the notes as they were.
+        const QString notas = f.txtObservaciones->toPlainText();
+        f.FpEnter->click();
+        EXPECT_EQ(QApplication::focusWidget(), f.txtNombre[11]);
+        EXPECT_FALSE(f.Frame11->isVisible());
+        EXPECT_EQ(f.txtObservaciones->toPlainText(), notas);
         // Elsewhere it walks: from the name to the trade name, then the address.
         f.txtNombre[1]->setFocus();
         f.FpEnter->click();
