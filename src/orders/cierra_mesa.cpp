@@ -68,8 +68,12 @@ void CierraMesaCobradaEnTransaccion(App &app, const QString &mesa, const QString
 {
     db::Connection &c = BasePrincipal(app).session();
     // A line left on the table (one another till added meanwhile) starts
-    // again unprinted, as the table itself does.
-    MarcaImpresoLineas(app, mesa, false, QString());
+    // again unprinted, as the table itself does. On the server the reset
+    // goes with the sale's next exchange instead of one of its own.
+    if (app.state<AjustesConexion>().EsSqlServer)
+        c.executeAhead(TPV_SQL_SERVIDOR("UPDATE mesas SET impreso = ? WHERE nmesa = ?"), {false, mesa});
+    else
+        MarcaImpresoLineas(app, mesa, false, QString());
     // The columns CierraMesaEnTransaccion leaves alone on a reserved table
     // or one that still holds lines. On the desktop database the till is
     // alone and has just emptied the table: only the reservation counts.
