@@ -11,10 +11,22 @@ namespace tpv {
 
 QString DameCodigoCalificadorLibre(App &app, const QStringList &codigos)
 {
-    const QString codigo = DameCodigoLibreCalificador(codigos);
-    if (!codigo.isEmpty())
-        SesionPrincipal(app).execute(TPV_SQL("DELETE FROM Calificadores WHERE Codigo = ?"), {codigo});
-    return codigo;
+    db::Connection &c = SesionPrincipal(app);
+    QStringList tomados = codigos;
+    for (;;) {
+        const QString codigo = DameCodigoLibreCalificador(tomados);
+        if (codigo.isEmpty())
+            return codigo;
+        // A stored row with the code in no group is a leftover and gives
+        // way; one in a group (another till's new qualifier, or a group the
+        // list did not hold) keeps its code, and the next one is tried.
+        c.execute(TPV_SQL("DELETE FROM Calificadores WHERE Codigo = ? AND (grupo_id IS NULL OR grupo_id NOT IN "
+                          "(SELECT id FROM CalificadorGrupo))"),
+                  {codigo});
+        if (c.query(TPV_SQL("SELECT Codigo FROM Calificadores WHERE Codigo = ?"), {codigo}).isEmpty())
+            return codigo;
+        tomados << codigo;
+    }
 }
 
 ResultadoNuevoCalificador GrabaNuevoCalificador(App &app, const QStringList &codigos, const QString &grupo,

@@ -6,6 +6,7 @@
 #include "catalogue/calificadores_linea.h"
 #include "catalogue/grupos_modificadores.h"
 #include "core/error_programa.h"
+#include "catalogue/codigo_libre_calificador.h"
 #include "customers/calificador_nuevo.h"
 #include "catalogue/acciones_menus.h"
 #include "core/servicios.h"
@@ -134,6 +135,21 @@ TEST_P(Modificadores2Test, GroupsComeInOrderAndANewQualifierTakesTheLowestFreeCo
     EXPECT_THROW(GrabaNuevoCalificador(t.app(), {QStringLiteral("1"), QStringLiteral("x")}, comidas, QStringLiteral("Nuevo")),
                  ErrorPrograma);
     EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM Calificadores")).text(QStringLiteral("n")).toInt(), antes);
+
+    // A leftover row with the free code (in no group) gives way; a
+    // qualifier of a group the list did not hold keeps its code.
+    QStringList codigos;
+    for (const GrupoModificadores &g : CargaGruposModificadores(t.app()))
+        for (const CalificadorDeGrupo &q : g.Calificadores)
+            codigos << q.Codigo;
+    const QString sobrante = DameCodigoLibreCalificador(codigos);
+    ASSERT_GT(codigos.removeAll(QStringLiteral("1")), 0);
+    db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion, grupo_id, Autoborrado, orden) "
+                                "VALUES (?, 'Viejo', 999, ?, 0)"),
+                 {sobrante, false});
+    EXPECT_EQ(DameCodigoCalificadorLibre(t.app(), codigos), sobrante);
+    EXPECT_FALSE(db().query(QStringLiteral("SELECT Codigo FROM Calificadores WHERE Codigo = '1'")).isEmpty());
+    EXPECT_TRUE(db().query(QStringLiteral("SELECT Codigo FROM Calificadores WHERE Codigo = ?"), {sobrante}).isEmpty());
 }
 
 TEST_P(Modificadores2Test, TheGridFillsSevenARowAndMarksTheLinesQualifiers)
