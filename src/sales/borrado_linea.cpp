@@ -225,10 +225,17 @@ bool CompruebaUltimaImpresa(App &app, const QString &mesa)
     if (lineas.recordCount() > 1)
         return true;
     if (norden == u"TA0") {
-        SesionPrincipal(app).execute(TPV_SQL("Update defMesas set MesaAbierta = ?, Norden = '0', Impreso = ?, "
-                                             "Modificado = ? where nmesa = ?"),
-                              {false, false, false, mesa});
-        return true;
+        // Names the number it read: a till that printed the table in between
+        // gave it a real number, which this reset must not wipe.
+        const int reiniciadas = SesionPrincipal(app).execute(
+            TPV_SQL("Update defMesas set MesaAbierta = ?, Norden = '0', Impreso = ?, "
+                    "Modificado = ? where nmesa = ? and Norden = 'TA0'"),
+            {false, false, false, mesa});
+        if (reiniciadas > 0)
+            return true;
+        const db::Recordset ahora =
+            SesionPrincipal(app).query(TPV_SQL("select Norden from defmesas where nmesa = ?"), {mesa});
+        return ahora.isEmpty() || ahora.text(QStringLiteral("Norden")) == u"0";
     }
     return false;
 }
