@@ -31,6 +31,7 @@
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_cajon.h"
 #include "state/parametros_documentos.h"
+#include "state/textos_pantallas_email.h"
 
 #include <QFile>
 
@@ -293,6 +294,10 @@ QStringList GeneraResumenCierreCiego(App &app, const DatosCierreCiego &d, const 
     const Centimos contado = ImporteCeldaCiega(d.Contado);
     const Centimos retirado = ImporteCeldaCiega(d.Retirado);
     const Centimos teorico = TeoricoCierreCiego(d, r);
+    // The mail screen's subject is left naming the blind closing, for a
+    // mail screen made later; the screen itself is not made here.
+    app.state<TextosFrmEmail>().AsuntoEmail =
+        QStringLiteral("Cierre de caja ciega ") + fmt::formatDateTime(app.clock().now(), QStringLiteral("Short Date"));
     QStringList l;
     l << AlineaDerecha(pg.EmpresaNombre, 20) << AlineaDerecha(pg.EmpresaNif, 20)
       << AlineaDerecha(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, 20) << AlineaDerecha(pg.EmpresaPoblacion, 20)

@@ -89,7 +89,8 @@ Centimos TeoricoCierreCiego(const DatosCierreCiego &d, const ResultadoCierreCieg
 // never without an active outbox.
 bool InformeCiegoAlBuzon(App &app);
 
-// The summary that heads the closing report in the outbox.
+// The summary that heads the closing report in the outbox; it leaves the
+// mail screen's subject (TextosFrmEmail) as "Cierre de caja ciega " and the date.
 QStringList GeneraResumenCierreCiego(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r);
 
 // Hands the summary and the complete blind report of a committed closing

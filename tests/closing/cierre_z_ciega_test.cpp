@@ -23,6 +23,7 @@
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "core/totales_documento.h"
+#include "state/textos_pantallas_email.h"
 #include "startup/dispositivos_inicio.h"
 #include "startup/secuencia_arranque.h"
 #include "state/ajustes_conexion.h"
@@ -398,7 +399,10 @@ TEST_P(ZetaCiegaTest, TheSummaryOnAPortPrinter)
 
     // The same summary heads the outbox report, the difference against the
     // expected cash as on paper.
+    t->state<TextosFrmEmail>().AsuntoEmail = QStringLiteral("Cierre de caja completo");
     const QStringList l = GeneraResumenCierreCiego(t.app(), d, r);
+    // It leaves the mail screen's subject naming the blind closing.
+    EXPECT_EQ(t->state<TextosFrmEmail>().AsuntoEmail, QStringLiteral("Cierre de caja ciega 05/03/2024"));
     EXPECT_EQ(l.mid(5, 2), (QStringList{QStringLiteral("Cierre Caja Numero 1"), QStringLiteral("TPV1")}));
     EXPECT_TRUE(l.contains(QStringLiteral("Descuadre                          5,00")));
     EXPECT_EQ(l.last(), QStringLiteral("*********"));
