@@ -209,6 +209,11 @@ QStringList queueNames()
     return QPrinterInfo::availablePrinterNames();
 }
 
+QString defaultQueueName()
+{
+    return QPrinterInfo::defaultPrinterName();
+}
+
 namespace {
 
 // The printing system's last refusal in the till's words: its own text is

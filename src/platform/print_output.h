@@ -92,6 +92,9 @@ bool makeAndModelIsRaw(const QString &makeAndModel);
 // The names of the installed printers, in the print system's order.
 QStringList queueNames();
 
+// The print system's default printer; "" when it has none.
+QString defaultQueueName();
+
 // The device file of the local port a queue prints to, from its device
 // URI: "parallel:", "serial:" (its options dropped) and "file:" give their
 // path; any other kind of device (USB, network) or an unknown queue gives

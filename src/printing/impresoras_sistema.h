@@ -23,6 +23,8 @@ struct ImpresorasSistema {
     std::function<bool(const QString &)> EsCruda = platform::queueIsRaw;
     // The installed printers' names, in the system's order.
     std::function<QStringList()> Instaladas = platform::queueNames;
+    // The system's default printer; "" when there is none.
+    std::function<QString()> Predeterminada = platform::defaultQueueName;
     // Starts a drawn document on the named printer.
     std::function<platform::PrintResult(platform::PageOutput &, const QString &)> Comienza =
         [](platform::PageOutput &salida, const QString &nombre) {

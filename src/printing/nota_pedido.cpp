@@ -54,10 +54,17 @@ void dibujaNota(App &app, const QString &numero)
     const TextosNota t = textosNota(app);
     auto &sistema = app.state<ImpresorasSistema>();
     const QString nombre = app.state<AjustesImpresoras>().PuertoTicket.toUpper();
-    if (sistema.EstaInstalada(nombre))
+    // A receipt printer that is not installed leaves the note to the
+    // system's default printer, not to whichever printer drew last.
+    QString destino;
+    if (sistema.EstaInstalada(nombre)) {
         sistema.ImpresoraActual = nombre;
+        destino = nombre;
+    } else if (sistema.Predeterminada) {
+        destino = sistema.Predeterminada();
+    }
     platform::PageOutput salida;
-    if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r)
+    if (auto r = sistema.Comienza(salida, destino); !r)
         falla(r.error);
     QPainter &p = salida.painter();
     QFont f = FuenteImpresion(QString(), 12);

@@ -1,5 +1,6 @@
 // The order note of a customer order on each route of the receipt printer.
 #include "core/mensajes.h"
+#include "printing/impresoras_sistema.h"
 #include "printing/lineas_impresora.h"
 #include "printing/nota_pedido.h"
 #include "printing/texto_impresora.h"
@@ -108,6 +109,35 @@ TEST_F(NotaPedido, APrinterThatFailsIsWrittenToTheDayLogAndTheOrderGoesOn)
                                      t.folder().file(QStringLiteral("no/existe/puerto")));
     EXPECT_NO_THROW(ImprimeNotaPedido(t.app(), QStringLiteral("7"), QStringLiteral("17")));
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error al imprimir pedido"))) << t.dayLog().toStdString();
+}
+
+// The drawn note goes to the installed printer of that name; a name that is
+// not installed leaves it to the system's default printer, whichever
+// printer drew last.
+TEST_F(NotaPedido, ADrawnNoteOfAPrinterNotInstalledGoesToTheDefaultPrinter)
+{
+    auto &sistema = t->state<ImpresorasSistema>();
+    sistema.EstaInstalada = [](const QString &n) { return n == u"LASER"; };
+    sistema.Predeterminada = [] { return QStringLiteral("OFICINA"); };
+    QString usada;
+    const QString pdf = t.folder().file(QStringLiteral("nota.pdf"));
+    sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+        usada = nombre;
+        return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+    };
+    const struct {
+        const char *puerto, *usada;
+    } casos[] = {{"laser", "LASER"}, {"NINGUNA", "OFICINA"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.puerto);
+        // A kitchen slip drew last on another printer.
+        sistema.ImpresoraActual = QStringLiteral("COCINA");
+        usada.clear();
+        t->state<AjustesImpresoras>().PuertoTicket = QString::fromLatin1(c.puerto);
+        ImprimeNotaPedido(t.app(), QStringLiteral("7"), QStringLiteral("17"));
+        EXPECT_EQ(usada, QString::fromLatin1(c.usada));
+        EXPECT_FALSE(t.dayLog().contains(QStringLiteral("Error al imprimir pedido"))) << t.dayLog().toStdString();
+    }
 }
 
 } // namespace
