@@ -157,7 +157,7 @@ bool CargaPresenciaExterna(App &app, const QString &ruta)
                                            rs.text(QStringLiteral("vehiculo2"))};
         st.EmpleadosPresencia = empleados;
         QList<IncidenciaPresencia> incidencias;
-        rs = externa(app).query(QStringLiteral("SELECT NUMERO AS numero, ID_FICHAJES_TIPO, ID_INCIDENCIAS, "
+        rs = externa(app).query(QStringLiteral("SELECT NÚMERO AS numero, ID_FICHAJES_TIPO, ID_INCIDENCIAS, "
                                                "ID_INCIDENCIAS_TIPO, Nombre FROM incidencias"));
         for (; !rs.eof(); rs.moveNext())
             incidencias << IncidenciaPresencia{rs.text(QStringLiteral("ID_INCIDENCIAS")),

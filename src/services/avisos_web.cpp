@@ -21,6 +21,8 @@ namespace tpv {
 namespace {
 
 constexpr int kMaxErrores = 10;
+// The width of AvisoWEB.DescripcionCaja.
+constexpr int kAnchoDescripcionCaja = 20;
 
 // "Not yet" in the confirmation and reading dates.
 const QDateTime kSinFecha(QDate(2001, 1, 1), QTime(0, 0));
@@ -61,7 +63,7 @@ bool GrabaMensajeWeb(App &app, const QString &texto)
         SesionPrincipal(app).execute(
             TPV_SQL("INSERT INTO AvisoWEB (TIPO, Aviso, DescripcionCaja, NCAJA, Ver_TPV, Ver_Central, FechaEnvio, "
                     "LEIDO, FechaConfirmacion, FechaLectura) VALUES ('3', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {texto.left(200), (u' ' + DameNombreEquipo(app) + u' ').left(20), app.state<AjustesCaja>().CajaDefecto,
+            {texto.left(200), (u' ' + DameNombreEquipo(app) + u' ').left(kAnchoDescripcionCaja), app.state<AjustesCaja>().CajaDefecto,
              false, true, app.clock().now(), false, kSinFecha, kSinFecha});
         return true;
     } catch (const std::exception &e) {
@@ -116,7 +118,9 @@ void PublicaDatosCajonWeb(App &app)
     try {
         if (!fichero.open(QIODevice::ReadOnly | QIODevice::Text))
             throw std::runtime_error("no se puede abrir DatosCajonBase.txt");
-        const QString equipo = DameNombreEquipo(app);
+        // The name as its column holds it (20 characters): a longer host
+        // name would fail every insert, and the file would never go.
+        const QString equipo = DameNombreEquipo(app).left(kAnchoDescripcionCaja);
         db::Connection &c = SesionPrincipal(app);
         c.execute(TPV_SQL("DELETE FROM AvisoWEB WHERE TIPO = '2' AND DescripcionCaja = ?"), {equipo});
         while (!fichero.atEnd()) {

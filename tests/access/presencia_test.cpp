@@ -458,9 +458,10 @@ protected:
         const QString ruta = RutaFicheroPresenciaExterna(app());
         ASSERT_TRUE(QDir().mkpath(QFileInfo(ruta).path()));
         externa = db::openConnection(QStringLiteral("Provider=SQLite;Data Source=%1;Create=True").arg(ruta));
+        // The outside system spells its incidence number column with its accent.
         for (const char *sql :
              {"CREATE TABLE empleados (ID TEXT, Nombre TEXT, vehiculo2 TEXT)",
-              "CREATE TABLE incidencias (NUMERO TEXT, ID_FICHAJES_TIPO TEXT, ID_INCIDENCIAS TEXT, ID_INCIDENCIAS_TIPO TEXT, "
+              "CREATE TABLE incidencias (NÚMERO TEXT, ID_FICHAJES_TIPO TEXT, ID_INCIDENCIAS TEXT, ID_INCIDENCIAS_TIPO TEXT, "
               "Nombre TEXT)",
               "CREATE TABLE Departamentos (centro TEXT, Nombre TEXT)",
               "CREATE TABLE nuevos_empleados (APELLIDOS TEXT, DNI TEXT, NOMBRE TEXT, VEHICULO2 TEXT, CENTRO TEXT, "
@@ -471,7 +472,7 @@ protected:
               "('5', '1', 'E5', '2', 'Entrada medico')",
               "INSERT INTO Departamentos VALUES ('C1', 'Sala')",
               "INSERT INTO nuevos_empleados VALUES ('EVA', '3', 'EVA', '3', 'C1', 'Sala')"})
-            externa->execute(QString::fromLatin1(sql));
+            externa->execute(QString::fromUtf8(sql));
         db().execute(QStringLiteral("INSERT INTO OperadoresBorrados (Codigo) VALUES ('12')"));
     }
 

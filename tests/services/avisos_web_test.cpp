@@ -166,6 +166,36 @@ TEST_P(AvisosWebTest, TheCashMachineDataFileReplacesThisComputersLines)
     EXPECT_EQ(lineas(), QStringList{QStringLiteral("Total: 1.250,00")});
 }
 
+// A host name longer than the column: the lines go out under its first
+// 20 characters, the earlier ones are replaced, and the file is taken.
+TEST_P(AvisosWebTest, ALongComputerNamePublishesUnderItsFirstTwentyCharacters)
+{
+    if (!isServer())
+        GTEST_SKIP() << "the notices live on the server database";
+    t->state<AjustesCajonAutomatico>().CajonServidor = true;
+    t->state<EstadoSistema>().NombreEquipoGuardado = QStringLiteral("tpv-barra-principal-terraza-01");
+    const QString corto = QStringLiteral("tpv-barra-principal-");
+    const QString ruta = t.folder().file(QStringLiteral("DatosCajonBase.txt"));
+    const auto lineas = [&] {
+        QStringList l;
+        db::Recordset rs = db().query(
+            QStringLiteral("SELECT Aviso FROM AvisoWEB WHERE TIPO = '2' AND DescripcionCaja = ? ORDER BY id"), {corto});
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            l << rs.text(QStringLiteral("Aviso"));
+        return l;
+    };
+    for (const char *contenido : {"Monedas: 340\n", "Total: 1.250,00\n"}) {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenido);
+        f.close();
+        RevisaAvisosWeb(t.app());
+        EXPECT_FALSE(QFile::exists(ruta)) << contenido;
+    }
+    EXPECT_EQ(lineas(), QStringList{QStringLiteral("Total: 1.250,00")});
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("Error al escribir datos avisosweb")));
+}
+
 TPV_ENGINE_TEST_SUITE(AvisosWebTest);
 
 // A server database without the notices table: every poll fails.
