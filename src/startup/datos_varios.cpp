@@ -69,7 +69,8 @@ void LeeDatosVarios(App &app)
     DataConnection &c1 = BasePrincipal(app);
     db::Recordset rs = c1.execute(TPV_SQL("SELECT * FROM DatosVarios"));
     if (rs.isEmpty()) {
-        c1.execute(TPV_SQL("INSERT INTO DatosVarios (EmpRazonSoc) VALUES (?)"), {QString()});
+        // A placeholder trade name; the copies below overwrite it.
+        c1.execute(TPV_SQL("INSERT INTO DatosVarios (NomComercial) VALUES (?)"), {QStringLiteral("hola")});
     }
     for (const auto &p : kParametrosFiscales) {
         try {

@@ -28,11 +28,12 @@ struct DatosVarios {
 
 // Copies the company's fiscal parameters (P_NOMCOMERCIAL ... P_DETRACCION_
 // PORCENT, _PROVINCIA, _NIF, _NOMBRE of Parametros) into every row of
-// DatosVarios (Connection1), adding an empty row when the table has none,
-// then reads the first row into DatosVarios. A parameter that is missing,
-// null or empty leaves its column as it was; one the column does not take
-// is written to the day log; either way the next one follows. Does nothing
-// when the table does not exist. Other errors throw db::DbError.
+// DatosVarios (Connection1), adding a row whose NomComercial is "hola" when
+// the table has none, then reads the first row into DatosVarios. A
+// parameter that is missing, null or empty leaves its column as it was; one
+// the column does not take is written to the day log; either way the next
+// one follows. Does nothing when the table does not exist. Other errors
+// throw db::DbError.
 void LeeDatosVarios(App &app);
 
 // Sets `columna` of every DatosVarios row to the Valor of the global

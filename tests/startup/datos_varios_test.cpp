@@ -35,7 +35,8 @@ TEST_P(DatosVariosTest, EachParameterPresentFillsItsColumnAndTheRestGoOn)
     LeeDatosVarios(t.app());
     db::Recordset r = fila();
     ASSERT_EQ(r.recordCount(), 1);
-    EXPECT_TRUE(r.isNull(QStringLiteral("NomComercial")));
+    EXPECT_EQ(r.text(QStringLiteral("NomComercial")), QStringLiteral("hola"));
+    EXPECT_TRUE(r.isNull(QStringLiteral("Provincia")));
     EXPECT_EQ(r.text(QStringLiteral("EmpDireccion")), QStringLiteral("Av. O'Higgins 12"));
     EXPECT_TRUE(r.isNull(QStringLiteral("Distrito")));
     EXPECT_EQ(r.text(QStringLiteral("Departamento")), QStringLiteral("Lima"));
