@@ -7,29 +7,22 @@
 
 namespace tpv {
 
-QString DameCodigoLibreCalificador(const QStringList &codigos)
+QString DameCodigoLibreCalificador(const QList<GrupoModificadores> &grupos)
 {
     QSet<int> usados;
-    for (const QString &c : codigos) {
-        bool ok = false;
-        const int n = c.trimmed().toInt(&ok);
-        if (!ok)
-            throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden, QStringLiteral("Tipos no coinciden"));
-        usados.insert(n);
+    for (const GrupoModificadores &g : grupos) {
+        for (const CalificadorDeGrupo &q : g.Calificadores) {
+            bool ok = false;
+            const int n = q.Codigo.trimmed().toInt(&ok);
+            if (!ok)
+                throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden, QStringLiteral("Tipos no coinciden"));
+            usados.insert(n);
+        }
     }
     for (int n = 1; n <= 999; ++n)
         if (!usados.contains(n))
             return QString::number(n);
     return QString();
-}
-
-QString DameCodigoLibreCalificador(const QList<GrupoModificadores> &grupos)
-{
-    QStringList codigos;
-    for (const GrupoModificadores &g : grupos)
-        for (const CalificadorDeGrupo &q : g.Calificadores)
-            codigos << q.Codigo;
-    return DameCodigoLibreCalificador(codigos);
 }
 
 } // namespace tpv

@@ -9,10 +9,12 @@
 
 namespace tpv {
 
-QString DameCodigoCalificadorLibre(App &app, const QStringList &codigos)
+QString DameCodigoCalificadorLibre(App &app, const QList<GrupoModificadores> &grupos)
 {
     db::Connection &c = SesionPrincipal(app);
-    QStringList tomados = codigos;
+    // The codes found stored in a group memory did not hold count as taken.
+    QList<GrupoModificadores> tomados = grupos;
+    tomados.append(GrupoModificadores{});
     for (;;) {
         const QString codigo = DameCodigoLibreCalificador(tomados);
         if (codigo.isEmpty())
@@ -25,14 +27,14 @@ QString DameCodigoCalificadorLibre(App &app, const QStringList &codigos)
                   {codigo});
         if (c.query(TPV_SQL("SELECT Codigo FROM Calificadores WHERE Codigo = ?"), {codigo}).isEmpty())
             return codigo;
-        tomados << codigo;
+        tomados.last().Calificadores.append(CalificadorDeGrupo{codigo, {}});
     }
 }
 
-ResultadoNuevoCalificador GrabaNuevoCalificador(App &app, const QStringList &codigos, const QString &grupo,
-                                                const QString &texto)
+ResultadoNuevoCalificador GrabaNuevoCalificador(App &app, const QList<GrupoModificadores> &grupos,
+                                                const QString &grupo, const QString &texto)
 {
-    const QString codigo = DameCodigoCalificadorLibre(app, codigos);
+    const QString codigo = DameCodigoCalificadorLibre(app, grupos);
     if (codigo.isEmpty())
         return ResultadoNuevoCalificador::Lleno;
     const QString descripcion = texto.trimmed().left(20);

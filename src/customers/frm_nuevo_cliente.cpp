@@ -903,7 +903,7 @@ void FrmNuevoCliente::accept()
             return;
         ResultadoNuevoCalificador r = ResultadoNuevoCalificador::Lleno;
         try {
-            r = GrabaNuevoCalificador(m_app, CodigosCalificadores, GrupoCalificador, txtTexto->text());
+            r = GrabaNuevoCalificador(m_app, GruposCalificadores, GrupoCalificador, txtTexto->text());
         } catch (const db::DbError &e) {
             Aviso(m_app, TextoError(e));
             return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/dialogo_constructor.h"
+#include "catalogue/grupos_modificadores.h"
 #include "customers/datos_clientes.h"
 #include "ui/declaraciones_pantalla.h"
 
@@ -82,12 +83,12 @@ public:
     // A phone number to start with in orders mode.
     QString Eltelefono;
     // Mode 3, a new line modifier: its group (set by the caller before the
-    // screen is shown) and the codes of the modifiers the caller holds; "Grabar" stores
+    // screen is shown) and the modifier groups the caller holds; "Grabar" stores
     // the text as a modifier of the group and closes, says "El calificador
     // seleccionado ya existe" and stays, or closes cancelled when all 999
     // codes are taken.
     QString GrupoCalificador;
-    QStringList CodigosCalificadores;
+    QList<GrupoModificadores> GruposCalificadores;
 
     QLineEdit *txtTexto;  // the prompt's field
 

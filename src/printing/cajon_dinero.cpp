@@ -16,6 +16,7 @@
 #include <QProcess>
 
 #include <csignal>
+#include <optional>
 
 namespace tpv {
 
@@ -31,14 +32,16 @@ QByteArray pulsoCajon(bool seiko)
     return b.data();
 }
 
-qint64 arranca(App &app, const QString &programa)
+// The drawer program started from the program folder: its process id, 0
+// when it did not start; nothing when the program is not there.
+std::optional<qint64> arranca(App &app, const QString &programa)
 {
     auto &d = app.state<DispositivosCajon>();
     if (d.ArrancaPrograma)
         return d.ArrancaPrograma(app, programa);
     const QString ruta = app.folder().file(programa);
-    if (!QFileInfo(ruta).isExecutable())
-        return 0;
+    if (!QFileInfo::exists(ruta))
+        return std::nullopt;
     qint64 pid = 0;
     // An argument list, no shell: the path is never interpreted.
     return QProcess::startDetached(ruta, {}, app.folder().path(), &pid) ? pid : 0;
@@ -55,37 +58,43 @@ void termina(App &app, qint64 pid)
         ::kill(pid_t(pid), SIGTERM);
 }
 
-// The drawers that are not a printer pulse; empty when the name is none of them.
-std::optional<bool> abreDispositivo(App &app, const QString &nombre)
+// The drawers that are not a printer pulse; nothing when the name is none of them.
+std::optional<AperturaDinero> abreDispositivo(App &app, const QString &nombre)
 {
     auto &d = app.state<DispositivosCajon>();
     const auto hook = [&](const std::function<bool(App &)> &f, const char *que) {
         if (f)
-            return f(app);
+            return f(app) ? AperturaDinero::Abierto : AperturaDinero::Fallo;
         EscribeLog(app, QStringLiteral("Fallo abrir cajon: el cajón %1 no está disponible en este equipo").arg(QLatin1String(que)));
-        return false;
+        return AperturaDinero::Fallo;
     };
     if (nombre.contains(QLatin1String("OPOS")))
         return hook(d.AbreCajonOpos, "OPOS");
     if (nombre == u"ORDERMAN")
         return hook(d.AbreCajonOrderman, "ORDERMAN");
-    if (nombre == u"PT-6200")
-        return arranca(app, QStringLiteral("DRAWER.exe")) != 0;
+    if (nombre == u"PT-6200") {
+        const std::optional<qint64> pid = arranca(app, QStringLiteral("DRAWER.exe"));
+        if (!pid)
+            return AperturaDinero::NadaQueAbrir;
+        return *pid != 0 ? AperturaDinero::Abierto : AperturaDinero::Fallo;
+    }
     if (nombre == u"POSLAB") {
-        const qint64 pid = arranca(app, QStringLiteral("Bsapio_ap.exe"));
-        if (pid == 0)
-            return false;
+        const std::optional<qint64> pid = arranca(app, QStringLiteral("Bsapio_ap.exe"));
+        if (!pid)
+            return AperturaDinero::NadaQueAbrir;
+        if (*pid == 0)
+            return AperturaDinero::Fallo;
         Espera(100);
         QCoreApplication::processEvents();
-        termina(app, pid);
-        return true;
+        termina(app, *pid);
+        return AperturaDinero::Abierto;
     }
     return std::nullopt;
 }
 
 } // namespace
 
-bool AbreCajonDinero(App &app)
+AperturaDinero AbreCajonDinero(App &app)
 {
     const QString nombre = app.state<AjustesDispositivos>().PuertoCajon.toUpper();
     try {
@@ -98,7 +107,7 @@ bool AbreCajonDinero(App &app)
                                       TextoImpresoraNoDisponible(app.state<AjustesDispositivos>().PuertoCajon)
                                           + QStringLiteral(" . No se puede abrir el cajon"),
                                       AvisoImpresora::LogYAviso);
-                return false;
+                return AperturaDinero::Fallo;
             }
             StartDocPrinter(app, false);
             StartPagePrinter(app);
@@ -106,21 +115,21 @@ bool AbreCajonDinero(App &app)
             const bool cerrado = ClosePrinter(app);
             if (!escrito || !cerrado)
                 EscribeLog(app, QStringLiteral("Fallo abrir cajon"));
-            return escrito && cerrado;
+            return escrito && cerrado ? AperturaDinero::Abierto : AperturaDinero::Fallo;
         }
         if (app.state<AjustesDispositivos>().PuertoCajon.trimmed().isEmpty())
-            return false;
+            return AperturaDinero::NadaQueAbrir;
         PuertoImpresora puerto;
         bool ok = puerto.abre(app, app.state<AjustesDispositivos>().PuertoCajon, false);
         ok = ok && puerto.escribeBytes(seiko ? pulsoCajon(true) + "\r\n" : pulsoCajon(false));
         ok = puerto.cierra() && ok;
         if (!ok)
             EscribeLog(app, QStringLiteral("Fallo abrir cajon") + QStringLiteral(" ") + puerto.error());
-        return ok;
+        return ok ? AperturaDinero::Abierto : AperturaDinero::Fallo;
     } catch (const std::exception &) {
         EscribeLog(app, QStringLiteral("Fallo abrir cajon"));
     }
-    return false;
+    return AperturaDinero::Fallo;
 }
 
 int ComoEstaElCajon(App &app)
@@ -133,7 +142,7 @@ bool AbreCajonEnTicket(App &app)
 {
     const QString nombre = app.state<AjustesDispositivos>().PuertoCajon.toUpper();
     if (const auto r = abreDispositivo(app, nombre))
-        return *r;
+        return *r == AperturaDinero::Abierto;
     return WritePrinter(app, pulsoCajon(false));
 }
 

@@ -22,7 +22,8 @@ struct DispositivosCajon {
     // 1 closed, 2 open.
     std::function<int(App &)> EstadoCajonOpos;
     // Starts a drawer program of the program folder minimised; answers the
-    // process id (0 when it could not start). Tests replace it.
+    // process id (0 when it could not start). Tests replace it; with it the
+    // program counts as present.
     std::function<qint64(App &, const QString &)> ArrancaPrograma;
     // Ends the process the till started, by its id.
     std::function<void(App &, qint64)> TerminaPrograma;
@@ -38,9 +39,11 @@ struct DispositivosCajon {
 // port, the same pulse (SEIKO followed by CR LF). A printer that cannot be
 // opened gives "La impresora <name> no esta reconocida O DISPONIBLE . No se
 // puede abrir el cajon" on screen and in the day log; any other failure the
-// day-log line "Fallo abrir cajon". True when the pulse or the device took
-// the order; false when nothing is configured or something failed.
-bool AbreCajonDinero(App &app);
+// day-log line "Fallo abrir cajon". A drawer program that is not in the
+// program folder, like an empty PuertoCajon, is nothing to open: nothing is
+// started and nothing is told.
+enum class AperturaDinero { Abierto, NadaQueAbrir, Fallo };
+AperturaDinero AbreCajonDinero(App &app);
 
 // The OPOS drawer's state: 0 not read yet, 1 closed, 2 open. 0 while no
 // driver answers (no EstadoCajonOpos hook).

@@ -268,9 +268,7 @@ void FrmModificaciones::nuevoCalificador()
     {
         FrmNuevoCliente prompt(m_app, this, ModoCliente::Calificador);
         prompt.GrupoCalificador = m_grupo;
-        for (const GrupoModificadores &g : grupos)
-            for (const CalificadorDeGrupo &q : g.Calificadores)
-                prompt.CodigosCalificadores << q.Codigo;
+        prompt.GruposCalificadores = grupos;
         m_app.dialogs().show(prompt);
     }
     cargaGrid();

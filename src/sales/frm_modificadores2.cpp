@@ -408,9 +408,7 @@ ResultadoModificadores2 MuestraModificadores2(App &app, const std::array<short, 
         d.TextoMensaje = QStringLiteral("Crear nuevo calificador en la familia ") + caption;
         FrmNuevoCliente prompt(app, &pantalla, ModoCliente::Calificador);
         prompt.GrupoCalificador = grupo;
-        for (const GrupoModificadores &g : pantalla.ListaGruposModificadores)
-            for (const CalificadorDeGrupo &q : g.Calificadores)
-                prompt.CodigosCalificadores << q.Codigo;
+        prompt.GruposCalificadores = pantalla.ListaGruposModificadores;
         app.dialogs().show(prompt);
     };
     pantalla.Inicia();

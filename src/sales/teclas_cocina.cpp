@@ -83,12 +83,13 @@ bool AbreCajonConPermiso(App &app, const std::function<void()> &antes)
     if (!GrabaAperturaCajon(app))
         return false;
     // A drawer printer that cannot be opened has been reported already; a
-    // till without a drawer has nothing to open and is not told it failed.
+    // till without a drawer, or whose drawer program is not installed, has
+    // nothing to open and is not told it failed.
     const QString puerto = app.state<AjustesDispositivos>().PuertoCajon;
     const bool impresora = EsImpresoraTicket(puerto) || app.state<AjustesImpresoras>().TicketDefWindows;
     if (puerto.trimmed().isEmpty() && !impresora)
         EscribeLog(app, QStringLiteral("Apertura de cajón sin cajón configurado"));
-    else if (!AbreCajonDinero(app) && !impresora)
+    else if (AbreCajonDinero(app) == AperturaDinero::Fallo && !impresora)
         Aviso(app, QStringLiteral("No se ha podido abrir el cajón"));
     const QString caja = app.state<AjustesCaja>().CajaDefecto;
     EnviaEventoCamaras(app, 9,

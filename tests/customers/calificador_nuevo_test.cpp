@@ -36,7 +36,10 @@ protected:
         d.TextoMensaje = QStringLiteral("Crear nuevo calificador en la familia Bebidas");
         FrmNuevoCliente f(t.app(), nullptr, ModoCliente::Calificador);
         f.GrupoCalificador = QStringLiteral("7");
-        f.CodigosCalificadores = codigos;
+        // The codes held, spread over two groups: all of them count.
+        f.GruposCalificadores = QList<GrupoModificadores>(2);
+        for (qsizetype i = 0; i < codigos.size(); ++i)
+            f.GruposCalificadores[i % 2].Calificadores.append(CalificadorDeGrupo{codigos.at(i), QStringLiteral("X")});
         f.show();
         f.txtTexto->setText(texto);
         EXPECT_EQ(f.FpGrabar->caption(), QStringLiteral("Grabar"));

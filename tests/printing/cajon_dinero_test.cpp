@@ -36,7 +36,7 @@ TEST_P(PulsoCajon, LlegaAlDispositivo)
                                                   QStringLiteral("COM1"), impresora.ruta());
     aj.PuertoCajon = QString::fromLatin1(c.puerto).isEmpty() ? QStringLiteral("COM1") : impresora.ruta();
     impresora.vacia();
-    EXPECT_TRUE(AbreCajonDinero(impresora.app()));
+    EXPECT_EQ(AbreCajonDinero(impresora.app()), AperturaDinero::Abierto);
     EXPECT_EQ(impresora.leida(), c.esperado);
 }
 
@@ -57,14 +57,14 @@ TEST(Cajon, OposAndOrdermanGoThroughTheirDevices)
     d.AbreCajonOpos = [&](App &) { abiertos << QStringLiteral("opos"); return true; };
     d.AbreCajonOrderman = [&](App &) { abiertos << QStringLiteral("orderman"); return true; };
     app.state<AjustesDispositivos>().PuertoCajon = QStringLiteral("opos1");
-    EXPECT_TRUE(AbreCajonDinero(app));
+    EXPECT_EQ(AbreCajonDinero(app), AperturaDinero::Abierto);
     app.state<AjustesDispositivos>().PuertoCajon = QStringLiteral("Orderman");
-    EXPECT_TRUE(AbreCajonDinero(app));
+    EXPECT_EQ(AbreCajonDinero(app), AperturaDinero::Abierto);
     EXPECT_EQ(abiertos, (QStringList{QStringLiteral("opos"), QStringLiteral("orderman")}));
     // Without a driver the drawer reports that it did not open.
     d.AbreCajonOpos = nullptr;
     app.state<AjustesDispositivos>().PuertoCajon = QStringLiteral("OPOS1");
-    EXPECT_FALSE(AbreCajonDinero(app));
+    EXPECT_EQ(AbreCajonDinero(app), AperturaDinero::Fallo);
 }
 
 TEST(Cajon, DrawerProgramsAreStartedAndEndedByTheirOwnId)
@@ -77,19 +77,30 @@ TEST(Cajon, DrawerProgramsAreStartedAndEndedByTheirOwnId)
     d.ArrancaPrograma = [&](App &, const QString &programa) { arrancados << programa; return qint64(4242); };
     d.TerminaPrograma = [&](App &, qint64 pid) { terminados << pid; };
     app.state<AjustesDispositivos>().PuertoCajon = QStringLiteral("PT-6200");
-    EXPECT_TRUE(AbreCajonDinero(app));
+    EXPECT_EQ(AbreCajonDinero(app), AperturaDinero::Abierto);
     app.state<AjustesDispositivos>().PuertoCajon = QStringLiteral("poslab");
-    EXPECT_TRUE(AbreCajonDinero(app));
+    EXPECT_EQ(AbreCajonDinero(app), AperturaDinero::Abierto);
     EXPECT_EQ(arrancados, (QStringList{QStringLiteral("DRAWER.exe"), QStringLiteral("Bsapio_ap.exe")}));
     EXPECT_EQ(terminados, QList<qint64>{4242});
 }
 
-TEST(Cajon, AMissingDrawerProgramDoesNothing)
+// A drawer program missing from the program folder is nothing to open; one
+// that is there and does not start has failed.
+TEST(Cajon, AMissingDrawerProgramIsNothingToOpen)
 {
     test::ImpresoraPrueba impresora;
     App &app = impresora.app();
-    app.state<AjustesDispositivos>().PuertoCajon = QStringLiteral("PT-6200");
-    EXPECT_FALSE(AbreCajonDinero(app));  // no DRAWER.exe in the program folder, and no notice
+    for (const char *nombre : {"PT-6200", "POSLAB"}) {
+        SCOPED_TRACE(nombre);
+        app.state<AjustesDispositivos>().PuertoCajon = QString::fromLatin1(nombre);
+        app.state<DispositivosCajon>().ArrancaPrograma = nullptr;
+        EXPECT_EQ(AbreCajonDinero(app), AperturaDinero::NadaQueAbrir);
+        EXPECT_FALSE(AbreCajonEnTicket(app));
+        app.state<DispositivosCajon>().ArrancaPrograma = [](App &, const QString &) { return qint64(0); };
+        EXPECT_EQ(AbreCajonDinero(app), AperturaDinero::Fallo);
+    }
+    app.state<AjustesDispositivos>().PuertoCajon.clear();
+    EXPECT_EQ(AbreCajonDinero(app), AperturaDinero::NadaQueAbrir);
 }
 
 TEST(Cajon, ADrawerPrinterThatCannotBeOpenedIsReported)
@@ -103,7 +114,7 @@ TEST(Cajon, ADrawerPrinterThatCannotBeOpenedIsReported)
         aviso = app.state<EstadoDialogos>().TextoMensaje;
         d.accept();
     });
-    EXPECT_FALSE(AbreCajonDinero(app));
+    EXPECT_EQ(AbreCajonDinero(app), AperturaDinero::Fallo);
     EXPECT_EQ(aviso, QStringLiteral("La impresora ") + nombre + QStringLiteral(" no esta reconocida O DISPONIBLE . No se puede abrir el cajon"));
 }
 

@@ -152,7 +152,7 @@ TEST_P(ControlCajonScreen, TheDrawerOnThePrintJobPrinterWorksThroughItsTriggerFi
     ASSERT_NE(CajonOpos(t.app()), nullptr);
     EXPECT_TRUE(screen->TmrEstadoCajon->isActive());
 
-    EXPECT_TRUE(AbreCajonDinero(t.app()));
+    EXPECT_EQ(AbreCajonDinero(t.app()), AperturaDinero::Abierto);
     QFile peticion(abreme);
     ASSERT_TRUE(peticion.open(QIODevice::ReadOnly));
     EXPECT_EQ(peticion.readAll(), QByteArray("Abrir\r\n"));
@@ -191,7 +191,7 @@ TEST_P(ControlCajonScreen, ADrawerThatCouldNotOpenIsNotCountedOpen)
     screen = openSalesScreen();
     ASSERT_NE(CajonOpos(t.app()), nullptr);
 
-    EXPECT_FALSE(AbreCajonDinero(t.app()));
+    EXPECT_EQ(AbreCajonDinero(t.app()), AperturaDinero::Fallo);
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Fallo abrir cajon")));
     CajonOpos(t.app())->Timer1_Timer();
     TmrEstadoCajon_Timer(t.app(), *screen);

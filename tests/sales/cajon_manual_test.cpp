@@ -1,6 +1,7 @@
 #include "rights/operadores_huella.h"
 #include "rights/frm_clave.h"
 #include "access/permisos_fixture.h"
+#include "printing/cajon_dinero.h"
 #include "sales/frm_tipo_cajon.h"
 #include "sales/teclas_cocina.h"
 #include "support/eventos_camaras_prueba.h"
@@ -112,17 +113,24 @@ TEST_P(CajonManualTest, WithoutItsRecordTheDrawerStaysShut)
 }
 
 // The notice "No se ha podido abrir el cajón" is for a drawer that failed:
-// a till without a drawer records the opening and says nothing.
+// a till without a drawer, or whose drawer program is not in the program
+// folder, records the opening and says nothing.
 TEST_P(CajonManualTest, OnlyAConfiguredDrawerThatFailsIsReported)
 {
     t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
     const struct {
         const char *puerto;
+        bool programa;  // the drawer program is in the program folder and does not start
         bool aviso;
-    } casos[] = {{"", false}, {"COM9", true}};
+    } casos[] = {{"", false, false},       {"COM9", false, true},   {"PT-6200", false, false},
+                 {"POSLAB", false, false}, {"PT-6200", true, true}, {"poslab", true, true}};
     for (const auto &c : casos) {
-        SCOPED_TRACE(c.puerto);
+        SCOPED_TRACE(std::string(c.puerto) + (c.programa ? " con programa" : ""));
         t->state<AjustesDispositivos>().PuertoCajon = QString::fromLatin1(c.puerto);
+        auto &arranca = t->state<DispositivosCajon>().ArrancaPrograma;
+        arranca = nullptr;
+        if (c.programa)
+            arranca = [](App &, const QString &) { return qint64(0); };
         const qint64 antes = aperturas("1");
         if (c.aviso)
             esperaMensaje(QStringLiteral("No se ha podido abrir el cajón"));

@@ -26,6 +26,8 @@
 #include <QTableWidget>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace tpv {
@@ -113,13 +115,9 @@ TEST_P(Modificadores2Test, GroupsComeInOrderAndANewQualifierTakesTheLowestFreeCo
     EXPECT_EQ(grupos.at(2).Calificadores.first().Descripcion, QStringLiteral("Con hielo"));  // by description
 
     // A new qualifier, as the screen's new-qualifier prompt stores it with
-    // the codes of the groups it shows.
+    // the groups it shows.
     const auto nuevo = [&](const QString &grupo, const QString &texto) {
-        QStringList codigos;
-        for (const GrupoModificadores &g : CargaGruposModificadores(t.app()))
-            for (const CalificadorDeGrupo &q : g.Calificadores)
-                codigos << q.Codigo;
-        return GrabaNuevoCalificador(t.app(), codigos, grupo, texto);
+        return GrabaNuevoCalificador(t.app(), CargaGruposModificadores(t.app()), grupo, texto);
     };
     BorraCalificador(t.app(), 3);
     EXPECT_EQ(nuevo(bebidas, QStringLiteral("  Sin azúcar y con leche templada ")), ResultadoNuevoCalificador::Creado);
@@ -132,22 +130,23 @@ TEST_P(Modificadores2Test, GroupsComeInOrderAndANewQualifierTakesTheLowestFreeCo
     // The free code is the one lookup's: a code held that is no whole
     // number is an error, and nothing is stored.
     const int antes = db().query(QStringLiteral("SELECT COUNT(*) AS n FROM Calificadores")).text(QStringLiteral("n")).toInt();
-    EXPECT_THROW(GrabaNuevoCalificador(t.app(), {QStringLiteral("1"), QStringLiteral("x")}, comidas, QStringLiteral("Nuevo")),
-                 ErrorPrograma);
+    QList<GrupoModificadores> conLetra(1);
+    conLetra[0].Calificadores = {{QStringLiteral("1"), QStringLiteral("POCO")}, {QStringLiteral("x"), QStringLiteral("MAL")}};
+    EXPECT_THROW(GrabaNuevoCalificador(t.app(), conLetra, comidas, QStringLiteral("Nuevo")), ErrorPrograma);
     EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM Calificadores")).text(QStringLiteral("n")).toInt(), antes);
 
     // A leftover row with the free code (in no group) gives way; a
     // qualifier of a group the list did not hold keeps its code.
-    QStringList codigos;
-    for (const GrupoModificadores &g : CargaGruposModificadores(t.app()))
-        for (const CalificadorDeGrupo &q : g.Calificadores)
-            codigos << q.Codigo;
-    const QString sobrante = DameCodigoLibreCalificador(codigos);
-    ASSERT_GT(codigos.removeAll(QStringLiteral("1")), 0);
+    QList<GrupoModificadores> enMemoria = CargaGruposModificadores(t.app());
+    const QString sobrante = DameCodigoLibreCalificador(enMemoria);
+    const auto sinUno = std::remove_if(enMemoria[0].Calificadores.begin(), enMemoria[0].Calificadores.end(),
+                                       [](const CalificadorDeGrupo &q) { return q.Codigo == u"1"; });
+    ASSERT_NE(sinUno, enMemoria[0].Calificadores.end());
+    enMemoria[0].Calificadores.erase(sinUno, enMemoria[0].Calificadores.end());
     db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion, grupo_id, Autoborrado, orden) "
                                 "VALUES (?, 'Viejo', 999, ?, 0)"),
                  {sobrante, false});
-    EXPECT_EQ(DameCodigoCalificadorLibre(t.app(), codigos), sobrante);
+    EXPECT_EQ(DameCodigoCalificadorLibre(t.app(), enMemoria), sobrante);
     EXPECT_FALSE(db().query(QStringLiteral("SELECT Codigo FROM Calificadores WHERE Codigo = '1'")).isEmpty());
     EXPECT_TRUE(db().query(QStringLiteral("SELECT Codigo FROM Calificadores WHERE Codigo = ?"), {sobrante}).isEmpty());
 }

@@ -56,7 +56,7 @@ TEST(ServiciosPrograma, AnOposDrawerOpensBeforeTheSalesScreenLoads)
     t->state<AjustesDispositivos>().PuertoCajon = QStringLiteral("opos1");
     ASSERT_EQ(CajonOpos(t.app()), nullptr);
 
-    EXPECT_TRUE(AbreCajonDinero(t.app()));
+    EXPECT_EQ(AbreCajonDinero(t.app()), AperturaDinero::Abierto);
     EXPECT_NE(CajonOpos(t.app()), nullptr);
     EXPECT_TRUE(QFile::exists(QDir(carpeta.path()).filePath(QStringLiteral("Abreme.txt"))));
 }

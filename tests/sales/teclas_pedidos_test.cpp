@@ -968,28 +968,32 @@ TEST_P(TeclasPedidosTest, ASharedPressAsksNoFastFoodModifiersAndWeighsNothing)
     }
 }
 
-TEST(CodigoLibreCalificador, TheLowestFreeCodeFrom1To999)
+// Every qualifier of every loaded group counts, whichever group holds it.
+TEST(CodigoLibreCalificador, TheLowestFreeCodeFrom1To999OverEveryGroup)
 {
+    const auto grupos = [](const QList<QStringList> &codigos) {
+        QList<GrupoModificadores> lista(codigos.size());
+        for (qsizetype i = 0; i < codigos.size(); ++i)
+            for (const QString &c : codigos.at(i))
+                lista[i].Calificadores.append(CalificadorDeGrupo{c, QStringLiteral("X")});
+        return lista;
+    };
     QStringList todos;
     for (int i = 1; i <= 999; ++i)
         todos << QString::number(i);
     const struct {
-        QStringList codigos;
+        QList<QStringList> codigos;
         QString libre;
     } casos[] = {
-        {{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")}, QStringLiteral("3")},
+        {{{QStringLiteral("1"), QStringLiteral("4")}, {QStringLiteral("2")}}, QStringLiteral("3")},
         {{}, QStringLiteral("1")},
-        {{QStringLiteral(" 2 "), QStringLiteral("1000")}, QStringLiteral("1")},
-        {todos, QString()},
+        {{{}, {}}, QStringLiteral("1")},
+        {{{QStringLiteral(" 2 "), QStringLiteral("1000")}}, QStringLiteral("1")},
+        {{todos.mid(0, 500), todos.mid(500)}, QString()},
     };
     for (const auto &c : casos)
-        EXPECT_EQ(DameCodigoLibreCalificador(c.codigos), c.libre) << c.codigos.join(u',').left(20).toStdString();
-    EXPECT_THROW(DameCodigoLibreCalificador(QStringList{QStringLiteral("1"), QStringLiteral("x")}), ErrorPrograma);
-    // Over the loaded groups: every qualifier of every group counts.
-    QList<GrupoModificadores> grupos(2);
-    grupos[0].Calificadores = {{QStringLiteral("1"), QStringLiteral("POCO")}, {QStringLiteral("4"), QStringLiteral("MUCHO")}};
-    grupos[1].Calificadores = {{QStringLiteral("2"), QStringLiteral("SIN SAL")}};
-    EXPECT_EQ(DameCodigoLibreCalificador(grupos), QStringLiteral("3"));
+        EXPECT_EQ(DameCodigoLibreCalificador(grupos(c.codigos)), c.libre) << c.codigos.size();
+    EXPECT_THROW(DameCodigoLibreCalificador(grupos({{QStringLiteral("1")}, {QStringLiteral("x")}})), ErrorPrograma);
 }
 
 TEST(DetenSonidos, EveryPlayerStillPlayingIsStopped)
