@@ -2417,8 +2417,7 @@ bool enviaCierreCompleto(App &app, const FigurasZeta &f)
     // The mail screen's subject is left naming this report, for a mail
     // screen made later; the screen itself is not made here.
     app.state<TextosFrmEmail>().AsuntoEmail = AsuntoCierreCajaCompleto(app);
-    if (f.Test)
-        return true;
+    // A test closing hands its report over too, under its TEST banner.
     QString asunto = QStringLiteral("Cierre_Caja_Completo");
     return EnviaListadoEmail(app, true, asunto, app.state<AjustesCaja>().CarpetaEmail, QString(),
                              LineasCierreCajaCompleto(app, f));
@@ -2460,8 +2459,8 @@ namespace {
 
 // One run: the one closing, then the printing of its figures with the
 // screen's progress and, on the forms that send them, the camera events of
-// the closing; after a committed closing, the complete report to the
-// outbox.
+// the closing; after the closing, a test closing's too, the complete
+// report to the outbox.
 ZetaImpresa ejecutaZeta(App &app, const DatosCierreZ &datos, const QString &paso, RutaZeta ruta,
                         const std::function<bool(const FigurasZeta &, QString &)> &imprime)
 {

@@ -2142,7 +2142,8 @@ TEST_P(InformesZetaTest, EachRunClosesOnceAndPrintsThatClosing)
     EXPECT_TRUE(QString::fromUtf8(correo.readAll()).contains(importe(z.Cierre.Resultado.Figuras.Cuadre.TotalVentasCaja)));
     correo.close();
 
-    // A test run prints its TEST line and keeps nothing, nor mails it.
+    // A test run prints its TEST line and keeps nothing; its complete
+    // report reaches the outbox under the same TEST banner.
     QFile::remove(correo.fileName());
     documento("8", "2", "1", "5", "CON", 4);
     DatosCierreZ prueba = datos(QStringLiteral("2"));
@@ -2152,7 +2153,10 @@ TEST_P(InformesZetaTest, EachRunClosesOnceAndPrintsThatClosing)
     EXPECT_TRUE(leido(ruta).contains("CIERRE DE CAJA TEST"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE nCaja = '2'")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '2'")), 2);
-    EXPECT_FALSE(QFile::exists(correo.fileName()));
+    ASSERT_TRUE(correo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(correo.readAll()).contains(QStringLiteral("CIERRE DE CAJA TEST")));
+    correo.close();
+    QFile::remove(correo.fileName());
 
     // The page runs, full and short, on the receipt printer's page.
     auto &sistema = t->state<ImpresorasSistema>();
@@ -2173,6 +2177,7 @@ TEST_P(InformesZetaTest, EachRunClosesOnceAndPrintsThatClosing)
     z = ImprimeCierreCajaColumnas(t.app(), prueba);
     EXPECT_TRUE(z.Cierre.Hecho && z.Impreso) << z.Error.toStdString();
     EXPECT_TRUE(leido(impresora).contains("CIERRE DE CAJA TEST"));
+    EXPECT_TRUE(QFile::exists(correo.fileName()));
 }
 
 // Each run reads its own setting before handing the complete report over:
