@@ -200,6 +200,11 @@ QList<DesgloseIva> desgloseIva(App &app, const PeriodoCierre &periodo)
 
 } // namespace
 
+bool HayRecargoZeta(const QList<DesgloseIva> &iva)
+{
+    return std::any_of(iva.cbegin(), iva.cend(), [](const DesgloseIva &t) { return t.RecargoEnInformeZeta(); });
+}
+
 QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja)
 {
     return desgloseIva(app, LeePeriodoCierre(app, caja));

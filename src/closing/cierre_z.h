@@ -128,7 +128,18 @@ struct DesgloseIva {
     Centimos CuotaIva = 0;
     Centimos TotalIva = 0;
     Centimos CuotaRecargo = 0;
+
+    // Every Z form lists a rate whose base is not zero: one whose lines sum
+    // below zero (an outside prepayment at a rate of its own) too, so that
+    // the rows add up to the sales.
+    bool EnInformeZeta() const { return BaseImponible != 0; }
+    // and a surcharge above zero under the surcharge heading.
+    bool RecargoEnInformeZeta() const { return CuotaRecargo > 0; }
 };
+
+// Whether some rate of the table carries a surcharge row, which heads the
+// surcharges of every Z form.
+bool HayRecargoZeta(const QList<DesgloseIva> &iva);
 
 // A type of cash movement summed over the period.
 struct SumaMovimiento {

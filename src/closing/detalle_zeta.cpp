@@ -45,7 +45,7 @@ QHash<QString, TotalesLeidos> leeTotales(const PeriodoCierre &periodo)
         l.importe = d.Importe;
         l.base = d.Base;
         l.iva = ACentimos(d.Iva.value_or(0));
-        if (!d.Cliente.isEmpty() && d.Cliente != QLatin1String("0"))
+        if (NombraCliente(d.Cliente))
             l.nif = !d.ClienteConFicha ? QStringLiteral("0") : d.Dni.value_or(QString());
         porTipo.clear();
         for (size_t i = d.PrimeraLinea; i < d.FinLineas; ++i) {
@@ -86,6 +86,8 @@ void ponTotales(const TotalesLeidos &l, DocumentoEmitidoZeta &d)
 }
 
 } // namespace
+
+bool NombraCliente(const QString &cliente) { return !cliente.isEmpty() && cliente != QLatin1String("0"); }
 
 void LeeResumenDocumentosZeta(db::Recordset &lineas, QList<DocumentoEmitidoZeta> &documentos)
 {
@@ -173,7 +175,7 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f, const Periodo
             }
         }
         const QString &cliente = p.Cliente;
-        if (!cliente.isEmpty() && cliente != QLatin1String("0")) {
+        if (NombraCliente(cliente)) {
             auto it = clientes.find(cliente);
             if (it == clientes.end())
                 it = clientes.insert(cliente, DameNombreDniCliente(app, cliente).Nombre);

@@ -28,6 +28,10 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f, const Periodo
 void LeeResumenDocumentosZeta(db::Recordset &lineas, QList<DocumentoEmitidoZeta> &documentos);
 void LeeResumenDocumentosZeta(const PeriodoCierre &periodo, QList<DocumentoEmitidoZeta> &documentos);
 
+// Whether a document's customer code names a customer: neither empty nor
+// "0". The documents list gives such a document its customer's tax id.
+bool NombraCliente(const QString &cliente);
+
 // The same summary of one open-period document by its stored code; none
 // when the period holds no such document.
 std::optional<DocumentoEmitidoZeta> LeeResumenDocumento(App &app, const QString &codigo);

@@ -96,7 +96,7 @@ QString DameResumenDocumento(App &app, const QString &tipo, const QString &serie
     std::optional<DocumentoEmitidoZeta> d = LeeResumenDocumento(app, tipo + serie + numero.rightJustified(13, u'0'));
     if (!d)
         return QString();
-    d->ConCliente = cliente != QLatin1String("0");
+    d->ConCliente = NombraCliente(cliente);
     return TextoResumenDocumento(*d);
 }
 

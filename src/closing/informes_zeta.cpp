@@ -318,17 +318,15 @@ private:
             texto(R(QStringLiteral("Tasa"), 10) + R(QStringLiteral("Total ") + impuesto, 10)
                   + R(QStringLiteral("Total Sin ") + impuesto, 10));
         }
-        bool recargo = false;
-        // A rate whose lines sum below zero is listed too (see ventas).
+        const bool recargo = HayRecargoZeta(f.Iva);
         for (const DesgloseIva &t : f.Iva) {
-            if (t.BaseImponible != 0) {
+            if (t.EnInformeZeta()) {
                 const QString cuota = M(t.CuotaIva), base = M(t.BaseImponible);
                 const QString fila = !breve   ? R(tasa(t.PorcentajeIva) + QStringLiteral(" %"), 10) + R(cuota, 10) + R(base, 10)
                                      : estrecha ? tasa(t.PorcentajeIva) + u'%' + R(cuota, 7) + R(base, 7)
                                                 : R(tasa(t.PorcentajeIva) + QStringLiteral(" %"), 7) + R(cuota, 19) + R(base, 18);
                 celdas({fila}, breve);
             }
-            recargo = recargo || t.CuotaRecargo > 0;
         }
         if (f.PrepagoExterno != 0)
             celdas({QStringLiteral("Prepago externo incluido"), M(f.PrepagoExterno)}, breve);
@@ -337,7 +335,7 @@ private:
         if (recargo) {
             celdas({QStringLiteral("Recargo Equivalencia ")}, breve);
             for (const DesgloseIva &t : f.Iva)
-                if (t.CuotaRecargo > 0)
+                if (t.RecargoEnInformeZeta())
                     celdas({R(tasa(t.PorcentajeRecargo) + QStringLiteral(" %"), 4) + R(M(t.CuotaRecargo), 10)}, breve);
         }
     }
@@ -358,11 +356,10 @@ private:
         }
         const QString impuesto = m_app.state<ParametrosDocumentos>().TextoNombImpuesto;
         texto(QStringLiteral("Tasa  Total ") + impuesto + QStringLiteral("  Total Sin ") + impuesto);
-        bool recargo = false;
+        const bool recargo = HayRecargoZeta(f.Iva);
         for (const DesgloseIva &t : f.Iva) {
-            if (t.BaseImponible != 0)
+            if (t.EnInformeZeta())
                 texto(R(tasa(t.PorcentajeIva) + QStringLiteral(" %"), 4) + R(M(t.CuotaIva), 10) + R(M(t.BaseImponible), 16));
-            recargo = recargo || t.CuotaRecargo > 0;
         }
         if (f.PrepagoExterno != 0)
             celdas({QStringLiteral("Prepago externo incluido"), M(f.PrepagoExterno)});
@@ -372,7 +369,7 @@ private:
         if (recargo && !puerto) {
             texto(QStringLiteral("Recargo Equivalencia "));
             for (const DesgloseIva &t : f.Iva)
-                if (t.CuotaRecargo > 0)
+                if (t.RecargoEnInformeZeta())
                     texto(R(tasa(t.PorcentajeRecargo) + QStringLiteral(" %"), 4) + R(M(t.CuotaRecargo), 10));
         }
     }
@@ -402,19 +399,16 @@ private:
         else
             celdas({QStringLiteral("Tasa"), m_d.Breve ? impuesto : QStringLiteral("Total ") + impuesto,
                     QStringLiteral("Total Sin ") + impuesto});
-        bool recargo = false;
+        const bool recargo = HayRecargoZeta(f.Iva);
         const QString por =
             m_d.Breve || columnas() || m_d.Ruta == RutaZeta::Listado ? QStringLiteral("%") : QStringLiteral(" %");
-        // A rate whose lines sum below zero (an outside prepayment at a rate
-        // of its own) is listed too, so that the rows add up to the sales.
         for (const DesgloseIva &t : f.Iva) {
-            if (t.BaseImponible != 0) {
+            if (t.EnInformeZeta()) {
                 if (columnas())
                     alineadas({tasa(t.PorcentajeIva) + por, M(t.CuotaIva), M(t.BaseImponible)}, "1#1#1");
                 else
                     celdas({tasa(t.PorcentajeIva) + por, M(t.CuotaIva), M(t.BaseImponible)});
             }
-            recargo = recargo || t.CuotaRecargo > 0;
         }
         if (f.PrepagoExterno != 0)
             celdas({QStringLiteral("Prepago externo incluido"), M(f.PrepagoExterno)});
@@ -423,7 +417,7 @@ private:
         if (recargo) {
             celdas({QStringLiteral("Recargo Equivalencia ")});
             for (const DesgloseIva &t : f.Iva)
-                if (t.CuotaRecargo > 0) {
+                if (t.RecargoEnInformeZeta()) {
                     if (columnas())
                         alineadas({tasa(t.PorcentajeRecargo) + por, M(t.CuotaRecargo)}, "1#1");
                     else
@@ -2417,8 +2411,7 @@ bool enviaCierreCompleto(App &app, const FigurasZeta &f)
     // The mail screen's subject is left naming this report, for a mail
     // screen made later; the screen itself is not made here.
     app.state<TextosFrmEmail>().AsuntoEmail = AsuntoCierreCajaCompleto(app);
-    if (f.Test)
-        return true;
+    // A test closing hands its report over too, under its TEST banner.
     QString asunto = QStringLiteral("Cierre_Caja_Completo");
     return EnviaListadoEmail(app, true, asunto, app.state<AjustesCaja>().CarpetaEmail, QString(),
                              LineasCierreCajaCompleto(app, f));
@@ -2460,8 +2453,8 @@ namespace {
 
 // One run: the one closing, then the printing of its figures with the
 // screen's progress and, on the forms that send them, the camera events of
-// the closing; after a committed closing, the complete report to the
-// outbox.
+// the closing; after the closing, a test closing's too, the complete
+// report to the outbox.
 ZetaImpresa ejecutaZeta(App &app, const DatosCierreZ &datos, const QString &paso, RutaZeta ruta,
                         const std::function<bool(const FigurasZeta &, QString &)> &imprime)
 {

@@ -132,8 +132,9 @@ struct ZetaImpresa {
 
 // The runs: each closes the till as the closing screen does and prints the
 // report of that closing on its route; a test closing prints and keeps
-// nothing. The complete report goes to the outbox after a committed
-// closing, as CierreCompletoPorCorreo gives for the form. A printout or
+// nothing. The complete report goes to the outbox after the closing, a
+// test closing's under its TEST banner, as CierreCompletoPorCorreo gives
+// for the form. A printout or
 // hand-over that fails is told in the result.
 ZetaImpresa ImprimeZetaPuerto(App &app, const DatosCierreZ &datos);
 ZetaImpresa ImprimeZetaImpresora(App &app, const DatosCierreZ &datos);

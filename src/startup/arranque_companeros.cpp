@@ -95,9 +95,14 @@ ReinicioCajonInicio ProgramasReinicioCajon(const QString &tipo)
 
 void ReiniciaCajonInicio(App &app)
 {
+    ReiniciaCajonInicio(app, QStringLiteral("Reiniciando sistema de canjon desde botoon inicio ..."));
+}
+
+void ReiniciaCajonInicio(App &app, const QString &lineaLog)
+{
     app.state<EstadoDialogos>().TextoMensaje = QStringLiteral("Reiniciando sistema, espere por favor ...");
     frmmensajetiemposhow(app);
-    EscribeLog(app, QStringLiteral("Reiniciando sistema de canjon desde botoon inicio ..."));
+    EscribeLog(app, lineaLog);
     const ReinicioCajonInicio r = ProgramasReinicioCajon(app.state<ParametrosCobro>().CajonTipo.trimmed());
     if (r.esperaAntes < 0)
         return;

@@ -62,14 +62,6 @@ constexpr double kPuntosTiempoAcceso = 20;
 
 const QString kGrupoAdmin = QStringLiteral("ADMINISTRADORES");
 
-// The companion programs stopped before a cash machine of each type restarts,
-// and the pauses around it.
-struct ReinicioCajon {
-    QStringList programas;
-    int esperaAntes;
-    int esperaDespues;
-};
-
 } // namespace
 
 QString AsignaRango(App &app, const QString &grupo)
@@ -554,47 +546,12 @@ QString VerificationDialog2Sinhuella::lineaReinicioCajon() const
     return QStringLiteral("Reiniciando sistema de canjon desde botoon inicio ...");
 }
 
-QString VerificationDialog2Sinhuella::programaCajonTipo6() const
-{
-    return QStringLiteral("palvoGunnebo.exe");
-}
-
 void VerificationDialog2Sinhuella::fpBtn1_Click()
 {
     LblTiempoEntrada_Click();
-    m_app.state<EstadoDialogos>().TextoMensaje = QStringLiteral("Reiniciando sistema, espere por favor ...");
-    frmmensajetiemposhow(m_app);
-    EscribeLog(m_app, lineaReinicioCajon());
-
-    const QString tipo = m_app.state<ParametrosCobro>().CajonTipo;
-    ReinicioCajon r;
-    if (tipo == QLatin1String("1"))
-        r = {{}, 0, 0};
-    else if (tipo == QLatin1String("2"))
-        r = {{QStringLiteral("cashlogicpalvo.exe"), QStringLiteral("cashlogyconnector.exe")}, 5000, 1000};
-    else if (tipo == QLatin1String("3"))
-        r = {{QStringLiteral("cashguardpalvo.exe")}, 1000, 1000};
-    else if (tipo == QLatin1String("4"))
-        r = {{QStringLiteral("palvoglory.exe")}, 1000, 0};
-    else if (tipo == QLatin1String("5"))
-        r = {{QStringLiteral("palvoVne.exe")}, 1000, 0};
-    else if (tipo == QLatin1String("6"))
-        r = {{programaCajonTipo6()}, 1000, 0};
-    else if (tipo == QLatin1String("7"))
-        r = {{QStringLiteral("palvocashkeeper.exe")}, 1000, 0};
-    else if (tipo == QLatin1String("8"))
-        r = {{QStringLiteral("palvocashAuto.exe")}, 1000, 0};
-    else
-        return;
-    VaciaCarpetasCajon(m_app);
-    if (r.programas.isEmpty())
-        return;
-    for (const QString &p : r.programas)
-        TerminaProceso(m_app, p);
-    Espera(r.esperaAntes);
-    ArrancaSistemaCajon(m_app);
-    if (r.esperaDespues > 0)
-        Espera(r.esperaDespues);
+    // The start form's restart, every machine type of it, under this
+    // form's own day-log line.
+    ReiniciaCajonInicio(m_app, lineaReinicioCajon());
 }
 
 } // namespace tpv

@@ -114,7 +114,6 @@ protected:
     // Differences of the fingerprint form.
     virtual bool validaCodigosLargos() const { return true; }
     virtual QString lineaReinicioCajon() const;
-    virtual QString programaCajonTipo6() const;
     virtual bool repintaAlPasarOffline() const { return true; }
     virtual void antesEntradaAutomatica() {}
 

@@ -106,9 +106,4 @@ QString VerificationDialog2::lineaReinicioCajon() const
     return QStringLiteral("Reiniciando sistema de canjon desde boton inicio ...");
 }
 
-QString VerificationDialog2::programaCajonTipo6() const
-{
-    return QStringLiteral("palvogunnebo.exe");
-}
-
 } // namespace tpv

@@ -34,7 +34,6 @@ public:
 protected:
     bool validaCodigosLargos() const override { return false; }
     QString lineaReinicioCajon() const override;
-    QString programaCajonTipo6() const override;
     bool repintaAlPasarOffline() const override { return false; }
     void antesEntradaAutomatica() override;
 

@@ -77,8 +77,10 @@ void ArrancaSistemaCajon(App &app);
 // cash machine's exchange folders emptied into its copies folder, the
 // type's programs stopped, the first wait, its control program started
 // (ArrancaSistemaCajon) and the second wait. Type "1" only empties the
-// folders.
+// folders. The login dialogs' restart key runs the same steps, writing
+// its own day-log line.
 void ReiniciaCajonInicio(App &app);
+void ReiniciaCajonInicio(App &app, const QString &lineaLog);
 
 // While the stored schema version (VersionBaseDatos) is below the program's
 // (VersionEsquemaPrograma): shows "Actualizando base de datos ..." and adds

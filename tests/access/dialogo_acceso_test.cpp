@@ -5,6 +5,8 @@
 #include "energia_falsa.h"
 #include "permisos_fixture.h"
 #include "state/parametros_cierre.h"
+#include "state/parametros_cobro.h"
+#include "core/mensajes.h"
 #include "startup/parametros_globales.h"
 #include "startup/frm_inicio.h"
 #include "startup/secuencia_arranque.h"
@@ -21,6 +23,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +205,52 @@ TEST_F(DialogoAccesoScreen, OnlyTheKeypadFormJudgesLongCodesByItself)
     VerificationDialog2 huella(t.app());
     huella.txtCantidad->setText(QStringLiteral("1234567"));
     EXPECT_FALSE(huella.Timer4->isActive());
+}
+
+// The dialogs' restart key restarts the cash machine as the start form's
+// does, every type of it: the secure-cash machine too, whose control
+// program is started again after its stop. Each dialog writes its own
+// day-log line.
+TEST_F(DialogoAccesoScreen, TheRestartKeyRestartsEveryMachineTypeAsTheStartFormDoes)
+{
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("9");
+    t->state<ParametrosCierre>().InicioSinClave = QStringLiteral("S");
+    const struct {
+        const char *nombre;
+        bool huella;
+        const char *linea;
+    } casos[] = {
+        {"teclado", false, "Reiniciando sistema de canjon desde botoon inicio ..."},
+        {"huella", true, "Reiniciando sistema de canjon desde boton inicio ..."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::unique_ptr<VerificationDialog2Sinhuella> d;
+        if (c.huella)
+            d = std::make_unique<VerificationDialog2>(t.app());
+        else
+            d = std::make_unique<VerificationDialog2Sinhuella>(t.app());
+        d->Form_Load();
+        bool dicho = false;
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &m) {
+            dicho = t->state<EstadoDialogos>().TextoMensaje == QStringLiteral("Reiniciando sistema, espere por favor ...");
+            m.accept();
+        });
+        // The machine's control program is not installed: its start tells so.
+        bool buscado = false;
+        t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &m) {
+            buscado = static_cast<QMessageBox &>(m).text().contains(QStringLiteral("palvoCCompact.exe"), Qt::CaseInsensitive);
+            m.accept();
+        });
+        const qsizetype antes = t.dayLog().size();
+        d->fpBtn1_Click();
+        const QString log = t.dayLog().mid(antes);
+        EXPECT_TRUE(dicho);
+        EXPECT_TRUE(buscado);
+        EXPECT_FALSE(d->tIMEReNTRADA->isActive());  // the countdown stops first
+        EXPECT_TRUE(log.contains(QString::fromUtf8(c.linea))) << log.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("Arrancando el sistema de control cajon Tipo 9"))) << log.toStdString();
+    }
 }
 
 TEST_F(DialogoAccesoScreen, DigitReplacesASelectedCode)

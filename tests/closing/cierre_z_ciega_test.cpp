@@ -1296,6 +1296,29 @@ TEST_P(ZetaCiegaTest, TheDocumentsListGivesEachDocumentItsOwnTotals)
     EXPECT_TRUE(texto.contains(QStringLiteral("N Documentos Anulados\nSe han anulado 1 documentos \nPor un importe de 11,00")))
         << texto.toStdString();
 
+    // One document by its type, series, number and customer gives the text
+    // its line of the list carries after the code; none for a document the
+    // period does not hold. A customer code left empty names no customer.
+    documento("5", "1", "1", "5", "CON", 3);
+    exec("UPDATE VentasSinZeta SET Cliente = '' WHERE Documento = 'TA0000000000005'");
+    const QString lista = GeneraCierreCajaCiego(t.app(), p, f).join(u'\n');
+    const struct {
+        const char *numero, *cliente, *linea;
+    } casos[] = {
+        {"1", "0", "TA1      11,36   1,14    12,50"},
+        {"2", "C1", "TA2       8,18   0,82     9,13 (B1234) Recargo 0,13"},
+        {"3", "C9", "TA3      10,00   1,00    11,00 (0)"},
+        {"4", "C2", "TA4       4,55   0,45     5,00 (X77)"},
+        {"5", "", "TA5       2,73   0,27     3,00"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.numero);
+        const QString linea = QString::fromUtf8(c.linea);
+        EXPECT_TRUE(lista.contains(linea + u'\n')) << lista.toStdString();
+        EXPECT_EQ(DameResumenDocumento(t.app(), QStringLiteral("T"), QStringLiteral("A"), QString::fromUtf8(c.numero),
+                                       QString::fromUtf8(c.cliente)),
+                  linea.mid(8));
+    }
     EXPECT_EQ(DameResumenDocumento(t.app(), QStringLiteral("F"), QStringLiteral("A"), QStringLiteral("2"), QStringLiteral("0")),
               QString());
 }

@@ -1017,6 +1017,48 @@ TEST_P(InformesZetaTest, TheVatTableHoldsAnOutsidePrepaymentsPart)
     }
 }
 
+// Every form of the Z lists the same rates of the tax table: a rate whose
+// lines sum below zero (an outside prepayment at a rate of its own) and
+// none whose base is zero; the surcharge heading only with a surcharge.
+TEST_P(InformesZetaTest, EveryFormListsTheSameRatesOfTheTaxTable)
+{
+    if (cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM TiposIva WHERE CodigoIva = 4")) == 0)
+        exec("INSERT INTO TiposIva (CodigoIva, Descripcion) VALUES (4, 'Superreducido')");
+    CargaTiposIva(t.app());
+    documento("1", "1", "1", "1", "CON", 100, "T", {}, 0, {}, 0, 0);
+    exec("INSERT INTO LineasVentasSinZeta (Documento, Linea, Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, "
+         "Numerico, PUnitario, IvaArticulo, Operador, Caja, Z) "
+         "VALUES ('TA0000000000001', 3, 1, '0099', '00', 'Prepago', -22.4, -22.4, 21, '1', '1', 0)");
+    exec("UPDATE VentasSinZeta SET Importe = 77.6, Base = 77.6 WHERE Documento = 'TA0000000000001'");
+    DatosCierreZ d = datos();
+    d.Test = true;
+    const FigurasZeta f = RealizaCierreCaja(t.app(), d).Figuras;
+    const auto base = [&](double tasa) {
+        for (const DesgloseIva &i : f.Iva)
+            if (i.PorcentajeIva == tasa)
+                return std::optional<Centimos>(i.BaseImponible);
+        return std::optional<Centimos>();
+    };
+    ASSERT_LT(base(21).value_or(0), 0);
+    ASSERT_EQ(base(4), std::optional<Centimos>(0));
+    const QRegularExpression fila(QStringLiteral("^\\s*(\\d+) ?%"));
+    for (const RutaZeta ruta : {RutaZeta::Puerto, RutaZeta::Impresora, RutaZeta::ImpresoraBreve, RutaZeta::Columnas,
+                                RutaZeta::Opos, RutaZeta::Correo, RutaZeta::Listado, RutaZeta::Ciega}) {
+        SCOPED_TRACE(int(ruta));
+        QStringList tasas;
+        bool recargo = false;
+        for (const LineaInformeZeta &l : SeccionesZeta(t.app(), f, ruta)) {
+            if (l.Clase != LineaInformeZeta::Celdas || l.Textos.isEmpty())
+                continue;
+            recargo = recargo || l.Textos[0].startsWith(QStringLiteral("Recargo Equivalencia"));
+            if (const QRegularExpressionMatch m = fila.match(l.Textos[0]); m.hasMatch())
+                tasas << m.captured(1);
+        }
+        EXPECT_EQ(tasas, QStringList({QStringLiteral("10"), QStringLiteral("21")}));
+        EXPECT_FALSE(recargo);
+    }
+}
+
 // One day read through every path the Z takes: the listing the closing
 // shows, each printed, drawn, queued and mailed form, the blind closing's
 // report, the camera events and the stored summary. The day holds an
@@ -2142,7 +2184,8 @@ TEST_P(InformesZetaTest, EachRunClosesOnceAndPrintsThatClosing)
     EXPECT_TRUE(QString::fromUtf8(correo.readAll()).contains(importe(z.Cierre.Resultado.Figuras.Cuadre.TotalVentasCaja)));
     correo.close();
 
-    // A test run prints its TEST line and keeps nothing, nor mails it.
+    // A test run prints its TEST line and keeps nothing; its complete
+    // report reaches the outbox under the same TEST banner.
     QFile::remove(correo.fileName());
     documento("8", "2", "1", "5", "CON", 4);
     DatosCierreZ prueba = datos(QStringLiteral("2"));
@@ -2152,7 +2195,10 @@ TEST_P(InformesZetaTest, EachRunClosesOnceAndPrintsThatClosing)
     EXPECT_TRUE(leido(ruta).contains("CIERRE DE CAJA TEST"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE nCaja = '2'")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '2'")), 2);
-    EXPECT_FALSE(QFile::exists(correo.fileName()));
+    ASSERT_TRUE(correo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(correo.readAll()).contains(QStringLiteral("CIERRE DE CAJA TEST")));
+    correo.close();
+    QFile::remove(correo.fileName());
 
     // The page runs, full and short, on the receipt printer's page.
     auto &sistema = t->state<ImpresorasSistema>();
@@ -2173,6 +2219,7 @@ TEST_P(InformesZetaTest, EachRunClosesOnceAndPrintsThatClosing)
     z = ImprimeCierreCajaColumnas(t.app(), prueba);
     EXPECT_TRUE(z.Cierre.Hecho && z.Impreso) << z.Error.toStdString();
     EXPECT_TRUE(leido(impresora).contains("CIERRE DE CAJA TEST"));
+    EXPECT_TRUE(QFile::exists(correo.fileName()));
 }
 
 // Each run reads its own setting before handing the complete report over:
