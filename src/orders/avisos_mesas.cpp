@@ -2,23 +2,16 @@
 
 #include "core/app.h"
 #include "core/base_principal.h"
-#include "core/data_environment.h"
 #include "core/datos_operador_mesa.h"
 #include "core/errores.h"
 #include "core/fechas.h"
 #include "core/registro_diario.h"
-#include "platform/command_catalog.h"
 #include "platform/statement_registry.h"
 #include "orders/tiempo_mesas.h"
 
 namespace tpv {
 
 namespace {
-
-const db::CommandDef kComandosAvisos[] = {
-    {"Avisado", 1, "UPDATE DefMesas SET Avisado = ? WHERE (nMesa = ?)", nullptr, false},
-};
-TPV_REGISTER_COMMANDS(kComandosAvisos);
 
 QString hhmm(const QTime &t) { return t.toString(QStringLiteral("HH:mm")); }
 
@@ -58,6 +51,8 @@ QList<AvisoMesa> CargaAvisosMesas(App &app)
         const QDate abierta = fecha.isNull() ? hoy : fecha.toDate();
         AvisoMesa a;
         a.nMesa = rs.text(QStringLiteral("nMesa"));
+        a.HoraLeida = rs.text(QStringLiteral("Hora"));
+        a.HoraFinLeida = rs.text(QStringLiteral("HoraFin"));
         a.Descripcion = DameDescripcionMesa(app, a.nMesa);
         a.Inicio = hhmm(*inicio);
         a.Fin = hhmm(*fin);
@@ -67,9 +62,13 @@ QList<AvisoMesa> CargaAvisosMesas(App &app)
     return avisos;
 }
 
-void MarcaMesaAvisada(App &app, const QString &mesa, bool avisado)
+bool MarcaMesaAvisada(App &app, const AvisoMesa &aviso, bool avisado)
 {
-    app.state<DataEnvironment>().run(QStringLiteral("Avisado"), {avisado, mesa});
+    return SesionPrincipal(app).execute(
+               TPV_SQL("UPDATE DefMesas SET Avisado = ? WHERE nMesa = ? AND MesaAbierta = ? AND Avisado = ? "
+                       "AND Hora = ? AND HoraFin = ?"),
+               {avisado, aviso.nMesa, true, false, aviso.HoraLeida, aviso.HoraFinLeida})
+           == 1;
 }
 
 } // namespace tpv

@@ -15,6 +15,9 @@ struct AvisoMesa {
     QString Inicio;       // "HH:MM"
     QString Fin;          // "HH:MM"
     QString Extra;        // time past the end, "HH:MM"
+    // The opening as read (Hora and HoraFin as stored): the warned mark is
+    // written only while the table still holds this opening.
+    QString HoraLeida, HoraFinLeida;
 };
 
 // Has a table opened at `inicio` with end `fin` gone past it at `ahora`
@@ -30,8 +33,10 @@ bool MesaPasadaDeHora(const QTime &inicio, const QTime &fin, const QTime &ahora)
 // db::DbError; a row whose times cannot be read is logged and skipped.
 QList<AvisoMesa> CargaAvisosMesas(App &app);
 
-// Stores the warned mark of a table (named command Avisado). Throws
+// Stores the warned mark of a listed table, only while the table is still
+// open, unwarned and in the opening `aviso` read: false when another till
+// warned, closed or reopened it meanwhile (nothing written). Throws
 // db::DbError.
-void MarcaMesaAvisada(App &app, const QString &mesa, bool avisado);
+bool MarcaMesaAvisada(App &app, const AvisoMesa &aviso, bool avisado);
 
 } // namespace tpv

@@ -147,9 +147,11 @@ void FrmAvisos::CargaAvisosMesas()
     Traspaso->clearContents();
     Traspaso->setRowCount(1);
     HayAvisosNuevos = false;
+    m_avisos.clear();
     QList<AvisoMesa> avisos;
     if (!IntentaPaso(m_app, QStringLiteral("CargaAvisosMesas "), [&] { avisos = tpv::CargaAvisosMesas(m_app); }))
         return;
+    m_avisos = avisos;
     int fila = 0;
     for (const AvisoMesa &a : avisos) {
         if (fila > 0)
@@ -211,15 +213,27 @@ void FrmAvisos::Traspaso_DblClick(int fila, int columna)
 
 void FrmAvisos::Command2_Click()
 {
-    for (int f = 0; f < Traspaso->rowCount(); ++f) {
+    // A ticked table another till closed, reopened or warned meanwhile is
+    // not marked here: it is named, and the next load lists it again when
+    // it is still late.
+    QStringList sinMarcar;
+    for (int f = 0; f < Traspaso->rowCount() && f < m_avisos.size(); ++f) {
         const QTableWidgetItem *mesa = Traspaso->item(f, ColMesa);
         if (!mesa || mesa->text().isEmpty())
             continue;
-        IntentaPaso(m_app, QStringLiteral("Grabar avisos "),
-                    [&] { MarcaMesaAvisada(m_app, mesa->text(), marcada(f)); });
+        const bool marca = marcada(f);
+        const auto escrita = IntentaPaso(m_app, QStringLiteral("Grabar avisos "),
+                                         [&] { return MarcaMesaAvisada(m_app, m_avisos.at(f), marca); });
+        if (marca && escrita && !escrita.valor()) {
+            EscribeLog(m_app, QStringLiteral("Grabar avisos: la mesa ") + m_avisos.at(f).nMesa
+                                  + QStringLiteral(" ha cambiado en otro terminal"));
+            sinMarcar << m_avisos.at(f).Descripcion;
+        }
     }
     auto &d = m_app.state<EstadoDialogos>();
     d.TextoMensaje = QStringLiteral("Avisos grabados");
+    if (!sinMarcar.isEmpty())
+        d.TextoMensaje += QStringLiteral(". No se ha marcado, ha cambiado en otro terminal: ") + sinMarcar.join(QStringLiteral(", "));
     HayAvisosNuevos = false;
     paraSonido();
     AvisoTemporal(m_app, d.TextoMensaje);

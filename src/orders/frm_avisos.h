@@ -1,8 +1,10 @@
 #pragma once
 
+#include "orders/avisos_mesas.h"
 #include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 
 class QProcess;
@@ -73,6 +75,8 @@ private:
     QProcess *m_reproductor = nullptr;
     bool m_reproductorFallido = false;
     QString m_mesaElegida;
+    // The tables listed by the last load, one per data row.
+    QList<AvisoMesa> m_avisos;
 };
 
 // Shows FrmAvisos modally; answers the table to go to, empty for none.

@@ -257,11 +257,13 @@ bool FrmVentasTactilSuper::AbreAvisosMesas()
         app.dialogs().show(avisos);
         mesa = avisos.Resultado();
     }
-    FpPedidosMesas->setProperty("Tag", QString());
     app.state<EstadoPantallaVentas>().VisibleAvisosMesas = false;
-    app.state<EstadoPlanoGrafico>().TagAvisosMesas.clear();
+    // Left without a table, the notice stays with its requests (on the key
+    // and on the plan), without blinking, until the next poll.
     if (!mesa)
         return false;
+    FpPedidosMesas->setProperty("Tag", QString());
+    app.state<EstadoPlanoGrafico>().TagAvisosMesas.clear();
     FpPedidosMesas->hide();
     abreMesa(*mesa, true);
     return true;

@@ -141,6 +141,35 @@ TEST_P(FrmAvisosTest, TicksAreSavedAsWarnedAndTheRestComeBack)
     EXPECT_TRUE(f.SonidoActivo);
 }
 
+// "Grabar" writes what this window listed: a table another till warned
+// meanwhile stays warned though unticked here, and a ticked table another
+// till closed and reopened is not marked for its new opening: it is named.
+TEST_P(FrmAvisosTest, SavingLeavesWhatAnotherTillChangedMeanwhile)
+{
+    FrmAvisos f(t.app());
+    ASSERT_EQ(mesasListadas(f), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    f.Traspaso_DblClick(0, FrmAvisos::ColAvisado);
+    ASSERT_TRUE(f.marcada(0));
+    ASSERT_FALSE(f.marcada(1));
+    // Another till: table 1 charged and opened again at 03:10 until 05:00,
+    // table 2 warned.
+    db().execute(QStringLiteral("UPDATE DefMesas SET Hora = '03:10', HoraFin = '05:00', Fecha = ? WHERE nMesa = '1'"),
+                 {QDate(2024, 3, 6)});
+    db().execute(QStringLiteral("UPDATE DefMesas SET Avisado = ? WHERE nMesa = '2'"), {true});
+
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+        aviso = t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    f.Command2_Click();
+    t.dialogs().verifyAllShown();
+    EXPECT_FALSE(avisada(QStringLiteral("1")));
+    EXPECT_TRUE(avisada(QStringLiteral("2")));
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Avisos grabados"))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("Mesa 1"))) << aviso.toStdString();
+}
+
 TEST_P(FrmAvisosTest, WithoutASoundFileTheToneRepeatsAndNothingIsShown)
 {
     t->state<ParametrosCocina>().SonidoAviso = QStringLiteral("/no/existe/aviso.wav");

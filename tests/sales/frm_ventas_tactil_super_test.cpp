@@ -1,6 +1,7 @@
 #include "sales/frm_ventas_tactil_super.h"
 #include "core/avisos.h"
 #include "services/conector_pedidos_online.h"
+#include "state/plano_grafico.h"
 
 #include "access/frm_apertura_sesion.h"
 #include "access/login_camarero.h"
@@ -53,6 +54,7 @@
 #include <QSpinBox>
 #include <QCoreApplication>
 #include <QTimer>
+#include <QDialog>
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -152,6 +154,19 @@ TEST_P(FrmVentasTactilSuperScreen, AWaitingWebMenuRequestIsFlaggedAtTheEndOfTheL
     EXPECT_EQ(t->state<tpv::SonidosEnCurso>().Reproductores.size(), isServer() ? 1 : 0);
     if (isServer()) {
         EXPECT_TRUE(screen->FpPedidosMesas->property("Tag").toString().startsWith(QStringLiteral("#12#")));
+        // Left without a table, the notice stops blinking and keeps its
+        // requests, on the key and on the plan, until the next poll.
+        auto *parpadeo = screen->findChild<QTimer *>(QStringLiteral("Timer6"));
+        ASSERT_NE(parpadeo, nullptr);
+        ASSERT_TRUE(parpadeo->isActive());
+        t.dialogs().expect(QStringLiteral("FrmAvisosMesas"), [](QDialog &d) { d.reject(); });
+        screen->FpPedidosMesas->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_FALSE(parpadeo->isActive());
+        EXPECT_FALSE(t->state<tpv::EstadoPantallaVentas>().VisibleAvisosMesas);
+        EXPECT_TRUE(screen->FpPedidosMesas->isVisible());
+        EXPECT_TRUE(screen->FpPedidosMesas->property("Tag").toString().startsWith(QStringLiteral("#12#")));
+        EXPECT_TRUE(t->state<tpv::EstadoPlanoGrafico>().TagAvisosMesas.startsWith(QStringLiteral("#12#")));
     }
 }
 
