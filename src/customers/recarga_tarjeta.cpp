@@ -102,7 +102,8 @@ RecargaTarjeta CanjeaPuntosPorSaldo(App &app, const QString &tarjeta, const std:
     anotaMovimiento(app, c, r,
                     QStringLiteral("Cambio ") + simboloMoneda + QStringLiteral(" Puntos")
                         + (automatico ? QStringLiteral(" AUTOMATICO") : QString()));
-    c.execute(TPV_SQL("UPDATE Clientes SET Puntos = 0 WHERE Codigo = ?"), {tarjeta});
+    // Only the row whose points were valued and locked above gives them up.
+    c.execute(TPV_SQL("UPDATE Clientes SET Puntos = 0 WHERE CodInterno = ?"), {r.CodInterno});
     const QDateTime ahora = app.clock().now();
     c.execute(TPV_SQL("INSERT INTO MovPuntos (DNI, Fecha, Hora, Observaciones, movpuntos, Tarjeta) VALUES (?, ?, ?, ?, '0', ?)"),
               // The weekly exchange records the holder's identity document;

@@ -118,9 +118,12 @@ TEST_P(RecargaTarjetaTest, PointsBecomeBalanceOnce)
     EXPECT_DOUBLE_EQ(saldo("7"), 16.46);
     EXPECT_DOUBLE_EQ(db().query(QStringLiteral("SELECT Puntos FROM Clientes WHERE CodInterno = '7'")).number(QStringLiteral("Puntos")), 0);
     EXPECT_EQ(filas("MovPuntos"), 1);
+    // A second holder filed under the same card code keeps its own points.
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Puntos) VALUES ('9', '5007', 'Otra', 40)"));
     // A second exchange finds no points left.
     EXPECT_EQ(CanjeaPuntosPorSaldo(t.app(), QStringLiteral("5007"), [](double p) { return p * 0.05; }, QStringLiteral("€")).Importe, 0);
     EXPECT_DOUBLE_EQ(saldo("7"), 16.46);
+    EXPECT_DOUBLE_EQ(db().query(QStringLiteral("SELECT Puntos FROM Clientes WHERE CodInterno = '9'")).number(QStringLiteral("Puntos")), 40);
 }
 
 TEST_P(RecargaTarjetaTest, AnUnknownCardChangesNothing)
