@@ -37,7 +37,7 @@ public:
     void drawPrimitive(PrimitiveElement elemento, const QStyleOption *opcion, QPainter *pintor,
                        const QWidget *widget) const override
     {
-        if (elemento != PE_PanelLineEdit || !opcion || !pintor || !enFranjas(*pintor)) {
+        if (elemento != PE_PanelLineEdit || !opcion || opcion->rect.isEmpty() || !pintor || !enFranjas(*pintor)) {
             QProxyStyle::drawPrimitive(elemento, opcion, pintor, widget);
             return;
         }
