@@ -1,23 +1,56 @@
 #include "ui/touch_style.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLabel>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace tpv::ui {
 
 namespace {
 
+// The device rows of an entry box's panel drawn at a time (see
+// drawPrimitive).
+constexpr int kFilasFranja = 64;
+
 // The platform's look, with every target a finger touches grown to
 // kTamanoTactil.
 class EstiloTactil : public QProxyStyle
 {
 public:
+    // An entry box's panel (its rounded, smoothed frame and its base) is
+    // drawn in bands of kFilasFranja device rows, each clipped to its
+    // rows. Unclipped, Qt's raster engine hands the spans of a panel as
+    // tall as a touch box to its thread pool and waits for them, several
+    // thread switches each time a box repaints (the code box repaints on
+    // every scan and key). Each pixel is drawn the same: the band only
+    // clips. Only on the raster engine and with a whole-pixel shift, where
+    // a band's edges fall on device rows.
+    void drawPrimitive(PrimitiveElement elemento, const QStyleOption *opcion, QPainter *pintor,
+                       const QWidget *widget) const override
+    {
+        if (elemento != PE_PanelLineEdit || !opcion || opcion->rect.isEmpty() || !pintor || !enFranjas(*pintor)) {
+            QProxyStyle::drawPrimitive(elemento, opcion, pintor, widget);
+            return;
+        }
+        const QRect caja = opcion->rect;
+        for (int fila = caja.top(); fila <= caja.bottom(); fila += kFilasFranja) {
+            pintor->save();
+            pintor->setClipRect(QRect(caja.left(), fila, caja.width(), std::min(kFilasFranja, caja.bottom() + 1 - fila)),
+                                Qt::IntersectClip);
+            QProxyStyle::drawPrimitive(elemento, opcion, pintor, widget);
+            pintor->restore();
+        }
+    }
+
     int pixelMetric(PixelMetric metrica, const QStyleOption *opcion, const QWidget *widget) const override
     {
         switch (metrica) {
@@ -75,6 +108,16 @@ public:
             break;
         }
         return tamano;
+    }
+
+private:
+    static bool enFranjas(const QPainter &pintor)
+    {
+        const QPaintEngine *motor = pintor.paintEngine();
+        if (!motor || motor->type() != QPaintEngine::Raster)
+            return false;
+        const QTransform t = pintor.deviceTransform();
+        return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
     }
 };
 

@@ -14,12 +14,17 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QPainter>
 #include <QPixmapCache>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace tpv::ui {
 namespace {
@@ -42,6 +47,74 @@ TEST(TouchControlsScreen, ACodeBoxShowsAStarForEachCharacter)
     caja.setEchoMode(QLineEdit::Password);
     caja.setText(QStringLiteral("1234"));
     EXPECT_EQ(caja.displayText(), QStringLiteral("****"));
+}
+
+// The base style under the touch style, noting the clip each entry box's
+// panel is drawn within.
+class EstiloQueAnota : public QProxyStyle
+{
+public:
+    EstiloQueAnota() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    void drawPrimitive(PrimitiveElement elemento, const QStyleOption *opcion, QPainter *pintor,
+                       const QWidget *widget) const override
+    {
+        if (elemento == PE_PanelLineEdit)
+            franjas.push_back(pintor->hasClipping() ? pintor->clipBoundingRect().toAlignedRect() : QRect());
+        QProxyStyle::drawPrimitive(elemento, opcion, pintor, widget);
+    }
+    mutable std::vector<QRect> franjas;
+};
+
+TEST(TouchControlsScreen, AnEntryBoxPanelIsDrawnInBandsThatDrawTheSamePixels)
+{
+    struct Caso {
+        int alto;
+        bool foco;
+        QPoint desplazamiento;
+        QRect recorte;  // a clip the painter holds already; empty: none
+    };
+    const Caso casos[] = {
+        {40, false, {0, 0}, {}},      {54, true, {7, 5}, {}},      {64, false, {3, 9}, {}},
+        {65, true, {0, 0}, {}},       {130, false, {11, 2}, {}},   {200, true, {5, 5}, {}},
+        {130, true, {4, 4}, {0, 30, 300, 50}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(testing::Message() << "alto " << caso.alto << (caso.foco ? " con foco" : ""));
+        auto *base = new EstiloQueAnota;
+        std::unique_ptr<QProxyStyle> tactil(static_cast<QProxyStyle *>(CreaEstiloTactil()));
+        tactil->setBaseStyle(base);
+        QLineEdit caja;
+        caja.resize(170, caja.height());
+        QStyleOptionFrame opcion;
+        opcion.initFrom(&caja);
+        opcion.rect = QRect(0, 0, 170, caso.alto);
+        opcion.lineWidth = 1;
+        if (caso.foco)
+            opcion.state |= QStyle::State_HasFocus;
+        const auto pinta = [&](const QStyle &estilo) {
+            QImage imagen(200, caso.alto + 20, QImage::Format_RGB32);
+            imagen.fill(QColor(0x3a, 0x4a, 0x5a));
+            QPainter pintor(&imagen);
+            if (!caso.recorte.isEmpty())
+                pintor.setClipRect(caso.recorte);
+            pintor.translate(caso.desplazamiento);
+            estilo.drawPrimitive(QStyle::PE_PanelLineEdit, &opcion, &pintor, &caja);
+            return imagen;
+        };
+        const QImage directa = pinta(*base);
+        base->franjas.clear();
+        EXPECT_EQ(pinta(*tactil), directa);
+        // Bands of at most 64 rows, one under the other, over the whole box.
+        ASSERT_EQ(base->franjas.size(), size_t((caso.alto + 63) / 64));
+        int fila = 0;
+        for (const QRect &franja : base->franjas) {
+            EXPECT_LE(franja.height(), 64);
+            if (caso.recorte.isEmpty()) {
+                EXPECT_EQ(franja.top(), fila);
+            }
+            fila += 64;
+        }
+    }
 }
 
 TEST(TouchControlsScreen, ScrollKeysMoveTheGridARowAndStopAtItsEnds)
