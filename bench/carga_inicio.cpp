@@ -36,6 +36,7 @@
 #include "platform/machine_settings.h"
 #include "platform/pg_connection.h"
 #include "support/test_database.h"
+#include "ui/aplicacion_tpv.h"
 
 #include <QApplication>
 #include <QFile>
@@ -515,7 +516,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
+    tpv::AplicacionTpv qapp(argc, argv);
     QString memoria;
     QString proceso;
     QString motor;

@@ -47,6 +47,7 @@
 #include "support/test_database.h"
 #include "ui/touch_button.h"
 #include "sales/servicios_programa.h"
+#include "ui/aplicacion_tpv.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -562,7 +563,7 @@ int main(int argc, char **argv)
     if (const int i = bench::numeroHija(argc, argv); i >= 0) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        QApplication qapp(argc, argv);
+        tpv::AplicacionTpv qapp(argc, argv);
         return hija(i);
     }
     const auto registra = [] {

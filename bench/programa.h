@@ -9,6 +9,7 @@
 #include "core/app.h"
 #include "platform/connection.h"
 #include "support/test_database.h"
+#include "ui/aplicacion_tpv.h"
 
 #include <QApplication>
 #include <QString>
@@ -101,17 +102,18 @@ struct Puesto {
     std::unique_ptr<tpv::App> app;
 };
 
-// The program's main(): the offscreen window system unless another is
-// asked for, the benchmarks `registra` registers run, then `alFinal` (the
-// program's own tills closed) and the test databases dropped. A program
-// that measures the server alone names itself in `soloServidor`: without
-// a server it says so and runs nothing.
+// The program's main(): the program's own application object (its touch
+// style draws every screen as the till does), the offscreen window system
+// unless another is asked for, the benchmarks `registra` registers run,
+// then `alFinal` (the program's own tills closed) and the test databases
+// dropped. A program that measures the server alone names itself in
+// `soloServidor`: without a server it says so and runs nothing.
 inline int ejecuta(int argc, char **argv, const std::function<void()> &registra,
                    const std::function<void()> &alFinal = {}, const char *soloServidor = nullptr)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
+    tpv::AplicacionTpv qapp(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (soloServidor && !hayServidor()) {
         std::fprintf(stderr, "%s necesita PostgreSQL (PGHOST o PGPORT)\n", soloServidor);

@@ -463,7 +463,7 @@ int main(int argc, char **argv)
     if (const int i = bench::numeroHija(argc, argv); i >= 0) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        QApplication qapp(argc, argv);
+        tpv::AplicacionTpv qapp(argc, argv);
         return hija(i);
     }
     return bench::ejecuta(
