@@ -1,5 +1,7 @@
 #include "catalogue/combinaciones.h"
 
+#include "core/consultas_articulos.h"
+
 #include "core/app.h"
 #include "core/articulos.h"
 #include "core/base_principal.h"
@@ -80,9 +82,8 @@ QList<BotonCombinado> DameArticulosDeTipo(App &app, const QString &tipo)
 QList<BotonCombinado> DameRefrescosCombinado(App &app)
 {
     QList<BotonCombinado> lista;
-    db::Recordset rs = SesionPrincipal(app).query(
-        TPV_SQL("SELECT Codigo, CodigoFamilia, Descripcion, Foto, DescripcionTactil, Puntos, Color, ColorTexto, Orden "
-                "FROM MaestroArticulos WHERE TipoArticulo = 'R' AND Vendible <> 0 ORDER BY Orden, Descripcion, Codigo"));
+    // The sellable mixers, as every list of articles of one type reads them.
+    db::Recordset rs = DameArticulosTipo(app, QStringLiteral("R"));
     for (; !rs.eof(); rs.moveNext())
         lista << boton(rs, QStringLiteral("Foto"));
     return lista;

@@ -220,7 +220,7 @@ Recordset DameArticulosTipo(App &app, const QString &tipo)
 {
     return consulta(app,
                     TPV_SQL("SELECT * FROM MaestroArticulos WHERE TipoArticulo = ? AND Vendible <> 0 "
-                                   "ORDER BY Orden, Descripcion"),
+                                   "ORDER BY Orden, Descripcion, Codigo"),
                     {tipo});
 }
 

@@ -12,6 +12,7 @@ class App;
 struct EstadoDialogos {
     QString TextoMensaje;
     short TipoMensaje = 2;        // 1 notice, 2 question, 3 article choice
+    bool DialogoCancelado = false;  // the last dialog was cancelled
 };
 
 // The message dialog's members that outlive one showing: a member keeps its

@@ -10,6 +10,7 @@
 #include "printing/comandos_impresora.h"
 #include "printing/definicion_ticket.h"
 #include "printing/ticket_estrecho.h"
+#include "printing/ticket_puerto.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/documento_impreso.h"
@@ -49,11 +50,13 @@ DocumentoEstilo DisenoCargoHabitacion(App &app, const Documento &d, const Huespe
     default: break;
     }
     if (!nombreTipo.isEmpty()) {
-        EstiloImpreso e;
-        e.negrita = esPreticket;
-        t.linea(AlineaIzquierda(u' ' + nombreTipo + u':' + QString::number(d.numero.toLongLong()), 27) + u' '
-                    + d.fecha.date().toString(QStringLiteral("dd/MM/yy")),
-                e);
+        const QString titulo = AlineaIzquierda(u' ' + nombreTipo + u':' + QString::number(d.numero.toLongLong()), 27);
+        const QString fecha = u' ' + d.fecha.date().toString(QStringLiteral("dd/MM/yy"));
+        // A pre-ticket underlines the title, not the date.
+        if (esPreticket)
+            t.segmentos({{titulo, kModoSubrayado}, {fecha, 0}});
+        else
+            t.linea(titulo + fecha);
     }
     QString mesa = AlineaIzquierda(u' ' + DameDescripcionMesa(app, d.mesa), 27);
     if (d.comensales > 1 && imp.ImprimirComensales)
@@ -166,6 +169,7 @@ DocumentoEstilo DisenoCargoHabitacion(App &app, const Documento &d, const Huespe
 bool ImprimirCargoHabitacion(App &app, bool preciosConIva, bool esPreticket, const QString &puerto)
 {
     const auto &imp = app.state<DocumentoImpreso>();
+    MarcaPlatosSinImporte(app);
     const Documento d = DocumentoEnImpresion(app, preciosConIva);
     if (!esPreticket && imp.FormaPagoActual != u"COS")
         AbreCajonDinero(app);

@@ -674,14 +674,19 @@ namespace {
 // amount become "O" in the print lines.
 Documento documentoImpresoPuerto(App &app, bool preciosConIva)
 {
-    auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
-    for (qsizetype i = 1; i < lineas.size(); ++i)
-        if (lineas[i].Precio == 0 && lineas[i].TipoArticulo == QLatin1String("P"))
-            lineas[i].TipoArticulo = QStringLiteral("O");
+    MarcaPlatosSinImporte(app);
     return DocumentoEnImpresion(app, preciosConIva);
 }
 
 } // namespace
+
+void MarcaPlatosSinImporte(App &app)
+{
+    auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
+    for (qsizetype i = 1; i < lineas.size(); ++i)
+        if (lineas[i].Precio == 0 && lineas[i].TipoArticulo == QLatin1String("P"))
+            lineas[i].TipoArticulo = QStringLiteral("O");
+}
 
 QString TextoReciboPuerto(App &app, bool preciosConIva, bool esPreticket)
 {

@@ -57,6 +57,11 @@ DocumentoEstilo EstiloReciboPuerto(App &app, const Documento &d, const OpcionesT
 // The receipt's text (TextoConModos of its styled lines), one character
 // per byte, without the logo and the cut. Throws when the document cannot be read (a customer code without a
 // customer).
+// The port receipts' mark on the lines being printed (LineasImprimir): a
+// set-menu dish ("P") without amount becomes "O" there, and stays so after
+// the print.
+void MarcaPlatosSinImporte(App &app);
+
 QString TextoReciboPuerto(App &app, const Documento &d, const OpcionesTicketEstrecho &o);
 QString TextoReciboPuerto(App &app, bool preciosConIva, bool esPreticket);
 

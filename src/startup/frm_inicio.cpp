@@ -1,4 +1,6 @@
 #include "startup/frm_inicio.h"
+
+#include "core/mensajes.h"
 #include "startup/tareas_arranque_pendientes.h"
 
 #include "startup/avisos_inicio.h"
@@ -196,6 +198,7 @@ void FrmInicio::Form_Unload()
 
 void FrmInicio::CierraInicioCancelado()
 {
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
     close();
 }
 

@@ -1126,6 +1126,42 @@ TEST_P(TicketEstrechoTest, APreTicketKeepsItsPaymentRowAndMarksThePricedSetMenuD
     EXPECT_EQ(lineas.at(3).TipoArticulo, QStringLiteral("P"));
 }
 
+// The room-charge receipt leaves a set-menu dish without amount marked "O"
+// among the lines being printed, as the port receipt does; one with an
+// amount keeps its type. A pre-ticket underlines its title, not the date.
+TEST_P(TicketEstrechoTest, ARoomChargeReceiptMarksTheSetMenuDishesWithoutAmount)
+{
+    t->state<AjustesImpresion>().ImprimirAgrupar = false;
+    auto &imp = t->state<DocumentoImpreso>();
+    imp.TipoDocumentoImpreso = QStringLiteral("A");
+    imp.NumeroDocumentoImpreso = QStringLiteral("0000000000123");
+    imp.FechaDocumento = QStringLiteral("05/03/24");
+    imp.MesaDocumento = QStringLiteral("1");
+    imp.FormaPagoActual = QStringLiteral("COS");
+    imp.HabitacionHotel = QStringLiteral("204");
+    LineaTicket conImporte = test::LineaTicketDe(QStringLiteral("SOPA"), QStringLiteral("Sopa suplemento"), 1, 2, 2);
+    conImporte.TipoArticulo = QStringLiteral("P");
+    LineaTicket sinImporte = test::LineaTicketDe(QStringLiteral("FLAN"), QStringLiteral("Flan"), 1, 0, 0);
+    sinImporte.TipoArticulo = QStringLiteral("P");
+    t->state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}, conImporte, sinImporte};
+
+    ASSERT_TRUE(ImprimirCargoHabitacion(t.app(), true, false));
+    EXPECT_TRUE(impreso().contains("Habitacion: 204")) << impreso().toStdString();
+    const auto &lineas = t->state<EstadoLineasImpresion>().LineasImprimir;
+    ASSERT_EQ(lineas.size(), 3);
+    EXPECT_EQ(lineas.at(1).TipoArticulo, QStringLiteral("P"));
+    EXPECT_EQ(lineas.at(2).TipoArticulo, QStringLiteral("O"));
+
+    const Documento d = DocumentoEnImpresion(t.app(), true);
+    const QString titulo = AlineaIzquierda(u' ' + t->state<ParametrosDocumentos>().TextoDocA + QStringLiteral(":123"), 27);
+    const QString previo = TextoConModos(DisenoCargoHabitacion(t.app(), d, HuespedImpreso{}, true, true));
+    EXPECT_TRUE(previo.contains(QStringLiteral("\x1b!\x80") + titulo + QStringLiteral("\x1b!") + QChar(0) + u' '))
+        << previo.toStdString();
+    const QString venta = TextoConModos(DisenoCargoHabitacion(t.app(), d, HuespedImpreso{}, true, false));
+    EXPECT_TRUE(venta.contains(titulo + u' ')) << venta.toStdString();
+    EXPECT_FALSE(venta.contains(QStringLiteral("\x1b!\x80")));
+}
+
 // The room-charge receipt's totals by type, prices and customer: each row
 // its labels, their width and the print modes around the total.
 TEST_P(TicketEstrechoTest, ARoomChargeReceiptsTotalsFollowItsType)

@@ -7,6 +7,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "support/pseudo_terminal.h"
 
+#include "core/mensajes.h"
 #include "payment/version_actualiza.h"
 #include "platform/schema.h"
 #include "state/interruptores_inicio.h"
@@ -51,8 +52,10 @@ TEST_P(FrmInicioDescargaTest, ClosingOrCancellingTheFormStoresTheProgramsSchemaV
         auto form = std::make_unique<FrmInicio>(t.app());
         form->Timer2->stop();
         form->show();
+        t->state<EstadoDialogos>().DialogoCancelado = false;
         form->CierraInicioCancelado();
         EXPECT_FALSE(form->isVisible());
+        EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
         EXPECT_EQ(version(), QString::number(db::CurrentSchemaVersion));
     }
 }
