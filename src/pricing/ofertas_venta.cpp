@@ -9,6 +9,7 @@
 #include "core/lectura_ofertas.h"
 #include "core/sistema.h"
 #include "core/totales_documento.h"
+#include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "pricing/tarifas.h"
@@ -292,6 +293,72 @@ void CargaOfertasVigentes(App &app, const QStringList &codigos)
         cargadas.OfertasAplicadas = aplicadas;
 }
 
+QList<Oferta> OfertasEnVigorDe(App &app, const QList<Oferta> &ofertas)
+{
+    QList<Oferta> enVigor{Oferta{}};
+    for (qsizetype i = 1; i < ofertas.size(); ++i)
+        if (OfertaEnVigor(app, ofertas.at(i)))
+            enVigor << ofertas.at(i);
+    return enVigor;
+}
+
+namespace {
+
+// The walk both loaders end with: the offers in force now of ListaOfertas
+// become OfertasAplicadas; with none, it keeps what it held.
+void aplicaListaCargada(App &app, const QString &textoLog)
+{
+    IntentaPaso(app, textoLog, [&] {
+        auto &cargadas = app.state<OfertasCargadas>();
+        QList<Oferta> enVigor{Oferta{}};
+        // Each offer is tested on its own: one set up wrong is logged and
+        // the others still count.
+        for (qsizetype i = 1; i < cargadas.ListaOfertas.size(); ++i) {
+            const Oferta &o = cargadas.ListaOfertas.at(i);
+            if (IntentaPaso(app, textoLog, [&] { return OfertaEnVigor(app, o); }).valorO(false))
+                enVigor << o;
+        }
+        if (enVigor.size() > 1)
+            cargadas.OfertasAplicadas = enVigor;
+    });
+}
+
+} // namespace
+
+void CargaTodasOfertasCliente(App &app, db::Recordset &rs)
+{
+    const QString textoLog = QStringLiteral("CargaTodasOfertasCliente");
+    IntentaPaso(app, textoLog, [&] {
+        QList<Oferta> lista{Oferta{}};
+        if (rs.recordCount() > 0)
+            rs.moveFirst();
+        for (int k = 1; !rs.eof(); rs.moveNext(), ++k) {
+            Oferta o = LeeOferta(rs);
+            o.Norden = QString::number(k);
+            lista << o;
+        }
+        app.state<OfertasCargadas>().ListaOfertas = lista;
+    });
+    aplicaListaCargada(app, textoLog);
+}
+
+void CargaTodasOfertas(App &app)
+{
+    const QString textoLog = QStringLiteral("CargaTodasOfertas");
+    IntentaPaso(app, textoLog, [&] {
+        QList<Oferta> lista{Oferta{}};
+        db::Recordset rs = BasePrincipal(app).execute(
+            TPV_SQL("SELECT Norden, HoraInicio, HoraFin, SinLimiteHora, Tipo, Familia, DtoFamilia, Dto, DiasFijos, "
+                    "Dias, Descripcion, Articulo, SoloClientes FROM Ofertas WHERE NOT (SoloClientes <> 0) "
+                    "ORDER BY DtoFamilia DESC"));
+        for (; !rs.eof(); rs.moveNext())
+            lista << LeeOferta(rs);
+        rs.close();
+        app.state<OfertasCargadas>().ListaOfertas = lista;
+    });
+    aplicaListaCargada(app, textoLog);
+}
+
 QString DameCodigosOfertasVigentes(App &app)
 {
     QStringList codigos;
@@ -365,10 +432,7 @@ bool pasabonocliente(App &app, const QString &cliente)
         // a customer naming none keeps the one of every sale.
         cargadas.ListaOfertas = propias ? *propias : cargadas.OfertasCopia;
         const QList<Oferta> delCliente = propias.value_or(QList<Oferta>{Oferta{}});
-        QList<Oferta> enVigor{Oferta{}};
-        for (qsizetype i = 1; i < delCliente.size(); ++i)
-            if (OfertaEnVigor(app, delCliente.at(i)))
-                enVigor << delCliente.at(i);
+        const QList<Oferta> enVigor = OfertasEnVigorDe(app, delCliente);
         if (enVigor.size() > 1) {
             // The sundry customer at an event re-prices one entry only.
             const bool entrada = cliente == u"9999-999" && app.state<AjustesImpresion>().ImprimeEntradas;

@@ -12,6 +12,10 @@ namespace tpv {
 
 class App;
 
+namespace db {
+class Recordset;
+}
+
 // The offers applied to the sale lines when a sale is paid, and the sale's
 // amounts worked out from those lines. The quick cash key, the payment
 // screen and the closing all take their amounts from CalculaTotalesVenta,
@@ -58,6 +62,20 @@ double DameDescuentoGlobal(App &app);
 // offers of it in force whose order number is among `codigos` (indices 1..,
 // a "0" ends them); with none it keeps what it held.
 void CargaOfertasVigentes(App &app, const QStringList &codigos);
+// The offers of the open rows of table ofertas (its columns Norden to
+// SoloClientes; the rows are read from the first and left open) become
+// ListaOfertas, each numbered by its position among the rows; those in force
+// now become OfertasAplicadas, which keeps what it held when none is. A
+// failure of either step is written to the day log after
+// "CargaTodasOfertasCliente" and the other step still runs.
+void CargaTodasOfertasCliente(App &app, db::Recordset &rs);
+// The same for every offer not limited to customers, read by its own query
+// with the family offers first; each keeps its own order number. A failure
+// is logged after "CargaTodasOfertas".
+void CargaTodasOfertas(App &app);
+// The offers of a list (from index 1) in force now, in list order, after
+// the empty entry 0.
+QList<Oferta> OfertasEnVigorDe(App &app, const QList<Oferta> &ofertas);
 // The order numbers of the offers in force now not limited to customers,
 // joined by "*"; empty when none.
 QString DameCodigosOfertasVigentes(App &app);
