@@ -386,6 +386,12 @@ std::optional<QList<Oferta>> DameOfertasCliente(App &app, const QString &codInte
     const QString noferta = cliente.text(QStringLiteral("noferta"));
     if (sinOfertasCliente(noferta))
         return std::nullopt;
+    // The list holds at most 31 numbers: a longer one is set up wrong and
+    // no offer of it is taken.
+    const qsizetype piezas = noferta.count(u'*') + (noferta.endsWith(u'*') ? 0 : 1);
+    if (piezas > 31)
+        throw std::invalid_argument(
+            (QStringLiteral("Lista de ofertas del cliente con más de 31 ofertas: ") + codInterno).toStdString());
     QList<Oferta> ofertas{Oferta{}};
     QStringList numeros;
     PartePorAsteriscos(noferta, numeros);

@@ -82,7 +82,8 @@ QString DameCodigosOfertasVigentes(App &app);
 
 // The customer's offers (column noferta of Clientes) read from table
 // ofertas, in force or not (index 0 the placeholder); nothing when the
-// customer names none (null, "0" or "NO"). Throws db::DbError.
+// customer names none (null, "0" or "NO"). Throws db::DbError, and
+// std::invalid_argument for a list of more than 31 numbers.
 std::optional<QList<Oferta>> DameOfertasCliente(App &app, const QString &codInterno);
 // The customer has an offer list at all (column noferta not null, even "0"
 // or "NO"): such a customer, once attached on the payment screen, cannot be
