@@ -293,15 +293,6 @@ void CargaOfertasVigentes(App &app, const QStringList &codigos)
         cargadas.OfertasAplicadas = aplicadas;
 }
 
-QList<Oferta> OfertasEnVigorDe(App &app, const QList<Oferta> &ofertas)
-{
-    QList<Oferta> enVigor{Oferta{}};
-    for (qsizetype i = 1; i < ofertas.size(); ++i)
-        if (OfertaEnVigor(app, ofertas.at(i)))
-            enVigor << ofertas.at(i);
-    return enVigor;
-}
-
 namespace {
 
 // The walk both loaders end with: the offers in force now of ListaOfertas
@@ -376,7 +367,7 @@ bool TieneListaOfertas(App &app, const QString &codInterno)
     return !cliente.isEmpty() && !cliente.isNull(QStringLiteral("noferta"));
 }
 
-std::optional<QList<Oferta>> DameOfertasCliente(App &app, const QString &codInterno)
+std::optional<db::Recordset> DameOfertasCliente(App &app, const QString &codInterno)
 {
     db::Connection &c = BasePrincipal(app).session();
     const db::Recordset cliente =
@@ -392,23 +383,33 @@ std::optional<QList<Oferta>> DameOfertasCliente(App &app, const QString &codInte
     if (piezas > 31)
         throw std::invalid_argument(
             (QStringLiteral("Lista de ofertas del cliente con más de 31 ofertas: ") + codInterno).toStdString());
-    QList<Oferta> ofertas{Oferta{}};
     QStringList numeros;
     PartePorAsteriscos(noferta, numeros);
-    // Read one by one, in the order the customer lists them.
+    // Read one by one, so that the rows come in the order the customer
+    // lists them: that order decides between two offers on one line.
+    const QStringList columnas{QStringLiteral("Norden"),      QStringLiteral("Descripcion"), QStringLiteral("Familia"),
+                               QStringLiteral("Articulo"),    QStringLiteral("Tipo"),        QStringLiteral("dtofamilia"),
+                               QStringLiteral("HoraInicio"),  QStringLiteral("HoraFin"),     QStringLiteral("Dias"),
+                               QStringLiteral("DTo"),         QStringLiteral("DiasFijos"),   QStringLiteral("SinLimiteHora"),
+                               QStringLiteral("SoloClientes")};
+    std::vector<db::Recordset::Row> filas;
     for (int k = 1; k < numeros.size(); ++k) {
         const QString numero = numeros.at(k).trimmed();
         if (numero.isEmpty() || numero == u"0")
             continue;
-        const db::Recordset rs = c.query(TPV_SQL("SELECT Norden, Descripcion, Familia, Articulo, Tipo, dtofamilia, HoraInicio, "
-                                                 "HoraFin, Dias, DTo, DiasFijos, SinLimiteHora, SoloClientes "
-                                                 "FROM ofertas WHERE Norden = ?"),
-                                         {numero});
-        if (rs.isEmpty())
-            continue;
-        ofertas << LeeOferta(rs);
+        db::Recordset rs = c.query(TPV_SQL("SELECT Norden, Descripcion, Familia, Articulo, Tipo, dtofamilia, HoraInicio, "
+                                           "HoraFin, Dias, DTo, DiasFijos, SinLimiteHora, SoloClientes "
+                                           "FROM ofertas WHERE Norden = ?"),
+                                   {numero});
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            db::Recordset::Row fila;
+            fila.reserve(columnas.size());
+            for (int i = 0; i < int(columnas.size()); ++i)
+                fila.push_back(rs.value(i));
+            filas.push_back(std::move(fila));
+        }
     }
-    return ofertas;
+    return db::Recordset(columnas, std::move(filas));
 }
 
 namespace {
@@ -433,12 +434,21 @@ bool pasabonocliente(App &app, const QString &cliente)
     return aplicaOVuelveAtras(app, QStringLiteral("error pasabonocliente "), [&] {
         bool aplicada = false;
         auto &cargadas = app.state<OfertasCargadas>();
-        const std::optional<QList<Oferta>> propias = DameOfertasCliente(app, cliente);
+        std::optional<db::Recordset> propias = DameOfertasCliente(app, cliente);
         // The customer's own offers are the list the global discount reads;
         // a customer naming none keeps the one of every sale.
-        cargadas.ListaOfertas = propias ? *propias : cargadas.OfertasCopia;
-        const QList<Oferta> delCliente = propias.value_or(QList<Oferta>{Oferta{}});
-        const QList<Oferta> enVigor = OfertasEnVigorDe(app, delCliente);
+        QList<Oferta> enVigor{Oferta{}};
+        if (propias) {
+            // Only the customer's offers in force take her lines: the list in
+            // force is emptied for the load and put back after it.
+            const QList<Oferta> guardadas = cargadas.OfertasAplicadas;
+            cargadas.OfertasAplicadas = {Oferta{}};
+            CargaTodasOfertasCliente(app, *propias);
+            enVigor = cargadas.OfertasAplicadas;
+            cargadas.OfertasAplicadas = guardadas;
+        } else {
+            cargadas.ListaOfertas = cargadas.OfertasCopia;
+        }
         if (enVigor.size() > 1) {
             // The sundry customer at an event re-prices one entry only.
             const bool entrada = cliente == u"9999-999" && app.state<AjustesImpresion>().ImprimeEntradas;

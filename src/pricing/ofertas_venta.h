@@ -2,6 +2,7 @@
 
 #include "state/ofertas_cargadas.h"
 #include "state/linea_ticket.h"
+#include "platform/recordset.h"
 
 #include <QList>
 #include <QString>
@@ -11,10 +12,6 @@
 namespace tpv {
 
 class App;
-
-namespace db {
-class Recordset;
-}
 
 // The offers applied to the sale lines when a sale is paid, and the sale's
 // amounts worked out from those lines. The quick cash key, the payment
@@ -73,18 +70,16 @@ void CargaTodasOfertasCliente(App &app, db::Recordset &rs);
 // with the family offers first; each keeps its own order number. A failure
 // is logged after "CargaTodasOfertas".
 void CargaTodasOfertas(App &app);
-// The offers of a list (from index 1) in force now, in list order, after
-// the empty entry 0.
-QList<Oferta> OfertasEnVigorDe(App &app, const QList<Oferta> &ofertas);
 // The order numbers of the offers in force now not limited to customers,
 // joined by "*"; empty when none.
 QString DameCodigosOfertasVigentes(App &app);
 
-// The customer's offers (column noferta of Clientes) read from table
-// ofertas, in force or not (index 0 the placeholder); nothing when the
-// customer names none (null, "0" or "NO"). Throws db::DbError, and
-// std::invalid_argument for a list of more than 31 numbers.
-std::optional<QList<Oferta>> DameOfertasCliente(App &app, const QString &codInterno);
+// The rows of table ofertas the customer names (column noferta of
+// Clientes), in force or not, in the order she lists them, with the columns
+// CargaTodasOfertasCliente reads; nothing when the customer names none
+// (null, "0" or "NO"). Throws db::DbError, and std::invalid_argument for a
+// list of more than 31 numbers.
+std::optional<db::Recordset> DameOfertasCliente(App &app, const QString &codInterno);
 // The customer has an offer list at all (column noferta not null, even "0"
 // or "NO"): such a customer, once attached on the payment screen, cannot be
 // changed there again.
