@@ -9,6 +9,7 @@
 #include "core/lectura_ofertas.h"
 #include "core/sistema.h"
 #include "core/totales_documento.h"
+#include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "pricing/tarifas.h"
@@ -292,6 +293,63 @@ void CargaOfertasVigentes(App &app, const QStringList &codigos)
         cargadas.OfertasAplicadas = aplicadas;
 }
 
+namespace {
+
+// The walk both loaders end with: the offers in force now of ListaOfertas
+// become OfertasAplicadas; with none, it keeps what it held.
+void aplicaListaCargada(App &app, const QString &textoLog)
+{
+    IntentaPaso(app, textoLog, [&] {
+        auto &cargadas = app.state<OfertasCargadas>();
+        QList<Oferta> enVigor{Oferta{}};
+        // Each offer is tested on its own: one set up wrong is logged and
+        // the others still count.
+        for (qsizetype i = 1; i < cargadas.ListaOfertas.size(); ++i) {
+            const Oferta &o = cargadas.ListaOfertas.at(i);
+            if (IntentaPaso(app, textoLog, [&] { return OfertaEnVigor(app, o); }).valorO(false))
+                enVigor << o;
+        }
+        if (enVigor.size() > 1)
+            cargadas.OfertasAplicadas = enVigor;
+    });
+}
+
+} // namespace
+
+void CargaTodasOfertasCliente(App &app, db::Recordset &rs)
+{
+    const QString textoLog = QStringLiteral("CargaTodasOfertasCliente");
+    IntentaPaso(app, textoLog, [&] {
+        QList<Oferta> lista{Oferta{}};
+        if (rs.recordCount() > 0)
+            rs.moveFirst();
+        for (int k = 1; !rs.eof(); rs.moveNext(), ++k) {
+            Oferta o = LeeOferta(rs);
+            o.Norden = QString::number(k);
+            lista << o;
+        }
+        app.state<OfertasCargadas>().ListaOfertas = lista;
+    });
+    aplicaListaCargada(app, textoLog);
+}
+
+void CargaTodasOfertas(App &app)
+{
+    const QString textoLog = QStringLiteral("CargaTodasOfertas");
+    IntentaPaso(app, textoLog, [&] {
+        QList<Oferta> lista{Oferta{}};
+        db::Recordset rs = BasePrincipal(app).execute(
+            TPV_SQL("SELECT Norden, HoraInicio, HoraFin, SinLimiteHora, Tipo, Familia, DtoFamilia, Dto, DiasFijos, "
+                    "Dias, Descripcion, Articulo, SoloClientes FROM Ofertas WHERE NOT (SoloClientes <> 0) "
+                    "ORDER BY DtoFamilia DESC"));
+        for (; !rs.eof(); rs.moveNext())
+            lista << LeeOferta(rs);
+        rs.close();
+        app.state<OfertasCargadas>().ListaOfertas = lista;
+    });
+    aplicaListaCargada(app, textoLog);
+}
+
 QString DameCodigosOfertasVigentes(App &app)
 {
     QStringList codigos;
@@ -309,7 +367,7 @@ bool TieneListaOfertas(App &app, const QString &codInterno)
     return !cliente.isEmpty() && !cliente.isNull(QStringLiteral("noferta"));
 }
 
-std::optional<QList<Oferta>> DameOfertasCliente(App &app, const QString &codInterno)
+std::optional<db::Recordset> DameOfertasCliente(App &app, const QString &codInterno)
 {
     db::Connection &c = BasePrincipal(app).session();
     const db::Recordset cliente =
@@ -319,23 +377,39 @@ std::optional<QList<Oferta>> DameOfertasCliente(App &app, const QString &codInte
     const QString noferta = cliente.text(QStringLiteral("noferta"));
     if (sinOfertasCliente(noferta))
         return std::nullopt;
-    QList<Oferta> ofertas{Oferta{}};
+    // The list holds at most 31 numbers: a longer one is set up wrong and
+    // no offer of it is taken.
+    const qsizetype piezas = noferta.count(u'*') + (noferta.endsWith(u'*') ? 0 : 1);
+    if (piezas > 31)
+        throw std::invalid_argument(
+            (QStringLiteral("Lista de ofertas del cliente con más de 31 ofertas: ") + codInterno).toStdString());
     QStringList numeros;
     PartePorAsteriscos(noferta, numeros);
-    // Read one by one, in the order the customer lists them.
+    // Read one by one, so that the rows come in the order the customer
+    // lists them: that order decides between two offers on one line.
+    const QStringList columnas{QStringLiteral("Norden"),      QStringLiteral("Descripcion"), QStringLiteral("Familia"),
+                               QStringLiteral("Articulo"),    QStringLiteral("Tipo"),        QStringLiteral("dtofamilia"),
+                               QStringLiteral("HoraInicio"),  QStringLiteral("HoraFin"),     QStringLiteral("Dias"),
+                               QStringLiteral("DTo"),         QStringLiteral("DiasFijos"),   QStringLiteral("SinLimiteHora"),
+                               QStringLiteral("SoloClientes")};
+    std::vector<db::Recordset::Row> filas;
     for (int k = 1; k < numeros.size(); ++k) {
         const QString numero = numeros.at(k).trimmed();
         if (numero.isEmpty() || numero == u"0")
             continue;
-        const db::Recordset rs = c.query(TPV_SQL("SELECT Norden, Descripcion, Familia, Articulo, Tipo, dtofamilia, HoraInicio, "
-                                                 "HoraFin, Dias, DTo, DiasFijos, SinLimiteHora, SoloClientes "
-                                                 "FROM ofertas WHERE Norden = ?"),
-                                         {numero});
-        if (rs.isEmpty())
-            continue;
-        ofertas << LeeOferta(rs);
+        db::Recordset rs = c.query(TPV_SQL("SELECT Norden, Descripcion, Familia, Articulo, Tipo, dtofamilia, HoraInicio, "
+                                           "HoraFin, Dias, DTo, DiasFijos, SinLimiteHora, SoloClientes "
+                                           "FROM ofertas WHERE Norden = ?"),
+                                   {numero});
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            db::Recordset::Row fila;
+            fila.reserve(columnas.size());
+            for (int i = 0; i < int(columnas.size()); ++i)
+                fila.push_back(rs.value(i));
+            filas.push_back(std::move(fila));
+        }
     }
-    return ofertas;
+    return db::Recordset(columnas, std::move(filas));
 }
 
 namespace {
@@ -360,15 +434,21 @@ bool pasabonocliente(App &app, const QString &cliente)
     return aplicaOVuelveAtras(app, QStringLiteral("error pasabonocliente "), [&] {
         bool aplicada = false;
         auto &cargadas = app.state<OfertasCargadas>();
-        const std::optional<QList<Oferta>> propias = DameOfertasCliente(app, cliente);
+        std::optional<db::Recordset> propias = DameOfertasCliente(app, cliente);
         // The customer's own offers are the list the global discount reads;
         // a customer naming none keeps the one of every sale.
-        cargadas.ListaOfertas = propias ? *propias : cargadas.OfertasCopia;
-        const QList<Oferta> delCliente = propias.value_or(QList<Oferta>{Oferta{}});
         QList<Oferta> enVigor{Oferta{}};
-        for (qsizetype i = 1; i < delCliente.size(); ++i)
-            if (OfertaEnVigor(app, delCliente.at(i)))
-                enVigor << delCliente.at(i);
+        if (propias) {
+            // Only the customer's offers in force take her lines: the list in
+            // force is emptied for the load and put back after it.
+            const QList<Oferta> guardadas = cargadas.OfertasAplicadas;
+            cargadas.OfertasAplicadas = {Oferta{}};
+            CargaTodasOfertasCliente(app, *propias);
+            enVigor = cargadas.OfertasAplicadas;
+            cargadas.OfertasAplicadas = guardadas;
+        } else {
+            cargadas.ListaOfertas = cargadas.OfertasCopia;
+        }
         if (enVigor.size() > 1) {
             // The sundry customer at an event re-prices one entry only.
             const bool entrada = cliente == u"9999-999" && app.state<AjustesImpresion>().ImprimeEntradas;

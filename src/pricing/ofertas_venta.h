@@ -2,6 +2,7 @@
 
 #include "state/ofertas_cargadas.h"
 #include "state/linea_ticket.h"
+#include "platform/recordset.h"
 
 #include <QList>
 #include <QString>
@@ -58,14 +59,27 @@ double DameDescuentoGlobal(App &app);
 // offers of it in force whose order number is among `codigos` (indices 1..,
 // a "0" ends them); with none it keeps what it held.
 void CargaOfertasVigentes(App &app, const QStringList &codigos);
+// The offers of the open rows of table ofertas (its columns Norden to
+// SoloClientes; the rows are read from the first and left open) become
+// ListaOfertas, each numbered by its position among the rows; those in force
+// now become OfertasAplicadas, which keeps what it held when none is. A
+// failure of either step is written to the day log after
+// "CargaTodasOfertasCliente" and the other step still runs.
+void CargaTodasOfertasCliente(App &app, db::Recordset &rs);
+// The same for every offer not limited to customers, read by its own query
+// with the family offers first; each keeps its own order number. A failure
+// is logged after "CargaTodasOfertas".
+void CargaTodasOfertas(App &app);
 // The order numbers of the offers in force now not limited to customers,
 // joined by "*"; empty when none.
 QString DameCodigosOfertasVigentes(App &app);
 
-// The customer's offers (column noferta of Clientes) read from table
-// ofertas, in force or not (index 0 the placeholder); nothing when the
-// customer names none (null, "0" or "NO"). Throws db::DbError.
-std::optional<QList<Oferta>> DameOfertasCliente(App &app, const QString &codInterno);
+// The rows of table ofertas the customer names (column noferta of
+// Clientes), in force or not, in the order she lists them, with the columns
+// CargaTodasOfertasCliente reads; nothing when the customer names none
+// (null, "0" or "NO"). Throws db::DbError, and std::invalid_argument for a
+// list of more than 31 numbers.
+std::optional<db::Recordset> DameOfertasCliente(App &app, const QString &codInterno);
 // The customer has an offer list at all (column noferta not null, even "0"
 // or "NO"): such a customer, once attached on the payment screen, cannot be
 // changed there again.

@@ -3633,6 +3633,33 @@ TEST_P(CobroClientesScreen, ACustomerNamingNoOffersKeepsTheGlobalDiscount)
     }
 }
 
+// A customer's offer list of more than 31 numbers is set up wrong: no offer
+// of it takes a line, the sale is charged whole and the day log says why.
+// Up to 31 numbers the first offer named still applies.
+TEST_P(CobroClientesScreen, ACustomerListOfMoreThan31OffersAppliesNone)
+{
+    oferta(QStringLiteral("91"), QStringLiteral("2X1"), true);
+    clienteAna();
+    for (const int numeros : {31, 32}) {
+        SCOPED_TRACE(numeros);
+        QStringList lista{QStringLiteral("91")};
+        while (lista.size() < numeros)
+            lista << QStringLiteral("0");
+        conexion().execute(QStringLiteral("UPDATE Clientes SET noferta = ? WHERE CodInterno = 'C1'"), {lista.join(u'*')});
+        conexion().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+        screen->panelArticulos->BtArticulo[0]->click();
+        screen->panelArticulos->BtArticulo[0]->click();
+        const double unidad = t->state<EstadoVenta>().LineasTicket.at(1).Punitario;
+        t->state<EstadoVenta>().PonClienteActual(QStringLiteral("C1"));
+        screen->FpContado->click();
+        db::Recordset rs = documentos();
+        ASSERT_EQ(rs.recordCount(), 1);
+        EXPECT_NEAR(rs.number(QStringLiteral("Importe")), numeros > 31 ? 2 * unidad : unidad, 0.001);
+        EXPECT_EQ(t.dayLog().contains(QStringLiteral("error pasabonocliente Lista de ofertas del cliente con más de 31")),
+                  numeros > 31);
+    }
+}
+
 // A global discount offer whose hours cannot be read as times: the start-up
 // load stops at it (logged, the till goes on) and the payment screen then
 // gives no global discount at all rather than failing.

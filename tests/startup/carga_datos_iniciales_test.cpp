@@ -9,6 +9,7 @@
 #include "core/sistema.h"
 #include "sales/mete_linea.h"
 #include "platform/schema.h"
+#include "pricing/ofertas_venta.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_cajon.h"
@@ -206,6 +207,58 @@ TEST_P(CargaDatosInicialesTest, OffersInForceByWeekdayFixedDateAndHours)
         EXPECT_EQ(t->state<OfertasCargadas>().OfertasAplicadas.size(), c.enVigor ? 2 : 1);
         EXPECT_EQ(t->state<OfertasCargadas>().OfertasCopia.size(), 2);
     }
+}
+
+// Both offer loaders: the whole list read, the offers in force now as the
+// list the sale searches, and that list kept when none is in force.
+TEST_P(CargaDatosInicialesTest, OfferLoadersKeepTheFormerListWhenNoneIsInForce)
+{
+    // The clock: Tuesday 5 March 2024, 10:00.
+    auto &cargadas = t->state<OfertasCargadas>();
+    const auto nordenes = [](const QList<Oferta> &lista) {
+        QStringList out;
+        for (qsizetype i = 1; i < lista.size(); ++i)
+            out << lista.at(i).Norden;
+        return out;
+    };
+    const auto inserta = [&](const char *norden, const char *dias, int familia, int soloClientes) {
+        db().execute(QStringLiteral("INSERT INTO ofertas (Norden, Descripcion, Tipo, Dias, DiasFijos, HoraInicio, "
+                                    "dtofamilia, SoloClientes) VALUES (?, 'Oferta', '2X1', ?, 'NO', 'NO', ?, ?)"),
+                     {QString::fromLatin1(norden), QString::fromLatin1(dias), familia, soloClientes});
+    };
+    db().execute(QStringLiteral("DELETE FROM ofertas"));
+    inserta("5", "M", 0, 0);
+    inserta("7", "S", 1, 0);
+    inserta("9", "M", 1, 1);  // only for customers naming it
+    Oferta anterior;
+    anterior.Norden = QStringLiteral("anterior");
+    cargadas.OfertasAplicadas = {Oferta{}, anterior};
+
+    CargaTodasOfertas(t.app());
+    EXPECT_EQ(nordenes(cargadas.ListaOfertas), (QStringList{QStringLiteral("7"), QStringLiteral("5")}));
+    EXPECT_EQ(nordenes(cargadas.OfertasAplicadas), QStringList{QStringLiteral("5")});
+
+    db().execute(QStringLiteral("DELETE FROM ofertas WHERE Norden = '5'"));
+    CargaTodasOfertas(t.app());
+    EXPECT_EQ(nordenes(cargadas.ListaOfertas), QStringList{QStringLiteral("7")});
+    EXPECT_EQ(nordenes(cargadas.OfertasAplicadas), QStringList{QStringLiteral("5")});
+
+    // A customer's rows: numbered by position, the rows left open.
+    db::Recordset rs = db().query(QStringLiteral("SELECT * FROM ofertas ORDER BY Norden"));
+    rs.moveLast();
+    CargaTodasOfertasCliente(t.app(), rs);
+    EXPECT_TRUE(rs.isOpen());
+    EXPECT_EQ(nordenes(cargadas.ListaOfertas), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    ASSERT_EQ(cargadas.OfertasAplicadas.size(), 2);
+    EXPECT_EQ(cargadas.OfertasAplicadas.at(1).Norden, QStringLiteral("2"));
+    EXPECT_TRUE(cargadas.OfertasAplicadas.at(1).SoloClientes);
+
+    // An offer set up wrong is logged and the others still load.
+    db().execute(QStringLiteral("UPDATE ofertas SET DiasFijos = 'mal' WHERE Norden = '7'"));
+    db().execute(QStringLiteral("UPDATE ofertas SET SoloClientes = 0"));
+    CargaTodasOfertas(t.app());
+    EXPECT_TRUE(log().contains(QStringLiteral("CargaTodasOfertas")));
+    EXPECT_EQ(nordenes(cargadas.OfertasAplicadas), QStringList{QStringLiteral("9")});
 }
 
 TEST_P(CargaDatosInicialesTest, OnlineOrdersStayOnOnlyWithAConnectorFolder)
