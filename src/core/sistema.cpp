@@ -185,7 +185,7 @@ QList<ProcesoEnMarcha> ProcesosMaquina(App &app)
     return out;
 }
 
-bool EstaEnEjecucion(App &app, const QString &nombre)
+std::optional<bool> BuscaEnEjecucion(App &app, const QString &nombre)
 {
     const QString buscado = nombreFichero(nombre);
     if (buscado.isEmpty())
@@ -193,14 +193,22 @@ bool EstaEnEjecucion(App &app, const QString &nombre)
     if (EstaProcesoEnMarcha(app, nombre))
         return true;
     const auto procesos = procesosProc(app);
-    if (!procesos) {
-        EscribeLog(app, QStringLiteral("problema al buscar el proceso camaras"));
-        return false;
-    }
+    if (!procesos)
+        return std::nullopt;
     for (const ProcesoEnMarcha &p : *procesos)
         if (nombreFichero(p.nombre) == buscado)
             return true;
     return false;
+}
+
+bool EstaEnEjecucion(App &app, const QString &nombre)
+{
+    const std::optional<bool> enMarcha = BuscaEnEjecucion(app, nombre);
+    if (!enMarcha) {
+        EscribeLog(app, QStringLiteral("problema al buscar el proceso camaras"));
+        return false;
+    }
+    return *enMarcha;
 }
 
 bool DetieneProceso(App &app, qint64 pid)

@@ -68,6 +68,9 @@ QList<ProcesoEnMarcha> ProcesosMaquina(App &app);
 // name is never running; an unreadable process table is logged
 // ("problema al buscar el proceso camaras") and counts as not running.
 bool EstaEnEjecucion(App &app, const QString &nombre);
+// The same question, with no answer (and nothing logged) when the process
+// table cannot be read, for callers that tell that failure their own way.
+std::optional<bool> BuscaEnEjecucion(App &app, const QString &nombre);
 // Stops one child of this till; false when no running child has that id.
 bool DetieneProceso(App &app, qint64 pid);
 

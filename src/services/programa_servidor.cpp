@@ -15,22 +15,6 @@
 
 namespace tpv {
 
-namespace {
-
-// Stops this till's children whose file name begins with the prefix (any
-// letter case).
-void terminaProcesosQueEmpiezan(App &app, const QString &prefijo)
-{
-    for (const ProcesoEnMarcha &p : ProcesosEnMarcha(app)) {
-        if (p.nombre.startsWith(prefijo, Qt::CaseInsensitive)) {
-            EscribeLog(app, QStringLiteral("Termina proceso ") + p.nombre);
-            DetieneProceso(app, p.pid);
-        }
-    }
-}
-
-} // namespace
-
 bool ExisteConectorRecever(App &app)
 {
     return QFileInfo(RutaEnCarpetaPrograma(app, QStringLiteral("conectorRecever"))).isDir();
@@ -73,7 +57,7 @@ bool ArrancaProgramaServidor(App &app, const QString &carpeta, const QString &pr
                              bool reinicia)
 {
     if (!prefijo.isEmpty()) {
-        terminaProcesosQueEmpiezan(app, prefijo);
+        TerminaProcesoQueEmpieza(app, prefijo);
         const QString ruta = RutaEnCarpetaPrograma(app, programa);
         const bool arrancado = QFileInfo(ruta).isFile() && IniciaProceso(app, ruta, {}, app.folder().path()) != 0;
         if (!arrancado)

@@ -71,30 +71,11 @@ void conListaBases(App &app, Trabajo &&trabajo)
 
 } // namespace
 
-// The transfers program runs on this machine, started by this till or by
-// anyone else (case and a ".exe" ending aside); nothing when the process
-// table cannot be read.
-static std::optional<bool> transferenciasEnMarcha(App &app)
-{
-    if (EstaProcesoEnMarcha(app, QStringLiteral("transferencias.exe")))
-        return true;
-    const std::optional<QStringList> programas = ProgramasEnEjecucion(app);
-    if (!programas)
-        return std::nullopt;
-    for (const QString &p : *programas) {
-        QString nombre = QFileInfo(p.trimmed()).fileName().toLower();
-        if (nombre.endsWith(QLatin1String(".exe")))
-            nombre.chop(4);
-        if (nombre == QLatin1String("transferencias"))
-            return true;
-    }
-    return false;
-}
-
 void ArrancaTransferencias(App &app)
 {
     try {
-        const std::optional<bool> enMarcha = transferenciasEnMarcha(app);
+        // Started by this till or by anyone else.
+        const std::optional<bool> enMarcha = BuscaEnEjecucion(app, QStringLiteral("transferencias.exe"));
         if (!enMarcha)
             throw std::runtime_error("tabla de procesos no disponible");
         if (*enMarcha)

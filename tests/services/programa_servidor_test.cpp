@@ -145,6 +145,23 @@ TEST_F(ProgramaServidor, WithAPrefixItsProcessesStopAndAProgramThatCannotRunIsTo
     EXPECT_TRUE(ProcesosEnMarcha(t.app()).isEmpty());
 }
 
+// The prefix stop is the companions' own: logged as each of its stops is,
+// and a watched companion it stops is no longer started again.
+TEST_F(ProgramaServidor, APrefixStopsAWatchedCompanionForGoodAndLogsEachStop)
+{
+    programa(QString(), QStringLiteral("centralimpresora.exe"));
+    const qint64 vigilado = ArrancaCompanero(t.app(), t.folder().file(QStringLiteral("centralimpresora.exe")));
+    ASSERT_NE(vigilado, 0);
+    ASSERT_TRUE(ArrancaProgramaServidor(t.app(), QString(), QStringLiteral("centralimpresora.exe"),
+                                        QStringLiteral("centralimpresor"), true));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Terminando el proceso 2 centralimpresora.exe")));
+    const QList<ProcesoEnMarcha> enMarcha = ProcesosEnMarcha(t.app());
+    ASSERT_EQ(enMarcha.size(), 1);
+    EXPECT_NE(enMarcha.first().pid, vigilado);
+    EXPECT_EQ(VigilaCompaneros(t.app()), 0);
+    EXPECT_EQ(ProcesosEnMarcha(t.app()).size(), 1);
+}
+
 // The watchdog starts a server that no longer runs, leaves one that runs,
 // and stays out while the installation keeps the server up by itself.
 TEST_F(ProgramaServidor, TheWatchdogStartsTheServerOnlyWhenItIsNotRunning)
