@@ -39,7 +39,9 @@ void FichaSalidaCierreCaja(App &app)
                 f.TipoMovimiento = DameUltimoFichaje(app, o.Codigo, o.Nombre).TipoMovimiento;
                 f.Entrada = false;
                 f.Motivo = QStringLiteral("Salida al cerrar caja");
-                GrabaFichaje(app, f);
+                // An exit another till made already went out from there.
+                if (GrabaFichaje(app, f).YaHecho)
+                    continue;
                 if (app.state<EstadoPresenciaExterna>().PresenciaExternaCargada)
                     EnviaFichajeExterno(app, f.Operador, f.TipoMovimiento);
             }

@@ -311,15 +311,16 @@ void FrmControlPresencia::Command1_Click()
     f.Entrada = EsEntrada;
     f.Motivo = TxtObserva->text();
     // A movement that could not be stored (told already) gets no slip.
-    const bool guardado = GrabaFichaje(m_app, f);
+    const FichajeGrabado guardado = GrabaFichaje(m_app, f);
     paso('3');
     const bool externa = m_app.state<EstadoPresenciaExterna>().PresenciaExternaCargada;
     const QString recibo = kReciboPresencia.lee(m_app);
     paso('4');
-    if (guardado && !externa && recibo == u"SI")
+    if (guardado.Grabado && !externa && recibo == u"SI")
         ImprimeReciboPresencia(m_app, Label2->text(), LblNombre->text(), Combo1->currentText(), TxtObserva->text());
     kReciboPresencia.guarda(m_app, recibo == u"SI" ? QStringLiteral("SI") : QStringLiteral("NO"));
-    if (externa)
+    // A movement another till made already went out from there.
+    if (externa && !guardado.YaHecho)
         EnviaFichajeWeb();
     bool alguno = true;
     IntentaPaso(m_app, QStringLiteral("Control presencia "), [&] { alguno = HayOperadorActivo(m_app); });

@@ -38,7 +38,7 @@ UltimoFichaje DameUltimoFichaje(App &app, const QString &codigo, const QString &
     return u;
 }
 
-bool GrabaFichaje(App &app, const Fichaje &f)
+FichajeGrabado GrabaFichaje(App &app, const Fichaje &f)
 {
     bool yaFichado = false;
     try {
@@ -66,13 +66,13 @@ bool GrabaFichaje(App &app, const Fichaje &f)
     } catch (const db::DbError &e) {
         EscribeLog(app, QStringLiteral("GrabaFichaje ") + e.message());
         Aviso(app, TextoError(e));
-        return false;
+        return {};
     }
     if (yaFichado) {
         Aviso(app, QStringLiteral("El operador ya ha fichado la ")
                        + (f.Entrada ? QStringLiteral("entrada") : QStringLiteral("salida"))
                        + QStringLiteral(" en otro terminal. No se ha anotado nada."));
-        return false;
+        return {false, true};
     }
     bool ok = false;
     const int slot = f.Operador.trimmed().toInt(&ok);
@@ -82,7 +82,7 @@ bool GrabaFichaje(App &app, const Fichaje &f)
     for (DatosOperador &o : app.state<EstadoOperadores>().ListaOperadoresOrden)
         if (!o.Codigo.isEmpty() && o.Codigo == f.Operador)
             o.Activo = f.Entrada;
-    return true;
+    return {true, false};
 }
 
 void DesactivaOperadoresSinFichaje(App &app)

@@ -25,7 +25,10 @@ UltimoFichaje DameUltimoFichaje(App &app, const QString &codigo, const QString &
 
 // Stores one movement and sets the operator's active flag to `entrada`, in
 // the database and in the operators cache, in one transaction: either both
-// or neither. A failure shows its reason and answers false.
+// or neither. A failure shows its reason and answers false; so does a
+// movement another till made already (an entry for who is in, an exit for
+// who is out), which is told and marked `YaHecho`: that till sent it to the
+// outside attendance system too.
 struct Fichaje {
     QString Operador;
     QString NombreOperador;
@@ -36,7 +39,12 @@ struct Fichaje {
     bool Entrada = false;
     QString Motivo;
 };
-bool GrabaFichaje(App &app, const Fichaje &fichaje);
+struct FichajeGrabado {
+    bool Grabado = false;
+    bool YaHecho = false;
+    explicit operator bool() const { return Grabado; }
+};
+FichajeGrabado GrabaFichaje(App &app, const Fichaje &fichaje);
 
 // Start-up: every active operator without any attendance record becomes
 // inactive (Operadores and the cache); the operators are read again when

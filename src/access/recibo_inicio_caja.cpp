@@ -168,10 +168,10 @@ void imprimePaginaReciboInicio(App &app, const QString &nombre, const TextosReci
     auto &sistema = app.state<ImpresorasSistema>();
     // Only an installed name matches: the setting is compared with the
     // installed names in capitals.
-    if (nombre == nombre.toUpper() && sistema.EstaInstalada(nombre))
-        sistema.ImpresoraActual = nombre;
+    const QString destino =
+        sistema.DestinoPagina(nombre == nombre.toUpper() ? nombre : QString(), ImpresorasSistema::SiFalta::Actual);
     platform::PageOutput salida;
-    if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
+    if (auto r = sistema.Comienza(salida, destino); !r) {
         paso([&] { falloReciboInicio(r.error); });
         return;
     }
@@ -204,10 +204,10 @@ void imprimePaginaReciboInicio(App &app, const QString &nombre, const TextosReci
 void imprimePaginaInicioCaja(App &app, const QString &nombre, const TextosReciboInicio &t)
 {
     auto &sistema = app.state<ImpresorasSistema>();
-    if (nombre == nombre.toUpper() && sistema.EstaInstalada(nombre))
-        sistema.ImpresoraActual = nombre;
+    const QString destino =
+        sistema.DestinoPagina(nombre == nombre.toUpper() ? nombre : QString(), ImpresorasSistema::SiFalta::Actual);
     platform::PageOutput salida;
-    if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r)
+    if (auto r = sistema.Comienza(salida, destino); !r)
         falloReciboInicio(r.error);
     QPainter &p = salida.painter();
     QFont f = FuenteImpresion(QString(), 12);

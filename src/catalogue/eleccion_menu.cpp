@@ -322,7 +322,7 @@ void EleccionMenu::CargaPlatosPrevios()
             LineaTicket &l = plato.Linea;
             double suma = 0;
             bool hallado = false;
-            for (int s = 1; s < MatrizLineas::kLimite; ++s) {
+            for (int s = 1; s <= MatrizLineas::kLimite; ++s) {
                 const LineaTicket previo = m_elegidos.entrada(k, s);
                 if (previo.Codigo.isEmpty())
                     break;

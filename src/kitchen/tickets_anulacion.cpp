@@ -340,7 +340,11 @@ bool imprimePuerto(App &app, Forma forma, const QString &lugar, QString &grupo, 
                    const QString &producto, const QString &impresora, const QString &puertoVirtual,
                    bool modificacion = false)
 {
-    cantidadImpresa(cantidad);
+    // A quantity that is not a number reaches the caller, except on the
+    // office change slip, which logs it like any other failure (the
+    // conversion in `contenido` below).
+    if (!modificacion || forma == Forma::CocinaPuerto)
+        cantidadImpresa(cantidad);
     const QString lugarLog = modificacion ? (forma == Forma::CocinaPuerto ? QStringLiteral("Imprimir cocina modificacion anulacion ")
                                                                           : QStringLiteral("Imprimir Office modificacion puerto "))
                              : forma == Forma::CocinaPuerto ? QStringLiteral("err imprimircodinaAnulacion puerto")

@@ -164,10 +164,9 @@ bool oposComprobante(App &app, const Comprobante &c)
 bool paginaComprobante(App &app, const QString &nombre, const Comprobante &c)
 {
     auto &sistema = app.state<ImpresorasSistema>();
-    if (sistema.EstaInstalada(nombre.toUpper()))
-        sistema.ImpresoraActual = nombre.toUpper();
+    const QString destino = sistema.DestinoPagina(nombre.toUpper(), ImpresorasSistema::SiFalta::Actual);
     platform::PageOutput salida;
-    if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r)
+    if (auto r = sistema.Comienza(salida, destino); !r)
         fallaComprobante(r.error);
     QPainter &p = salida.painter();
     QFont f = FuenteImpresion(QStringLiteral("Courier New"), 10);

@@ -30,6 +30,26 @@ struct ImpresorasSistema {
         [](platform::PageOutput &salida, const QString &nombre) {
             return salida.beginQueue(nombre, QStringLiteral("TICKET"));
         };
+
+    // What a drawn receipt does when its own printer is not installed.
+    enum class SiFalta {
+        Actual,         // the current printer (the system's default until one is made current)
+        Predeterminada, // the system's default printer, whichever printer drew last
+    };
+
+    // The printer a drawn receipt for `nombre` goes to: that printer when
+    // installed, and it becomes the current printer; otherwise as `siFalta`
+    // says.
+    QString DestinoPagina(const QString &nombre, SiFalta siFalta)
+    {
+        if (!nombre.isEmpty() && EstaInstalada(nombre)) {
+            ImpresoraActual = nombre;
+            return nombre;
+        }
+        if (siFalta == SiFalta::Actual && !ImpresoraActual.isEmpty())
+            return ImpresoraActual;
+        return Predeterminada ? Predeterminada() : QString();
+    }
 };
 
 } // namespace tpv

@@ -54,15 +54,7 @@ void dibujaNota(App &app, const QString &numero)
     const TextosNota t = textosNota(app);
     auto &sistema = app.state<ImpresorasSistema>();
     const QString nombre = app.state<AjustesImpresoras>().PuertoTicket.toUpper();
-    // A receipt printer that is not installed leaves the note to the
-    // system's default printer, not to whichever printer drew last.
-    QString destino;
-    if (sistema.EstaInstalada(nombre)) {
-        sistema.ImpresoraActual = nombre;
-        destino = nombre;
-    } else if (sistema.Predeterminada) {
-        destino = sistema.Predeterminada();
-    }
+    const QString destino = sistema.DestinoPagina(nombre, ImpresorasSistema::SiFalta::Predeterminada);
     platform::PageOutput salida;
     if (auto r = sistema.Comienza(salida, destino); !r)
         falla(r.error);

@@ -12,13 +12,13 @@
 
 namespace tpv {
 
-void DibujaPaginaRecibo(App &app, const QString &nombre, const std::function<void(const EscribeEnTwips &en, double alto)> &dibuja)
+void DibujaPaginaRecibo(App &app, const QString &nombre, const std::function<void(const EscribeEnTwips &en, double alto)> &dibuja,
+                        ImpresorasSistema::SiFalta siFalta)
 {
     auto &sistema = app.state<ImpresorasSistema>();
-    if (sistema.EstaInstalada(nombre.toUpper()))
-        sistema.ImpresoraActual = nombre.toUpper();
+    const QString destino = sistema.DestinoPagina(nombre.toUpper(), siFalta);
     platform::PageOutput salida;
-    if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r)
+    if (auto r = sistema.Comienza(salida, destino); !r)
         throw std::runtime_error(r.error.toStdString());
     QPainter &p = salida.painter();
     QFont f = FuenteImpresion(QString(), 12);

@@ -342,7 +342,7 @@ void ImprimePagoZapper(App &app, const QString &pagado, const QString &mesa, con
             en(1, 1701, importe);
             en(1, 2268, QStringLiteral("Cliente ") + cliente);
             en(1, 2835, QStringLiteral("Observaciones : ") + observaciones);
-        });
+        }, ImpresorasSistema::SiFalta::Predeterminada);
         return true;
     };
     ImprimeEnRuta(app, nombre, s);

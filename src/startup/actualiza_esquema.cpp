@@ -8,6 +8,7 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/puntero_raton.h"
+#include "core/sondas_columnas.h"
 #include "core/totales_documento.h"
 #include "core/registro_diario.h"
 #include "core/reservas_dia.h"
@@ -742,16 +743,24 @@ void ActualizaImpresorasRemotas(App &app, bool soloTabla)
     // 1 and the empty values of its rows take their defaults, in one
     // transaction, so a failure leaves the table as it was and a later
     // start tries again.
+    // Each column is looked for in the settings file itself; a missing one
+    // is added as declared and filled.
+    const QString tabla = QStringLiteral("ImpresorasCocina");
     const bool agrupada = PasoEsquema(app, local.session(), QStringLiteral("Grupo"), [&](db::Connection &conn) {
-        if (AnadeColumnaDeclarada(conn, QStringLiteral("ImpresorasCocina"), QStringLiteral("Grupo"), esquemaLocal))
-            RehaceTablaImpresorasCocina(conn);
+        if (ExisteCampoEnBaseLocal(app, QStringLiteral("Grupo"), tabla))
+            return;
+        AnadeColumnaDeclarada(conn, tabla, QStringLiteral("Grupo"), esquemaLocal);
+        RehaceTablaImpresorasCocina(conn);
     }, QStringLiteral("error al actualizar las impresoras. El proceso tiene que realizarse manualmente "));
     if (!agrupada)
         Aviso(app, QStringLiteral("Error al actualizar las impresoras, el proceso tiene que realizarse manualmente"));
     for (const auto &c : kColumnas) {
-        PasoEsquema(app, local.session(), QString::fromLatin1(c.columna), [&](db::Connection &conn) {
-            if (AnadeColumnaDeclarada(conn, QStringLiteral("ImpresorasCocina"), QString::fromLatin1(c.columna), esquemaLocal))
-                conn.execute(c.llenado);
+        const QString columna = QString::fromLatin1(c.columna);
+        PasoEsquema(app, local.session(), columna, [&](db::Connection &conn) {
+            if (ExisteCampoEnBaseLocal(app, columna, tabla))
+                return;
+            AnadeColumnaDeclarada(conn, tabla, columna, esquemaLocal);
+            conn.execute(c.llenado);
         });
     }
 }

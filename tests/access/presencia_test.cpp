@@ -544,6 +544,46 @@ TEST_P(PresenciaExternaTest, APunchGoesOutWithTheKindChosenAndNoSlip)
     EXPECT_EQ(filasExternas("SELECT ID_EMPLEADOS FROM fichajes").size(), 1);
 }
 
+// A movement another till made already is refused at this one and goes
+// out to the outside system once, from the till that made it: on the
+// attendance key and at the closing alike.
+TEST_P(PresenciaExternaTest, AMovementMadeAtAnotherTillIsNotSentOutAgain)
+{
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &d) { d.accept(); });
+    PreparaPresenciaExterna(app());
+    const auto enviados = [&] { return filasExternas("SELECT ID_EMPLEADOS FROM fichajes WHERE ID_EMPLEADOS = '10'").size(); };
+    Fichaje otra{QStringLiteral("2"), QStringLiteral("LUIS"), QStringLiteral("2"), QStringLiteral("Terraza"),
+                 t->clock().now(), QStringLiteral("Entrada normal"), true, QString()};
+    {
+        FrmControlPresencia f(app());
+        teclea(f, QStringLiteral("222"));
+        ASSERT_EQ(f.Label2->text(), QStringLiteral("ENTRADA"));
+        // The other till clocks him in while this screen waits.
+        ASSERT_TRUE(GrabaFichaje(app(), otra));
+        test::RespondeMensaje(t, QStringLiteral("FrmMensaje"),
+                              QStringLiteral("El operador ya ha fichado la entrada en otro terminal. No se ha anotado nada."));
+        f.Command1->click();
+        t.dialogs().verifyAllShown();
+    }
+    EXPECT_EQ(enviados(), 0);
+    EXPECT_EQ(filas().size(), 1);
+
+    // The other till clocks him out; this till still has him in.
+    otra.Entrada = false;
+    ASSERT_TRUE(GrabaFichaje(app(), otra));
+    t->state<EstadoOperadores>().ListaOperadores[2].Activo = true;
+    db().execute(QStringLiteral("UPDATE Operadores SET Activo = 0 WHERE Codigo <> '2'"));
+    for (int i = 1; i < t->state<EstadoOperadores>().ListaOperadores.size(); ++i)
+        if (i != 2)
+            t->state<EstadoOperadores>().ListaOperadores[i].Activo = false;
+    test::RespondeMensaje(t, QStringLiteral("FrmMensaje"),
+                          QStringLiteral("El operador ya ha fichado la salida en otro terminal. No se ha anotado nada."));
+    FichaSalidaCierreCaja(app());
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(enviados(), 0);
+    EXPECT_EQ(filas().size(), 2);
+}
+
 TPV_ENGINE_TEST_SUITE(PresenciaTest);
 TPV_ENGINE_TEST_SUITE(PresenciaExternaTest);
 

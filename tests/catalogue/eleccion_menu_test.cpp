@@ -248,6 +248,28 @@ TEST(EleccionMenu, AnExistingMenuStartsFromItsDishesAndASentDishOnlyGrows)
     EXPECT_DOUBLE_EQ(e.HuecoEnviado(0), 0);
 }
 
+// A menu line of as many menus as the arrays hold: every stored dish counts,
+// the one in the last slot too, and the course is full.
+TEST(EleccionMenu, AnExistingMenuCountsTheDishInItsLastSlot)
+{
+    MatrizLineas elegidos;
+    for (int s = 1; s <= MatrizLineas::kLimite; ++s) {
+        LineaTicket &l = elegidos(1, s);
+        l.Codigo = s == MatrizLineas::kLimite ? QStringLiteral("CREMA") : QStringLiteral("SOPA");
+        l.Cantidad = 1;
+        l.Grupo = QStringLiteral("1");
+        l.TipoArticulo = QStringLiteral("P");
+        l.Calificador2 = s == MatrizLineas::kLimite ? 7 : 0;
+    }
+    EleccionMenu e(carta({{"SOPA", "CREMA"}}), elegidos, MatrizLineas::kLimite, false);
+    e.CargaPlatosPrevios();
+    EXPECT_EQ(e.Carta.Cursos[0].Platos[0].Linea.Cantidad, MatrizLineas::kLimite - 1);
+    EXPECT_EQ(e.Carta.Cursos[0].Platos[1].Linea.Cantidad, 1);
+    EXPECT_EQ(e.Carta.Cursos[0].Platos[1].Linea.Calificador2, 7);
+    EXPECT_DOUBLE_EQ(e.CantidadElegida(0, 1), 1);
+    EXPECT_DOUBLE_EQ(e.HuecoEnviado(0), 0);
+}
+
 // ---------------------------------------------------------------- the menu keypad
 
 TEST(FrmModificaCanMenu, TheKeysCarryTheirPictures)

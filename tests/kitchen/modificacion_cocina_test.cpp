@@ -145,13 +145,40 @@ TEST_P(ModificacionCocinaTest, TextSlipBytes)
     }
 }
 
+// A quantity that is not a number prints nothing: the kitchen port slip
+// hands the failure to its caller, the office port slip writes it to the
+// day log, tells it as its other failures and returns.
 TEST_P(ModificacionCocinaTest, AQuantityThatIsNotANumberPrintsNothing)
 {
-    QString grupo = QStringLiteral("2");
-    EXPECT_ANY_THROW(ImprimeAvisoLinea(t.app(), AvisoLinea::ModificacionCocina, SalidaAviso::Puerto,
-                                       QStringLiteral("COCINA"), grupo, QStringLiteral("dos"),
-                                       QStringLiteral("Chuletón"), ruta, QStringLiteral("-"), QStringLiteral("-")));
-    EXPECT_TRUE(impreso(ruta).isEmpty());
+    const struct {
+        AvisoLinea aviso;
+        bool alLlamador;
+        const char *log;
+    } casos[] = {
+        {AvisoLinea::ModificacionCocina, true, nullptr},
+        {AvisoLinea::ModificacionOffice, false, "Imprimir Office modificacion puerto "},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.alLlamador);
+        QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        QString grupo = QStringLiteral("2");
+        const auto imprime = [&] {
+            return ImprimeAvisoLinea(t.app(), c.aviso, SalidaAviso::Puerto, QStringLiteral("COCINA"), grupo,
+                                     QStringLiteral("dos"), QStringLiteral("Chuletón"), ruta, QStringLiteral("-"),
+                                     QStringLiteral("-"));
+        };
+        if (c.alLlamador) {
+            EXPECT_ANY_THROW(imprime());
+        } else {
+            bool hecho = true;
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &d) { d.accept(); });
+            EXPECT_NO_THROW(hecho = imprime());
+            t.dialogs().verifyAllShown();
+            EXPECT_FALSE(hecho);
+            EXPECT_TRUE(t.dayLog().contains(QString::fromLatin1(c.log))) << t.dayLog().toStdString();
+        }
+        EXPECT_TRUE(impreso(ruta).isEmpty());
+    }
 }
 
 TEST_P(ModificacionCocinaTest, DrawnSlipsShowTheLineNowAndAsItWas)

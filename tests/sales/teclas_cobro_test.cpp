@@ -13,6 +13,7 @@
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/panel_articulos.h"
 #include "startup/formas_pago_iva.h"
+#include "ui/touch_edit.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
