@@ -17,6 +17,7 @@
 #include "payment/frm_avisos_zapper.h"
 #include "orders/mesa_abierta.h"
 #include "core/venta_abierta.h"
+#include "services/conector_pedidos.h"
 #include "services/conector_pedidos_online.h"
 #include "state/ajustes_conexion.h"
 #include "state/plano_grafico.h"
@@ -31,22 +32,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QTableWidget>
-#include <QFileInfo>
 #include <QTimer>
 #include <QScopeGuard>
 
 namespace tpv {
-
-namespace {
-
-bool hayConectorPedidos(App &app)
-{
-    const auto &carpeta = app.folder();
-    return QFileInfo(carpeta.file(QStringLiteral("ConectorDadiva/input"))).isDir()
-           || QFileInfo(carpeta.file(QStringLiteral("ConectorWooCommerce"))).isDir();
-}
-
-} // namespace
 
 void FrmVentasTactilSuper::conectaPedidosOnline()
 {
@@ -158,7 +147,7 @@ void FrmVentasTactilSuper::ActualizaPedidosSincro()
         SonicClickUltra3->show();
         SonicClickUltra3->raise();
     }
-    if (!app.state<ParametrosCocina>().ModoPedidos || !hayConectorPedidos(app))
+    if (!app.state<ParametrosCocina>().ModoPedidos || !HayConectorPedidos(app))
         return;
     bool sinTratar = false;
     try {
