@@ -32,7 +32,7 @@ QString DameGrupoOperador(App &app, const QString &codigo)
     if (!grupo.isEmpty())
         return grupo;
     for (const OperadorHuella &op : app.state<EstadoOperadoresHuella>().ListaOperadoresHuella) {
-        if (op.CodigoBarras == codigo || op.CodigoBarras2 == codigo)
+        if (op.Tarjeta1 == codigo || op.Tarjeta2 == codigo)
             return op.Grupo;
     }
     return QString();

@@ -68,7 +68,7 @@ const OperadorHuella *PorTarjeta(const QVector<OperadorHuella> &lista, const QSt
     if (tarjeta.isEmpty() || tarjeta == QLatin1String("0"))
         return nullptr;
     for (const OperadorHuella &op : lista)
-        if (op.CodigoBarras == tarjeta || op.CodigoBarras2 == tarjeta)
+        if (op.Tarjeta1 == tarjeta || op.Tarjeta2 == tarjeta)
             return &op;
     return nullptr;
 }
@@ -192,17 +192,17 @@ void CargaOperadores(App &app, bool conHuellas)
         if (const std::optional<short> codigo = CodigoEntero(rs.text(QStringLiteral("Codigo")))) {
             op.Codigo = *codigo;
             if (rs.isNull(QStringLiteral("codigoBarras"))) {
-                op.CodigoBarras = QStringLiteral("0");
-                op.CodigoBarras2 = QStringLiteral("0");
+                op.Tarjeta1 = QStringLiteral("0");
+                op.Tarjeta2 = QStringLiteral("0");
             } else {
                 const QString tarjetas = rs.text(QStringLiteral("codigoBarras"));
                 const qsizetype estrella = tarjetas.indexOf(u'*');
                 if (estrella >= 0) {
-                    op.CodigoBarras = tarjetas.left(estrella);
-                    op.CodigoBarras2 = tarjetas.mid(estrella + 1);
+                    op.Tarjeta1 = tarjetas.left(estrella);
+                    op.Tarjeta2 = tarjetas.mid(estrella + 1);
                 } else {
-                    op.CodigoBarras = tarjetas.isEmpty() ? QStringLiteral("0") : tarjetas;
-                    op.CodigoBarras2 = QStringLiteral("0");
+                    op.Tarjeta1 = tarjetas.isEmpty() ? QStringLiteral("0") : tarjetas;
+                    op.Tarjeta2 = QStringLiteral("0");
                 }
             }
             op.Nombre = rs.text(QStringLiteral("Nombre"));
@@ -293,8 +293,8 @@ OperadorHuella &EmpiezaLecturaHuella(App &app)
 {
     OperadorHuella &identificado = app.state<EstadoOperadoresHuella>().OperadorIdentificado;
     identificado.Nombre.clear();
-    identificado.CodigoBarras.clear();
-    identificado.CodigoBarras2.clear();
+    identificado.Tarjeta1.clear();
+    identificado.Tarjeta2.clear();
     identificado.Grupo.clear();
     return identificado;
 }

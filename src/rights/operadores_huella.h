@@ -22,8 +22,8 @@ struct PermisoGrupo {
 struct OperadorHuella {
     short Codigo = 0;
     QString Nombre;
-    QString CodigoBarras;  // first card or wristband code, "0" when none
-    QString CodigoBarras2;  // second card or wristband code, "0" when none
+    QString Tarjeta1;  // first card or wristband code, "0" when none
+    QString Tarjeta2;  // second card or wristband code, "0" when none
     // Fingerprint template slots 1 to 10 (index = slot; index 0 unused):
     // slot 1 Huella1, 2 Huella2, 3 Huella4 ... 10 Huella512. Null = none.
     std::array<PlantillaHuellaPtr, 11> Huellas;

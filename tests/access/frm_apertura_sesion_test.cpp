@@ -371,7 +371,7 @@ protected:
         eva.Codigo = 5;
         eva.Nombre = QStringLiteral("EVA");
         eva.Grupo = QStringLiteral("AVANZADOS");
-        eva.CodigoBarras = QStringLiteral("555");
+        eva.Tarjeta1 = QStringLiteral("555");
         eva.Huellas[1] = plantilla("eva-1");
         eva.Huellas[3] = plantilla("eva-3");
         t->state<EstadoOperadoresHuella>().ListaOperadoresHuella = {luis, eva};

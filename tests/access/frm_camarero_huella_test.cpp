@@ -99,16 +99,16 @@ TEST_P(FrmCamareroHuellaTest, CardCodesAndFingersIdentify)
         // A finger not recognised forgets the operator identified before.
         auto &identificado = t->state<EstadoOperadoresHuella>().OperadorIdentificado;
         identificado.Nombre = QStringLiteral("ANTERIOR");
-        identificado.CodigoBarras = QStringLiteral("999");
+        identificado.Tarjeta1 = QStringLiteral("999");
         EXPECT_EQ(lector->captura("DEDO9"), 1);
         EXPECT_EQ(f.LblNombre->text(), QStringLiteral("No hay huellas registradas"));
         EXPECT_TRUE(identificado.Nombre.isEmpty());
-        EXPECT_TRUE(identificado.CodigoBarras.isEmpty());
+        EXPECT_TRUE(identificado.Tarjeta1.isEmpty());
         EXPECT_FALSE(f.TmrSalida->isActive());
         lector->captura("DEDO3");
         EXPECT_EQ(f.LblNombre->text(), QStringLiteral("EVA"));
         EXPECT_EQ(identificado.Nombre, QStringLiteral("EVA"));
-        EXPECT_EQ(identificado.CodigoBarras, QStringLiteral("333"));
+        EXPECT_EQ(identificado.Tarjeta1, QStringLiteral("333"));
         EXPECT_EQ(f.Resultado(), QStringLiteral("3"));
         EXPECT_TRUE(f.TmrSalida->isActive());
         EXPECT_TRUE(f.TmrHuella->isActive());

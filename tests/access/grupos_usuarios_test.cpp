@@ -68,8 +68,8 @@ protected:
         auto operador = [](short codigo, const char *tarjeta1, const char *tarjeta2, const char *grupo) {
             OperadorHuella op;
             op.Codigo = codigo;
-            op.CodigoBarras = QString::fromUtf8(tarjeta1);
-            op.CodigoBarras2 = QString::fromUtf8(tarjeta2);
+            op.Tarjeta1 = QString::fromUtf8(tarjeta1);
+            op.Tarjeta2 = QString::fromUtf8(tarjeta2);
             op.Grupo = QString::fromUtf8(grupo);
             return op;
         };
@@ -262,11 +262,11 @@ TEST_P(GruposUsuariosBdTest, CargaClavesYOperadores)
     ASSERT_EQ(ops.size(), 2);
     int ana = ops[0].Codigo == 5 ? 0 : 1;
     int luis = 1 - ana;
-    EXPECT_EQ(ops[ana].CodigoBarras, QStringLiteral("111"));
-    EXPECT_EQ(ops[ana].CodigoBarras2, QStringLiteral("222"));
+    EXPECT_EQ(ops[ana].Tarjeta1, QStringLiteral("111"));
+    EXPECT_EQ(ops[ana].Tarjeta2, QStringLiteral("222"));
     EXPECT_EQ(ops[ana].Grupo, QStringLiteral("AVANZADOS"));
-    EXPECT_EQ(ops[luis].CodigoBarras, QStringLiteral("0"));
-    EXPECT_EQ(ops[luis].CodigoBarras2, QStringLiteral("0"));
+    EXPECT_EQ(ops[luis].Tarjeta1, QStringLiteral("0"));
+    EXPECT_EQ(ops[luis].Tarjeta2, QStringLiteral("0"));
     EXPECT_EQ(ops[luis].Grupo, QStringLiteral("OPERADORES"));
     EXPECT_EQ(DameGrupoOperador(app(), QStringLiteral("222")), QStringLiteral("AVANZADOS"));
     EXPECT_EQ(BuscaOperadorEnListaHuellas(app(), QStringLiteral("AVANZADOS")), QStringLiteral("5"));

@@ -48,8 +48,8 @@ TEST_P(OperadoresHuellaTest, CargaTarjetasGrupoYDerechosDelGrupo)
         SCOPED_TRACE(c.codigo);
         const OperadorHuella &op = entrada(c.codigo);
         EXPECT_EQ(op.Nombre, QString::fromUtf8(c.nombre));
-        EXPECT_EQ(op.CodigoBarras, QString::fromUtf8(c.tarjeta1));
-        EXPECT_EQ(op.CodigoBarras2, QString::fromUtf8(c.tarjeta2));
+        EXPECT_EQ(op.Tarjeta1, QString::fromUtf8(c.tarjeta1));
+        EXPECT_EQ(op.Tarjeta2, QString::fromUtf8(c.tarjeta2));
         EXPECT_EQ(op.Grupo, QString::fromUtf8(c.grupo));
         EXPECT_EQ(op.Permisos.size(), c.derechos);
         EXPECT_EQ(op.Huellas[1], nullptr);

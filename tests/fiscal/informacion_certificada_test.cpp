@@ -103,7 +103,7 @@ TEST_P(InformacionCertificadaTest, TheScreenShowsTheSettingsAndGuardsTheSendingS
                      {QString::fromLatin1(usuario), QString::fromLatin1(grupo)});
     OperadorHuella ana;
     ana.Codigo = 1;
-    ana.CodigoBarras = QStringLiteral("9911");
+    ana.Tarjeta1 = QStringLiteral("9911");
     ana.Grupo = QStringLiteral("ADMINISTRADORES");
     t->state<EstadoOperadoresHuella>().ListaOperadoresHuella = {ana};
     const auto teclea = [this](const QString &codigo) {
