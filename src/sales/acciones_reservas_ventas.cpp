@@ -93,6 +93,14 @@ class AccionesReservasVentas final : public AccionesReservas
 public:
     QString EligeMesa(App &app, QWidget *parent, const QDate &dia, const QTime &hora) override
     {
+        // Without the graphic plan the table comes from the list plan, a
+        // touch on a table closes it with that table.
+        if (!app.state<ParametrosPantallaVentas>().PlaningGrafico) {
+            FrmPlaning lista(app, parent);
+            app.dialogs().show(lista);
+            const ResultadoMesa &r = lista.Resultado();
+            return r.Eleccion == ResultadoMesa::Tipo::Mesa ? r.Mesa : QString();
+        }
         frmPlanoGrafico plano(app, parent);
         plano.voydeReservas = true;
         plano.ReservaDia = dia.toString(QStringLiteral("dd/MM/yyyy"));

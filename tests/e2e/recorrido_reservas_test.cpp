@@ -44,6 +44,7 @@
 #include "state/catalogo_mesas.h"
 #include "state/estado_dispositivos_inicio.h"
 #include "state/estado_tarjeta.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_documentos.h"
 #include "startup/acceso_inicio.h"
@@ -801,6 +802,47 @@ TEST_P(RecorridoReservasEnMotores, ATableChosenInTheBookIsLetGoByATouchOnItsName
     ASSERT_EQ(r.recordCount(), 1);
     EXPECT_EQ(r.text(QStringLiteral("Lugar")), QStringLiteral("Sin"));
     EXPECT_EQ(r.text(QStringLiteral("Mesa")), QStringLiteral("-1"));
+}
+
+// Without the graphic plan the book's table search opens the list plan;
+// the table touched there is the reservation's, with its place.
+TEST_P(RecorridoReservasEnMotores, WithoutTheGraphicPlanTheTableComesFromTheListPlan)
+{
+    entra();
+    if (HasFatalFailure())
+        return;
+    auto &pantalla = app->state<ParametrosPantallaVentas>();
+    const bool grafico = pantalla.PlaningGrafico;
+    pantalla.PlaningGrafico = false;
+    const QString mesa = QStringLiteral("4");
+    const QString lugar = app->state<CatalogoMesas>().ListaMesas.at(4).Lugar;
+    app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    test::HoraDeServicio(*app);
+    espera(QStringLiteral("frmReserva"), [&](QDialog &d) {
+        auto &libro = static_cast<frmReserva &>(d);
+        pulsa(libro.btnNuevo);
+        libro.txtNombre->setText(QStringLiteral("Lista Ruiz"));
+        libro.txtNumeroComensales->setText(QStringLiteral("2"));
+        espera(QStringLiteral("FrmPlaning"), [&](QDialog &p) {
+            auto &plano = static_cast<FrmPlaning &>(p);
+            plano.seleccionaMesa(mesa);
+            plano.Aceptar->click();
+        });
+        pulsa(libro.btnBuscarMesa);
+        EXPECT_EQ(libro.txtMesa->text(), mesa);
+        EXPECT_EQ(libro.txtLugarServicio->text(), lugar);
+        EXPECT_FALSE(libro.Label7->text().isEmpty());
+        dialogos->expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+        pulsa(libro.btnGrabar);
+        pulsa(libro.cmdSalir);
+    });
+    QTest::mouseClick(ventas().Label5, Qt::LeftButton);
+    pantalla.PlaningGrafico = grafico;
+    dialogos->verifyAllShown();
+    const db::Recordset r = base().query(QStringLiteral("SELECT Lugar, Mesa FROM Reservas WHERE nombre = 'Lista Ruiz'"));
+    ASSERT_EQ(r.recordCount(), 1);
+    EXPECT_EQ(r.text(QStringLiteral("Lugar")), lugar);
+    EXPECT_EQ(r.text(QStringLiteral("Mesa")), mesa);
 }
 
 TPV_ENGINE_TEST_SUITE(RecorridoReservasEnMotores);
