@@ -352,8 +352,7 @@ void DocumentoPuerto::titulo()
     QString lugarCopia;
     const QString descripcionMesa =
         copiaPuerto ? DameDescripcionMesaImpresion(app, d.mesa, lugarCopia) : DameDescripcionMesa(app, d.mesa);
-    // The copy writes the description as stored.
-    QString mesa = AlineaIzquierda(u' ' + (copiaPuerto ? descripcionMesa : ConvierteAcentos(descripcionMesa)), 27);
+    QString mesa = AlineaIzquierda(u' ' + ConvierteAcentos(descripcionMesa), 27);
     if (d.comensales > 1 && app.state<AjustesImpresion>().ImprimirComensales)
         mesa += QStringLiteral(" Comensales:") + QString::number(d.comensales);
     r.linea(mesa);

@@ -815,14 +815,10 @@ TEST_P(AnulacionDocumentoTest, ACopyPrintsThePlaceRowsOfItsOwnTable)
     }
 }
 
-// A copy on a port writes its table's description as stored and cuts a
-// description longer than its column to the column.
-TEST_P(AnulacionDocumentoTest, ACopyOnAPortCutsLongDescriptionsAndKeepsTheTableText)
+// A copy on a port cuts a description longer than its column to the
+// column.
+TEST_P(AnulacionDocumentoTest, ACopyOnAPortCutsLongDescriptions)
 {
-    c().execute(QStringLiteral("DELETE FROM DefMesas WHERE nMesa = '1'"));
-    c().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion) VALUES ('1', 'TER', ?)"),
-                {QStringLiteral("Jardín")});
-    CargaMesas(t.app());
     const QString codigo = ticket(41);
     c().execute(QStringLiteral("UPDATE LineasVentasSinZeta SET Descripcion = ? WHERE Documento = ? AND Linea = 1"),
                 {QStringLiteral("Bocadillo de jamon iberico con tomate"), codigo});
@@ -830,7 +826,6 @@ TEST_P(AnulacionDocumentoTest, ACopyOnAPortCutsLongDescriptionsAndKeepsTheTableT
     const QByteArray copia = impreso();
     EXPECT_TRUE(copia.contains("\r\n  2 Bocadillo de jamon iberico con    3,00\r\n")) << copia.toStdString();
     EXPECT_FALSE(copia.contains("tomate")) << copia.toStdString();
-    EXPECT_TRUE(copia.contains(" Jard\xedn")) << copia.toStdString();
 }
 
 // The table text the stored-document prints share: the description and,
