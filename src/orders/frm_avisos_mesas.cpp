@@ -18,6 +18,7 @@
 
 #include <QLabel>
 #include <QEvent>
+#include <QResizeEvent>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -59,6 +60,21 @@ FrmAvisosMesas::FrmAvisosMesas(App &app, QWidget *parent) : QDialog(parent), m_a
     m_app.state<EstadoDialogos>().TextoMensaje.clear();
     Label2->setText(m_app.clock().now().toString(QStringLiteral("HH:mm")));
     CargaAvisosMesas();
+    m_construida = true;
+}
+
+void FrmAvisosMesas::RedibujaAvisosMesas()
+{
+    formateaRejilla();
+    CargaAvisosMesas();
+}
+
+void FrmAvisosMesas::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    // The notices may have moved on meanwhile: the list is read again.
+    if (m_construida)
+        RedibujaAvisosMesas();
 }
 
 void FrmAvisosMesas::formateaRejilla()
@@ -116,6 +132,13 @@ void FrmAvisosMesas::CargaAvisosMesas()
         EscribeLog(m_app, QStringLiteral("CargaAvisosMesas") + TextoErrorRegistro(e));
         m_avisos.clear();
     }
+    // The keys of the previous build go, those the cells hold with them.
+    for (int r = 1; r < Traspaso->rowCount(); ++r)
+        for (int c : {8, 9})
+            Traspaso->removeCellWidget(r, c);
+    for (ui::TouchButton *b : std::as_const(m_ocultas))
+        b->deleteLater();
+    m_ocultas.clear();
     Traspaso->clearContents();
     Traspaso->setRowCount(int(m_avisos.size()) + 1);
     QFont negrita = Traspaso->font();
@@ -164,11 +187,18 @@ void FrmAvisosMesas::CargaAvisosMesas()
             aviso->setCaption(QStringLiteral("S O S"));
             aviso->setProperty("Tag", QStringLiteral("10"));
         }
-        // A cell shows its key when it takes it: what is hidden is hidden after.
-        Traspaso->setCellWidget(r, 8, pedido);
-        Traspaso->setCellWidget(r, 9, aviso);
-        pedido->setVisible(PosicionAvisoActiva(a.Flags, 1));
-        aviso->setVisible(pago || llamada);
+        // The grid shows every key a cell holds each time it lays its cells
+        // out: a hidden key is held by no cell.
+        const auto coloca = [&](ui::TouchButton *b, int columna, bool visible) {
+            if (visible) {
+                Traspaso->setCellWidget(r, columna, b);
+            } else {
+                b->hide();
+                m_ocultas << b;
+            }
+        };
+        coloca(pedido, 8, PosicionAvisoActiva(a.Flags, 1));
+        coloca(aviso, 9, pago || llamada);
         connect(pedido, &QAbstractButton::clicked, this, [this, r] { FpAceptar_Click(r); });
         connect(aviso, &QAbstractButton::clicked, this, [this, r] { FpCancelar_Click(r); });
         FpAceptar << pedido;

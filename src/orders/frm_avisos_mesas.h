@@ -26,6 +26,9 @@ public:
     explicit FrmAvisosMesas(App &app, QWidget *parent = nullptr);
 
     void CargaAvisosMesas();
+    // Lays the grid out and builds the list again: on every resize once the
+    // screen stands.
+    void RedibujaAvisosMesas();
     void FpAceptar_Click(int fila);
     void FpCancelar_Click(int fila);
     // The refresh tick: the clock, and the list again while the sales
@@ -55,12 +58,15 @@ public:
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     void cierra();
     // The columns share the grid's width; the header row stands taller.
     void formateaRejilla();
     QList<AvisoMesaCarta> m_avisos;
+    bool m_construida = false;
+    QList<ui::TouchButton *> m_ocultas;  // the row keys no cell holds
     App &m_app;
 };
 

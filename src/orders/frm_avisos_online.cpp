@@ -71,6 +71,13 @@ FrmAvisosOnline::FrmAvisosOnline(App &app, const QString &pendientes, QWidget *p
     m_app.state<EstadoPantallaVentas>().VisibleAvisos = false;
     Label2->setText(m_app.clock().now().toString(QStringLiteral("HH:mm")));
     CargaPedidosOnline();
+    m_construida = true;
+}
+
+void FrmAvisosOnline::RefrescaAvisosOnline()
+{
+    PreparaRejillaPedidos();
+    CargaPedidosOnline();
 }
 
 void FrmAvisosOnline::Traspaso_Click(int fila)
@@ -250,7 +257,11 @@ void FrmAvisosOnline::PreparaRejillaPedidos()
 void FrmAvisosOnline::resizeEvent(QResizeEvent *e)
 {
     QDialog::resizeEvent(e);
-    PreparaRejillaPedidos();
+    // The orders' states may have moved on meanwhile: the rows are read again.
+    if (m_construida)
+        RefrescaAvisosOnline();
+    else
+        PreparaRejillaPedidos();
 }
 
 void FrmAvisosOnline::Timer1_Timer()
@@ -261,7 +272,7 @@ void FrmAvisosOnline::Timer1_Timer()
         return;
     auto &aviso = m_app.state<AvisosPedidosOnline>();
     QuePedidosHayPendientes = aviso.Tag;
-    CargaPedidosOnline();
+    RefrescaAvisosOnline();
     aviso.Tag.clear();
     // The notice is taken down on the sales screen: its key too.
     if (QWidget *ventas = parentWidget())

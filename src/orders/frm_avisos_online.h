@@ -37,6 +37,9 @@ public:
 
     // Builds the rows again from QuePedidosHayPendientes (its repeats dropped).
     void CargaPedidosOnline();
+    // Lays the screen out and builds the rows again: on every resize once
+    // the inbox stands, and at the refresh tick that takes over a notice.
+    void RefrescaAvisosOnline();
     void FpAceptar_Click(int fila);
     void FpCancelar_Click(int fila);
     // The refresh tick: the clock, and the notices the sales screen has
@@ -76,6 +79,7 @@ private:
     bool esTiendaWeb(int fila) const;
     QString m_tratados;
     bool m_decidido = false;
+    bool m_construida = false;
     App &m_app;
 };
 

@@ -40,6 +40,7 @@
 #include "state/estado_cajon.h"
 #include "state/estado_cobro.h"
 #include "state/estado_facturacion_certificada.h"
+#include "state/estado_venta.h"
 #include "core/venta_abierta.h"
 
 #include <algorithm>
@@ -103,6 +104,17 @@ void textoDefinidoPuerto(ReciboPuerto &r, const DefinicionTicket &d)
         r.enModoLinea(32, ConvierteAcentos(d.Texto));
     else if (d.Negrita)
         r.enModoLinea(8, ConvierteAcentos(d.Texto));
+    else
+        r.linea(ConvierteAcentos(d.Texto));
+}
+
+// A text line in the small font: the row leaves the printer in font B.
+void textoPequenoPuerto(ReciboPuerto &r, const DefinicionTicket &d)
+{
+    if (d.Expandido)
+        r.linea({enModo(29, ConvierteAcentos(d.Texto)), enModo(1)});
+    else if (d.Negrita)
+        r.linea({enModo(9, ConvierteAcentos(d.Texto)), enModo(1)});
     else
         r.linea(ConvierteAcentos(d.Texto));
 }
@@ -235,6 +247,12 @@ void DocumentoPuerto::cabecera()
         for (const DefinicionTicket &def : tt.LineasCabeceraLugar)
             if (def.CodigoLugar == o.lugar)
                 textoDefinidoPuerto(r, def);
+    // A copy on a port also heads with the lines of the place open on the
+    // sales screen, in the small font.
+    if (copiaPuerto)
+        for (const DefinicionTicket &def : tt.LineasCabeceraLugar)
+            if (def.CodigoLugar == app.state<EstadoVenta>().LugarMesaActual)
+                textoPequenoPuerto(r, def);
 
     // Order number of a pre-ticket in orders mode.
     if (esPreticket && app.state<ParametrosCocina>().ModoPedidos && o.pedido != QLatin1String("0")) {
@@ -445,10 +463,8 @@ void DocumentoPuerto::lineasCopia()
             ancho = 31 - int(cantidad.size() - 3);
         else if (!unitario && l.tipoArticulo != u"A" && cantidad.contains(u','))
             ancho = 30;
-        // A description longer than its room goes on below, whole, as on
-        // the sale's receipt.
-        const QStringList partes = PartesTexto(ConvierteAcentos(fuente), ancho, 38);
-        const QString inicio = AlineaDerecha(cantidad, 3) + u' ' + AlineaIzquierda(partes.first(), ancho) + u' ';
+        // A description longer than its room is cut to it.
+        const QString inicio = AlineaDerecha(cantidad, 3) + u' ' + AlineaIzquierda(ConvierteAcentos(fuente.left(ancho)), ancho) + u' ';
         if (unitario)
             r.modo(1);
         if (unitario)
@@ -456,8 +472,6 @@ void DocumentoPuerto::lineasCopia()
                     + AlineaDerecha(FormateaCentimos(l.importe), 13));
         else
             r.linea(inicio + AlineaDerecha(FormateaCentimos(l.importe), 6));
-        for (qsizetype k = 1; k < partes.size(); ++k)
-            r.linea(QStringLiteral("    ") + partes.at(k));
         if (unitario)
             r.modo(0);
     }

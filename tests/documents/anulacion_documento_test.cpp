@@ -641,7 +641,7 @@ TEST_P(AnulacionDocumentoTest, ARawCopyWithoutPricesLeavesTheTotalsOut)
 // A port copy prints every stored line, a zero amount too, its quantity
 // written whole: a decimal comma takes one character off the description
 // but on a time line; with the unit price only a quantity past three
-// characters does, one per character; a longer description goes on below.
+// characters does, one per character; a longer description is cut.
 TEST_P(AnulacionDocumentoTest, APortCopyFitsTheDescriptionToTheQuantityAndKeepsZeroLines)
 {
     CabeceraVenta h;
@@ -672,8 +672,9 @@ TEST_P(AnulacionDocumentoTest, APortCopyFitsTheDescriptionToTheQuantityAndKeepsZ
         ASSERT_TRUE(REpiteUltimoDoc(t.app(), h.Documento));
         const QByteArray copia = impreso();
         EXPECT_TRUE(copia.contains("Agua de la casa")) << copia.toStdString();
-        // A longer description goes on below, whole.
-        EXPECT_TRUE(copia.contains("membrillo")) << copia.toStdString();
+        // A longer description is cut to its column.
+        EXPECT_TRUE(copia.contains("Tabla de quesos curados de la s")) << copia.toStdString();
+        EXPECT_FALSE(copia.contains("membrillo")) << copia.toStdString();
         if (unitario) {
             EXPECT_TRUE(copia.contains(linea(QStringLiteral("1,5"), 31, AlineaDerecha(QStringLiteral("2,00"), 6) + u' '
                                                                           + AlineaDerecha(QStringLiteral("3,00"), 13))))
@@ -776,8 +777,10 @@ TEST_P(AnulacionDocumentoTest, ACopyOnAPortThatIsNotThereNamesThePrinter)
 }
 
 // A copy prints the heading and foot rows of its own table's place, on the
-// port and on a raw printer alike, not those of the place open on the
-// sales screen nor (on the raw printer) those named by the table number.
+// port and on a raw printer alike, not the foot rows of the place open on
+// the sales screen nor (on the raw printer) those named by the table
+// number. The port's copy also heads with the screen place's rows, in the
+// small font.
 TEST_P(AnulacionDocumentoTest, ACopyPrintsThePlaceRowsOfItsOwnTable)
 {
     c().execute(QStringLiteral("DELETE FROM DefMesas WHERE nMesa = '1'"));
@@ -788,7 +791,7 @@ TEST_P(AnulacionDocumentoTest, ACopyPrintsThePlaceRowsOfItsOwnTable)
     t->state<EstadoVenta>().PonLugarMesaActual(QStringLiteral("SAL"));
     auto &tt = t->state<TextosTicket>();
     tt.LineasCabeceraLugar = {DefinicionTicket{QStringLiteral("TER"), QStringLiteral("Cabecera terraza")},
-                              DefinicionTicket{QStringLiteral("SAL"), QStringLiteral("Cabecera salon")},
+                              DefinicionTicket{QStringLiteral("SAL"), QStringLiteral("Cabecera salon"), true},
                               DefinicionTicket{QStringLiteral("1"), QStringLiteral("Cabecera mesa uno")}};
     tt.HayLineasCabeceraLugar = true;
     tt.LineasPieLugar = {DefinicionTicket{QStringLiteral("TER,PLAYA"), QStringLiteral("Pie terraza")},
@@ -803,9 +806,26 @@ TEST_P(AnulacionDocumentoTest, ACopyPrintsThePlaceRowsOfItsOwnTable)
         const QByteArray copia = impreso();
         EXPECT_TRUE(copia.contains("Cabecera terraza")) << copia.toStdString();
         EXPECT_TRUE(copia.contains("Pie terraza")) << copia.toStdString();
-        EXPECT_FALSE(copia.contains("salon")) << copia.toStdString();
+        EXPECT_FALSE(copia.contains("Pie salon")) << copia.toStdString();
+        EXPECT_EQ(copia.contains("\x1b!\x09" "Cabecera salon\x1b!\x01"), impresora == u"COM1") << copia.toStdString();
+        if (impresora != u"COM1") {
+            EXPECT_FALSE(copia.contains("salon")) << copia.toStdString();
+        }
         EXPECT_FALSE(copia.contains("Cabecera mesa uno")) << copia.toStdString();
     }
+}
+
+// A copy on a port cuts a description longer than its column to the
+// column.
+TEST_P(AnulacionDocumentoTest, ACopyOnAPortCutsLongDescriptions)
+{
+    const QString codigo = ticket(41);
+    c().execute(QStringLiteral("UPDATE LineasVentasSinZeta SET Descripcion = ? WHERE Documento = ? AND Linea = 1"),
+                {QStringLiteral("Bocadillo de jamon iberico con tomate"), codigo});
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+    const QByteArray copia = impreso();
+    EXPECT_TRUE(copia.contains("\r\n  2 Bocadillo de jamon iberico con    3,00\r\n")) << copia.toStdString();
+    EXPECT_FALSE(copia.contains("tomate")) << copia.toStdString();
 }
 
 // The table text the stored-document prints share: the description and,

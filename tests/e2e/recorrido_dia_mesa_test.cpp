@@ -2,6 +2,7 @@
 // pre-ticketed; then its codes, scale labels, search, moves and reminder.
 #include "recorrido_dia.h"
 
+#include "orders/frm_avisos_mesas.h"
 #include "orders/frm_planing_numero.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/secuencia_teclado.h"
@@ -537,6 +538,16 @@ TEST_P(RecorridoDia, LeavingATablesWebNoticesOnThePlanShowsThePlanAgain)
                      QTest::mouseClick(aviso, Qt::LeftButton);
                  });
                  espera(QStringLiteral("FrmAvisosMesas"), [&](QDialog &d) {
+                     // The table's row shows the order key alone: the
+                     // notice key its flags do not call for stays hidden.
+                     auto &avisos = static_cast<FrmAvisosMesas &>(d);
+                     QCoreApplication::processEvents();
+                     for (int f = 1; f < avisos.Traspaso->rowCount(); ++f)
+                         if (avisos.Traspaso->item(f, 0) && avisos.Traspaso->item(f, 0)->text() == mesa) {
+                             ASSERT_LT(f, avisos.FpCancelar.size());
+                             EXPECT_TRUE(avisos.FpAceptar.at(f)->isVisibleTo(&d));
+                             EXPECT_FALSE(avisos.FpCancelar.at(f)->isVisibleTo(&d));
+                         }
                      auto *salir = d.findChild<QAbstractButton *>(QStringLiteral("Command1"));
                      ASSERT_NE(salir, nullptr);
                      salir->click();

@@ -279,6 +279,27 @@ TEST_P(AvisosCartaTest, TheScreenShowsTheKeysOfEachNoticeAndHandsTheTableBack)
     EXPECT_EQ(h.Resultado(), std::nullopt);
 }
 
+// A resize of the notices screen reads the notices again: a call raised
+// meanwhile shows on its table's key.
+TEST_P(AvisosCartaTest, AResizedScreenReadsTheNoticesAgain)
+{
+    if (!isServer())
+        GTEST_SKIP() << "web-menu notices live in the server database";
+    db().execute(QStringLiteral("UPDATE DefMesas SET AvisoCartaOnline = '10000000' WHERE nMesa = '1'"));
+    FrmAvisosMesas f(t.app());
+    f.show();
+    QCoreApplication::processEvents();
+    ASSERT_GE(f.FpCancelar.size(), 2);
+    ASSERT_EQ(f.Traspaso->item(1, 0)->text(), QStringLiteral("1"));
+    EXPECT_FALSE(f.FpCancelar.at(1)->isVisibleTo(&f));
+    db().execute(QStringLiteral("UPDATE DefMesas SET AvisoCartaOnline = '11000000' WHERE nMesa = '1'"));
+    f.resize(f.width() - 40, f.height() - 40);
+    QCoreApplication::processEvents();
+    ASSERT_GE(f.FpCancelar.size(), 2);
+    EXPECT_TRUE(f.FpCancelar.at(1)->isVisibleTo(&f));
+    EXPECT_EQ(f.FpCancelar.at(1)->caption(), QStringLiteral("S O S"));
+}
+
 TPV_ENGINE_TEST_SUITE(AvisosCartaTest);
 
 } // namespace

@@ -518,6 +518,25 @@ TEST_P(PedidosOnlineTest, TheInboxListsEachOrderOnceWithKeysByState)
     EXPECT_EQ(otra.Resultado().Definitivos, QStringLiteral("7"));
 }
 
+// A resize of the inbox reads its orders again: a state that moved on
+// meanwhile shows on its keys.
+TEST_P(PedidosOnlineTest, AResizedInboxReadsItsOrdersAgain)
+{
+    pedido(QStringLiteral("5"), QStringLiteral("NEW"));
+    FrmAvisosOnline inbox(t.app(), QStringLiteral("#5"));
+    inbox.resize(1200, 700);
+    inbox.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(inbox.FpAceptar.at(1)->caption(), QStringLiteral("Acepta Pedido"));
+    db().execute(QStringLiteral("UPDATE pedidoonline SET estado = 'ACCEPTED' WHERE idexterno = '5'"));
+    inbox.resize(1100, 650);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(inbox.FpAceptar.size(), 2);
+    EXPECT_EQ(inbox.FpAceptar.at(1)->caption(), QStringLiteral("Aceptado"));
+    EXPECT_FALSE(inbox.FpAceptar.at(1)->isEnabled());
+    EXPECT_EQ(inbox.Traspaso->item(1, 8)->text(), QStringLiteral("1"));
+}
+
 // Touching an order's row of the inbox shows its listing in the preview,
 // without the receipt option; the heading row shows nothing.
 TEST_P(PedidosOnlineTest, TouchingAnOrderRowShowsItsListingInThePreview)
