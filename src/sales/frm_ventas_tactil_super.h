@@ -412,6 +412,10 @@ public:
     // now logged in; the counter is refreshed. True when something was
     // parked; a failure is shown and the table reloaded.
     bool AparcarTicket();
+    // Parks the open table's lines (AparcarTicket) and opens the same table
+    // again, empty, without asking who is at the till. True when something
+    // was parked.
+    bool AparcaYAbreMesa();
     // Brings back the lowest-numbered parked ticket holding a line of
     // `operador` onto the open table; without one the table becomes the
     // operator's. The table is reloaded and the counter refreshed.

@@ -241,6 +241,14 @@ void FrmVentasTactilSuper::RecuperaAparcadoOperador(const QString &operador)
     recargaTrasParking();
 }
 
+bool FrmVentasTactilSuper::AparcaYAbreMesa()
+{
+    if (!AparcarTicket())
+        return false;
+    abreMesa(m_app.state<EstadoVenta>().MesaActual, true);
+    return true;
+}
+
 bool FrmVentasTactilSuper::AparcaPorOperador(const QString &anterior) const
 {
     const auto &venta = m_app.state<EstadoVenta>();

@@ -206,8 +206,8 @@ void FrmVentasTactilSuper::tmrSalvapantallas_Timer()
         const auto aparcaAjenas = [&] {
             if (!m_app.state<ParametrosCocina>().ParkingAuto || venta.MesaActual != caja.MesaDefecto)
                 return;
-            if (!OperadorEnMesa(m_app, venta.CodigoOperadorActual) && AparcarTicket())
-                abreMesa(venta.MesaActual, true);
+            if (!OperadorEnMesa(m_app, venta.CodigoOperadorActual))
+                AparcaYAbreMesa();
         };
         const QString mesa = venta.MesaActual;
         const bool mesaEspecial = mesa == u"998" || mesa == u"999" || mesa == u"997" || mesa == u"996";

@@ -107,10 +107,9 @@ void FrmVentasTactilSuper::conectaTeclas()
         acciones.CmdCocina_Click = [this] { CmdCocina->click(); };
         acciones.CmdPlaning_Click = [this] { CmdPlaning_Click(); };
         acciones.Cargagrid = [this] { Cargagrid(); };
-        acciones.AparcarTicket = [this] {
-            if (AparcarTicket())
-                recargaTrasParking();
-        };
+        // The bar ticket is parked and the bar opens again, empty, for the
+        // same operator: nobody is asked who is at the till.
+        acciones.AparcarTicket = [this] { AparcaYAbreMesa(); };
         acciones.ActivaTmrTarifa = [this](bool activa) { activa ? TmrTarifa->start() : TmrTarifa->stop(); };
         tpv::CmdF1_Click(m_app, acciones);
         Cargagrid();

@@ -32,6 +32,7 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "state/ajustes_caja.h"
 #include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
 #include "core/lineas_mesa.h"
 #include "core/articulos.h"
 #include "support/dialog_script.h"
@@ -166,6 +167,27 @@ TEST_P(RecorridoPantallaVentaEnMotores, TheSalesScreenWaitsAsksAndLeaves)
     dialogos->verifyAllShown();
     EXPECT_EQ(venta.CodigoOperadorActual, QStringLiteral("1"));
     EXPECT_EQ(aparcados(), 1);
+
+    // With PRETI_PARK the pre-ticket key parks the bar ticket once its bill
+    // is out and the bar opens again, empty, for the same operator: nobody
+    // is asked who is at the till.
+    app->state<ParametrosDocumentos>().PretiPark = QStringLiteral("S");
+    app->state<AjustesCaja>().MesaDefectoBarra = true;
+    if (PreguntaParaLlevar(*app))
+        dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+    QTest::keyClicks(v.TxtCodigo, QStringLiteral("9902"));
+    QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+    dialogos->verifyAllShown();
+    ASSERT_EQ(DameLineasMesa(*app, venta.MesaActual).recordCount(), 1);
+    pulsa(v.CmdF1);
+    dialogos->verifyAllShown();
+    EXPECT_EQ(venta.MesaActual, app->state<AjustesCaja>().MesaDefecto);
+    EXPECT_EQ(aparcados(), 2);
+    EXPECT_EQ(DameLineasMesa(*app, venta.MesaActual).recordCount(), 0);
+    EXPECT_EQ(venta.CodigoOperadorActual, QStringLiteral("1"));
+    EXPECT_FALSE(venta.MesaImpresa);
+    app->state<ParametrosDocumentos>().PretiPark = QStringLiteral("N");
+    app->state<AjustesCaja>().MesaDefectoBarra = false;
 
     // The options: the public address reported again, support declined,
     // and a ticket number typed on the plain keypad of the repeat key.

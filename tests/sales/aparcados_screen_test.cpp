@@ -16,6 +16,7 @@
 #include "core/venta_abierta.h"
 #include "sales/cambio_mesa.h"
 #include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/accion_boton_operador.h"
 #include "state/ajustes_dispositivos.h"
@@ -165,6 +166,33 @@ TEST_P(AparcadosScreen, ATicketParkedAloneIsCountedAndComesBackWithTheKey)
     ASSERT_FALSE(nombre.isEmpty());
     EXPECT_EQ(screen->Label2->text(), nombre);
     EXPECT_EQ(screen->CmdOperador->picture().toImage(), ui::FrmDibujosMesas::ImageList128(15).toImage());
+}
+
+// With PRETI_PARK the pre-ticket key parks the bar ticket once its bill is
+// out and opens the bar again, empty, for the operator at work: nobody is
+// asked who is at the till.
+TEST_P(AparcadosScreen, ThePreTicketParksTheBarTicketAndKeepsTheOperator)
+{
+    ASSERT_EQ(mesa(), t->state<AjustesCaja>().MesaDefecto);
+    t->state<AjustesCaja>().MesaDefectoBarra = true;
+    t->state<AjustesPantallaVentas>().OperadorGrafico = false;
+    t->state<ParametrosDocumentos>().PretiPark = QStringLiteral("S");
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
+    int preguntas = 0;
+    tpv::test::Ganchos<BotonOperador>(t.app()).Accion = [&preguntas](App &) { ++preguntas; };
+    teclea(QStringLiteral("0201"));
+    teclea(QStringLiteral("0201"));
+    ASSERT_EQ(codigos(mesa()).size(), 2);
+
+    screen->CmdF1->click();
+
+    EXPECT_EQ(mesa(), t->state<AjustesCaja>().MesaDefecto);
+    EXPECT_TRUE(codigos(mesa()).isEmpty());
+    EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 1);
+    EXPECT_EQ(FilasAparcadas(t.app()), 2);
+    EXPECT_EQ(preguntas, 0);
+    EXPECT_EQ(t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("1"));
+    EXPECT_FALSE(t->state<EstadoVenta>().MesaImpresa);
 }
 
 TEST_P(AparcadosScreen, ParkingWithAnotherTicketParkedSwapsTheSale)
