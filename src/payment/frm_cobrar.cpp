@@ -362,6 +362,11 @@ void FrmCobrar::AplicaFormaCobroFila()
     if (fila < 1 || fila > m_sesion.Formas().size())
         return;
     m_sesion.EligeForma(fila - 1);
+    ponFormaEnVigor();
+}
+
+void FrmCobrar::ponFormaEnVigor()
+{
     const FormaCobroPantalla forma = m_sesion.Forma();
     auto &cobro = m_app.state<EstadoCobro>();
     cobro.CobroDesdePantalla = true;
@@ -582,12 +587,7 @@ void FrmCobrar::PreparaPantallaCobro()
     doc.CambioDocumento = 0;
 
     // The first method is in force.
-    cobro.CobroDesdePantalla = true;
-    const FormaCobroPantalla forma = m_sesion.Forma();
-    m_descripcionFormaCobro = forma.Descripcion;
-    Label6->setText(QStringLiteral("Forma de Pago: ") + forma.Descripcion);
-    cobro.FormaPagoActual = forma.Codigo;
-    cobro.CierraComoAlbaran = forma.TipoImpresion == u"N";
+    ponFormaEnVigor();
 
     CmdPax->setCaption(venta.ComensalesActual);
     const double comensales = NumeroDeTexto(venta.ComensalesActual);

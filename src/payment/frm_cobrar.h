@@ -281,6 +281,9 @@ private:
     // Takes the method of the current row without its own rules (no
     // keypad, no customer, no refusal): name, code, delivery-note closing.
     void AplicaFormaCobroFila();
+    // The session's chosen method in force: its name on Label6, its code,
+    // and whether it closes the sale as a delivery note.
+    void ponFormaEnVigor();
     void muestraImportes();
     // The pay key takes the focus once the money tendered covers the amount.
     void enfocaCobrar();

@@ -187,7 +187,11 @@ void FrmVentasTactilSuper::command3_click()
         paso([&] { FacturaLosSiguientesTickets(numero, forma); });
         cajon.CobroPedidosEnCurso = false;
         venta.PonCodigoOperadorActual(operador);
-        paso([&] { venta.PonNombreOperadorActual(DameNombreFotoOperador(app, operador).Nombre); });
+        paso([&] {
+            const NombreFotoOperador quien = DameNombreFotoOperador(app, operador);
+            venta.PonNombreOperadorActual(quien.Nombre);
+            MuestraFotoOperador(quien);
+        });
         if (venta.MesaActual != caja.MesaDefecto)
             paso([&] { cambiomesa(app, caja.MesaDefecto); });
     }
@@ -317,8 +321,12 @@ void FrmVentasTactilSuper::DevuelveUnAparcado(const QString &numero, QString &fo
     ActivaModificacion(false);
     venta.PonCodigoOperadorActual(p.Operador);
     venta.PonOperadorVenta(p.Operador);
+    // The order's operator is the one shown while it is charged: the name
+    // follows the sale, the photo goes on the operator key.
     paso([&] {
-        venta.PonNombreOperadorActual(DameNombreFotoOperador(app, p.Operador).Nombre);
+        const NombreFotoOperador operador = DameNombreFotoOperador(app, p.Operador);
+        venta.PonNombreOperadorActual(operador.Nombre);
+        MuestraFotoOperador(operador);
     });
     if (p.PedidoOnline != 0)
         PreparaPedidoOnline(app, QString::number(p.PedidoOnline));

@@ -31,6 +31,7 @@
 #include "support/lineas_prueba.h"
 #include "support/responde_mensaje.h"
 #include "support/till_test.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
 #include <QColor>
@@ -506,6 +507,9 @@ TEST_P(PedidosAparcadosScreen, ChosenOrdersAreChargedWithTheMethodOrAsSettledWhe
             d.accept();
         });
     };
+    // The operator key shows each order's operator while it is charged, and
+    // the operator at work again afterwards (here none has a photo).
+    screen->CmdOperador->setPicture(QPixmap());
     // Each order is closed in its turn: an online and a till order are never
     // marked together.
     for (const int pedido : {propio, online}) {
@@ -553,6 +557,7 @@ TEST_P(PedidosAparcadosScreen, ChosenOrdersAreChargedWithTheMethodOrAsSettledWhe
     EXPECT_EQ(t->state<EstadoVenta>().MesaActual, t->state<AjustesCaja>().MesaDefecto);
     const db::Recordset cliente = c.session().query(QStringLiteral("SELECT Observaciones FROM Clientes WHERE CodInterno = '7'"));
     EXPECT_EQ(cliente.text(QStringLiteral("Observaciones")), QStringLiteral("Glovo [GX1]"));
+    EXPECT_EQ(screen->CmdOperador->picture().toImage(), ui::FrmDibujosMesas::ImageList128(15).toImage());
 }
 
 // A line the operator left on the orders table belongs to no parked order:
