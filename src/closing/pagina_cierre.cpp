@@ -12,11 +12,10 @@ bool ImprimePaginaCierre(App &app, const QString &preferida, const QString &nomb
                          const std::function<void(SuperficiePagina &)> &dibuja, QString &error)
 {
     auto &sistema = app.state<ImpresorasSistema>();
-    if (!preferida.isEmpty() && sistema.EstaInstalada(preferida))
-        sistema.ImpresoraActual = preferida;
+    const QString destino = sistema.DestinoPagina(preferida, ImpresorasSistema::SiFalta::Actual);
     platform::PageOutput salida;
     app.state<NombreImpresionPdf>().Nombre = nombrePdf;
-    if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
+    if (auto r = sistema.Comienza(salida, destino); !r) {
         error = r.error;
         return false;
     }

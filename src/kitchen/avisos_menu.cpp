@@ -207,7 +207,7 @@ bool dibujaEnActualAviso(App &app, const std::function<void(SuperficiePagina &)>
     auto &sistema = app.state<ImpresorasSistema>();
     platform::PageOutput salida;
     try {
-        if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
+        if (auto r = sistema.Comienza(salida, sistema.DestinoPagina(QString(), ImpresorasSistema::SiFalta::Actual)); !r) {
             informaFalloAviso(app, r.error);
             return false;
         }

@@ -274,7 +274,7 @@ bool imprimeDibujo(App &app, QList<LineaPlato> &lineas, const ImpresoraRemota &e
     auto &sistema = app.state<ImpresorasSistema>();
     platform::PageOutput salida;
     try {
-        if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
+        if (auto r = sistema.Comienza(salida, sistema.DestinoPagina(QString(), ImpresorasSistema::SiFalta::Actual)); !r) {
             informaFalloSlip(app, r.error);
             return false;
         }

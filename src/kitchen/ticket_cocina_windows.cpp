@@ -329,7 +329,7 @@ bool ImprimirCocinaWindows(App &app, const ImpresoraRemota &p, const QString &no
         const bool siguientes = !principal && !HayAlgoNuevoEnLaComanda(app) && NombreImpresoraEstaEnSiguientesPlatos(app, nombre);
         if (principal || siguientes) {
             app.state<NombreImpresionPdf>().Nombre = QStringLiteral("Cocina");
-            if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
+            if (auto r = sistema.Comienza(salida, sistema.DestinoPagina(QString(), ImpresorasSistema::SiFalta::Actual)); !r) {
                 EscribeLog(app, QStringLiteral("imprimirCocina ") + r.error);
                 CortaYAbreCajonSpool(app, nombre);
                 return false;

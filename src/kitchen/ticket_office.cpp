@@ -227,7 +227,7 @@ bool dibujaOffice(App &app, F &&cuerpo)
 {
     auto &sistema = app.state<ImpresorasSistema>();
     platform::PageOutput salida;
-    if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
+    if (auto r = sistema.Comienza(salida, sistema.DestinoPagina(QString(), ImpresorasSistema::SiFalta::Actual)); !r) {
         EscribeLog(app, QStringLiteral("Error Imprime Office:") + r.error);
         return false;
     }

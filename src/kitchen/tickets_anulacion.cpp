@@ -461,7 +461,7 @@ bool enPagina(App &app, const QString &lugarLog, const std::function<void()> &pr
     try {
         if (prepara)
             prepara();
-        if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
+        if (auto r = sistema.Comienza(salida, sistema.DestinoPagina(QString(), ImpresorasSistema::SiFalta::Actual)); !r) {
             informaFallo(app, lugarLog, r.error);
             return false;
         }

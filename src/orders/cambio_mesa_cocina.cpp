@@ -187,7 +187,7 @@ bool ImprimeCambioMesaWindows(App &app, const QString &lugar, const QString &des
     auto &sistema = app.state<ImpresorasSistema>();
     platform::PageOutput salida;
     try {
-        if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
+        if (auto r = sistema.Comienza(salida, sistema.DestinoPagina(QString(), ImpresorasSistema::SiFalta::Actual)); !r) {
             informaCambioMesa(app, r.error);
             return false;
         }

@@ -180,7 +180,7 @@ void EnviaPedidoOnlineCocina(App &app, QString &fechaHora, bool llevar, const QS
             sistema.ImpresoraActual = p.impresora;
             app.state<NombreImpresionPdf>().Nombre = QStringLiteral("Cocina");
             platform::PageOutput salida;
-            if (auto inicio = sistema.Comienza(salida, sistema.ImpresoraActual); !inicio)
+            if (auto inicio = sistema.Comienza(salida, sistema.DestinoPagina(QString(), ImpresorasSistema::SiFalta::Actual)); !inicio)
                 throw std::runtime_error(inicio.error.toStdString());
             try {
                 SuperficiePagina pagina(salida.painter());

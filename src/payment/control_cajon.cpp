@@ -18,6 +18,7 @@
 #include "state/parametros_moneda.h"
 
 #include <QLocale>
+#include <optional>
 
 namespace tpv {
 
@@ -198,36 +199,41 @@ short DameEstadoCobroCajon(App &app, const QString &doc)
 
 namespace {
 
-db::Recordset cobrosManuales(App &app, const QString &doc)
+struct CobroManual {
+    Centimos cobrado = 0;
+    Centimos devolucion = 0;
+};
+
+// The document's first manual collection, the code looked up as given and
+// normalised; none when there is no row.
+std::optional<CobroManual> leeCobroManual(App &app, const QString &doc)
 {
-    return BasePrincipal(app).execute(
+    db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT cobrado, devolucion FROM ControlTicketsCajonCobrosManuales WHERE doc = ? OR doc = ? "
                 "ORDER BY nlinea"),
         {doc, NormalizaCodigoDocumento(doc)});
+    if (rs.eof())
+        return std::nullopt;
+    return CobroManual{ACentimos(rs.number(QStringLiteral("cobrado"))),
+                       ACentimos(rs.number(QStringLiteral("devolucion")))};
 }
 
 } // namespace
 
 QString DameCobroManualDocumento(App &app, const QString &doc)
 {
-    db::Recordset rs = cobrosManuales(app, doc);
-    if (rs.eof())
+    const std::optional<CobroManual> c = leeCobroManual(app, doc);
+    if (!c)
         return QStringLiteral("#");
-    return FormateaDosDecimalesSegunBase(app, rs.number(QStringLiteral("cobrado"))) + u'#'
-           + FormateaDosDecimalesSegunBase(app, rs.number(QStringLiteral("devolucion")));
+    return FormateaDosDecimalesSegunBase(app, c->cobrado) + u'#' + FormateaDosDecimalesSegunBase(app, c->devolucion);
 }
 
 void CargaCobroManualDocumento(App &app, const QString &doc)
 {
-    auto &c = app.state<EstadoCajon>();
-    db::Recordset rs = cobrosManuales(app, doc);
-    if (rs.eof()) {
-        c.ImporteEntregadoCajon = 0;
-        c.ImporteCambioCajon = 0;
-        return;
-    }
-    c.ImporteEntregadoCajon = ACentimos(rs.number(QStringLiteral("cobrado")));
-    c.ImporteCambioCajon = ACentimos(rs.number(QStringLiteral("devolucion")));
+    auto &estado = app.state<EstadoCajon>();
+    const CobroManual c = leeCobroManual(app, doc).value_or(CobroManual{});
+    estado.ImporteEntregadoCajon = c.cobrado;
+    estado.ImporteCambioCajon = c.devolucion;
 }
 
 Centimos DameImporteCobradoDocumento(App &app, const QString &doc)

@@ -18,6 +18,7 @@
 #include "payment/pago_cajon.h"
 #include "core/anulaciones.h"
 #include "platform/wait.h"
+#include "services/control_procesos.h"
 #include "state/parametros_cobro.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cajon_automatico.h"
@@ -352,14 +353,8 @@ bool BuscaProcesoCajon3(App &app, const QStringList &argumentos)
     EscribeLog(app, QStringLiteral("forzamos el arranque del proceso cajon 3"));
     // Started anew in any case; a copy this till started before is stopped
     // first, so that two control programs never serve one machine.
-    QList<qint64> copias;
-    for (const ProcesoEnMarcha &p : ProcesosEnMarcha(app))
-        if (p.nombre.compare(programa, Qt::CaseInsensitive) == 0)
-            copias << p.pid;
-    return arrancaControl(app, programa, QStringLiteral("Se arranca  "), argumentos, [&] {
-        for (const qint64 pid : copias)
-            DetieneProceso(app, pid);
-    });
+    return arrancaControl(app, programa, QStringLiteral("Se arranca  "), argumentos,
+                          [&] { TerminaProcesoExacto(app, programa); });
 }
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include <QFont>
 #include <QPainter>
-#include <QPrinterInfo>
+#include <QPrinter>
 
 namespace tpv {
 
@@ -49,10 +49,8 @@ QString impresoraDibujo(App &app, const QString &impresora)
             break;
         }
     }
-    if (!sistema.ImpresoraActual.isEmpty())
-        return sistema.ImpresoraActual;
-    const QString defecto = QPrinterInfo::defaultPrinterName();
-    return defecto.isEmpty() ? impresora : defecto;
+    const QString destino = sistema.DestinoPagina(QString(), ImpresorasSistema::SiFalta::Actual);
+    return destino.isEmpty() ? impresora : destino;
 }
 
 bool imprimeDibujado(App &app, const QString &impresora, bool sinContacto, bool venta)

@@ -191,10 +191,11 @@ bool AvisaFalloImpresion(App &app, const std::function<void()> &paso)
 bool DibujaEnImpresoraActual(App &app, const std::function<void(SuperficiePagina &)> &dibuja)
 {
     auto &sistema = app.state<ImpresorasSistema>();
+    const QString destino = sistema.DestinoPagina(QString(), ImpresorasSistema::SiFalta::Actual);
     platform::PageOutput salida;
     try {
-        if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
-            Aviso(app, TextoImpresoraNoDisponible(sistema.ImpresoraActual));
+        if (auto r = sistema.Comienza(salida, destino); !r) {
+            Aviso(app, TextoImpresoraNoDisponible(destino));
             return false;
         }
         SuperficiePagina pagina(salida.painter(), [&salida] { return bool(salida.newPage()); });

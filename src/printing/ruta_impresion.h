@@ -62,7 +62,8 @@ class SuperficiePagina;
 bool AvisaFalloImpresion(App &app, const std::function<void()> &paso);
 
 // Draws a document of pages on the current system printer (ImpresoraActual
-// of ImpresorasSistema). False, told to the user, when that printer cannot
+// of ImpresorasSistema; the system's default printer while none has been
+// made current). False, told to the user, when that printer cannot
 // be started (TextoImpresoraNoDisponible), the drawing throws or the job
 // does not end (TextoFalloImpresion).
 bool DibujaEnImpresoraActual(App &app, const std::function<void(SuperficiePagina &)> &dibuja);

@@ -573,7 +573,7 @@ TEST_F(ProgramaCajon, AControlProgramStartedByAnotherProcessCountsAsRunning)
 
 // The type 3 starter starts the control program whether a copy runs or not,
 // naming this till's children in the day log; the old copy gives way to the
-// new one.
+// new one, its stop logged as every stopped companion program's is.
 TEST_F(ProgramaCajon, TheTypeThreeStarterStartsTheProgramEvenWhenACopyRuns)
 {
     tipo("3");
@@ -592,7 +592,7 @@ TEST_F(ProgramaCajon, TheTypeThreeStarterStartsTheProgramEvenWhenACopyRuns)
     EXPECT_TRUE(BuscaProcesoCajon(t.app(), QStringLiteral("3"), {QStringLiteral("nuevo")}));
     const QString log = t.dayLog();
     for (const char *linea : {"Buscamos proceso cajon 3", "proceso encontrado cashguardpalvo.exe",
-                              "forzamos el arranque del proceso cajon 3"})
+                              "forzamos el arranque del proceso cajon 3", "Terminado el proceso cashguardpalvo.exe"})
         EXPECT_TRUE(log.contains(QLatin1String(linea))) << linea;
     // The name of each child alone on its line, in lower case.
     EXPECT_TRUE(log.contains(QRegularExpression(QStringLiteral("\\d cashguardpalvo\\.exe\r?\n"))));

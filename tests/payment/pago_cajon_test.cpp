@@ -1171,6 +1171,15 @@ TEST_P(CajonTest, ControlTablesAnswerForPaddedAndShortCodes)
                      300, false, QStringLiteral("x"));
     EXPECT_EQ(DameCobroManualDocumento(t.app(), QStringLiteral("TA12")).replace(u'.', u','), QStringLiteral("12,50#2,50"));
     EXPECT_EQ(DameCobroManualDocumento(t.app(), QStringLiteral("TA13")), QStringLiteral("#"));
+    // The same collection, unformatted, into the machine's handed-over and
+    // change; none leaves both at 0.
+    auto &cajon = t->state<EstadoCajon>();
+    CargaCobroManualDocumento(t.app(), QStringLiteral("TA12"));
+    EXPECT_EQ(cajon.ImporteEntregadoCajon, 1250);
+    EXPECT_EQ(cajon.ImporteCambioCajon, 250);
+    CargaCobroManualDocumento(t.app(), QStringLiteral("TA13"));
+    EXPECT_EQ(cajon.ImporteEntregadoCajon, 0);
+    EXPECT_EQ(cajon.ImporteCambioCajon, 0);
 
     RegistraDocumentoCajon(t.app(), QStringLiteral("VTA5.KO"));
     RegistraDocumentoCajon(t.app(), QStringLiteral("ITA5.OK"));

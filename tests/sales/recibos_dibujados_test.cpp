@@ -1,6 +1,12 @@
 // Which printer a drawn receipt goes to when its own is not installed.
+#include "closing/pagina_cierre.h"
+#include "orders/cambio_mesa_cocina.h"
+#include "payment/ticket_fallo_tarjeta.h"
 #include "printing/comprobante_pago.h"
 #include "printing/impresoras_sistema.h"
+#include "printing/listado_impreso.h"
+#include "printing/superficie_pagina.h"
+#include "state/listado_visor.h"
 #include "sales/pagos_zapper.h"
 #include "state/ajustes_impresoras.h"
 #include "support/test_app.h"
@@ -55,6 +61,90 @@ TEST(RecibosDibujados, APrinterNotInstalledLeavesTheReceiptToTheDefaultOrTheCurr
         c.imprime(t.app());
         EXPECT_EQ(usada, QString::fromLatin1(c.usada));
         EXPECT_EQ(sistema.ImpresoraActual, QString::fromLatin1(c.actualDespues));
+    }
+}
+
+// Right after start-up no printer has been made current: a drawn document
+// whose own printer is not installed goes to the system's default printer
+// instead of failing; once a printer is current, it goes there.
+TEST(RecibosDibujados, ADrawnDocumentWithNoCurrentPrinterGoesToTheDefaultPrinter)
+{
+    const auto listado = [](test::TestApp &t) {
+        App &app = t.app();
+        ListadoVisor l;
+        l.TituloListado = QStringLiteral("VENTAS");
+        l.Lineas.append(LineaVisor{});
+        ImprimeListadoVisor(app, l, QStringLiteral("NINGUNA"));
+    };
+    const auto cierre = [](test::TestApp &t) {
+        QString error;
+        ImprimePaginaCierre(t.app(), QStringLiteral("NINGUNA"), QStringLiteral("Z"),
+                            [](SuperficiePagina &p) { p.escribe(0, 0, QStringLiteral("Z")); }, error);
+    };
+    // The slip names the till from the database, which this fixture lacks:
+    // that is told once the page has begun.
+    const auto cocina = [](test::TestApp &t) {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &d) { d.accept(); });
+        ImprimeCambioMesaWindows(t.app(), QStringLiteral("COCINA"), QStringLiteral("MESA 1 -> MESA 2"), QString());
+    };
+    const auto falloTarjeta = [](test::TestApp &t) {
+        ImprimeFalloTarjeta(t.app(), QStringLiteral("R1 1250"), QStringLiteral("Denegada"), {QString(), QStringLiteral("V")});
+    };
+    const struct {
+        const char *documento;
+        std::function<void(test::TestApp &)> imprime;
+        const char *actual, *usada;
+    } casos[] = {
+        {"listado", listado, "", "OFICINA"},    {"listado", listado, "COCINA", "COCINA"},
+        {"cierre", cierre, "", "OFICINA"},      {"cierre", cierre, "COCINA", "COCINA"},
+        {"cocina", cocina, "", "OFICINA"},      {"cocina", cocina, "COCINA", "COCINA"},
+        {"tarjeta", falloTarjeta, "", "OFICINA"}, {"tarjeta", falloTarjeta, "COCINA", "COCINA"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.documento) + " actual=" + c.actual);
+        test::TestApp t;
+        auto &sistema = t->state<ImpresorasSistema>();
+        sistema.EstaInstalada = [](const QString &n) { return n == u"COCINA" || n == u"OFICINA"; };
+        sistema.Instaladas = [] { return QStringList{QStringLiteral("COCINA"), QStringLiteral("OFICINA")}; };
+        sistema.Predeterminada = [] { return QStringLiteral("OFICINA"); };
+        QString usada;
+        const QString pdf = t.folder().file(QStringLiteral("documento.pdf"));
+        sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+            usada = nombre;
+            return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+        };
+        sistema.ImpresoraActual = QString::fromLatin1(c.actual);
+        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("NINGUNA");
+        c.imprime(t);
+        EXPECT_EQ(usada, QString::fromLatin1(c.usada));
+    }
+}
+
+// The card failure ticket takes the installed printer whose name in
+// capitals is the receipt printer setting as it stands, with the name the
+// system gives it; a setting in small letters matches none.
+TEST(RecibosDibujados, TheCardFailureTicketMatchesTheSettingWithTheInstalledNameInCapitals)
+{
+    const struct {
+        const char *puerto, *usada;
+    } casos[] = {{"LASER", "Laser"}, {"laser", "OFICINA"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.puerto);
+        test::TestApp t;
+        auto &sistema = t->state<ImpresorasSistema>();
+        sistema.EstaInstalada = [](const QString &n) { return n == u"Laser" || n == u"OFICINA"; };
+        sistema.Instaladas = [] { return QStringList{QStringLiteral("Laser"), QStringLiteral("OFICINA")}; };
+        sistema.Predeterminada = [] { return QStringLiteral("OFICINA"); };
+        QString usada;
+        const QString pdf = t.folder().file(QStringLiteral("fallo.pdf"));
+        sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+            usada = nombre;
+            return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+        };
+        t->state<AjustesImpresoras>().PuertoTicket = QString::fromLatin1(c.puerto);
+        ImprimeFalloTarjeta(t.app(), QStringLiteral("R1 1250"), QStringLiteral("Denegada"), {QString(), QStringLiteral("V")});
+        EXPECT_EQ(usada, QString::fromLatin1(c.usada));
+        EXPECT_EQ(sistema.ImpresoraActual, QString::fromLatin1(*c.usada == 'L' ? "Laser" : ""));
     }
 }
 
