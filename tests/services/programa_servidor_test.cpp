@@ -146,7 +146,7 @@ TEST_F(ProgramaServidor, WithAPrefixItsProcessesStopAndAProgramThatCannotRunIsTo
 }
 
 // The prefix stop is the companions' own: logged as each of its stops is,
-// and a watched companion it stops is no longer started again.
+// and a watched companion it stops leaves the watch, so nothing restarts it.
 TEST_F(ProgramaServidor, APrefixStopsAWatchedCompanionForGoodAndLogsEachStop)
 {
     programa(QString(), QStringLiteral("centralimpresora.exe"));
