@@ -46,6 +46,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace tpv {
@@ -277,10 +278,15 @@ void FrmControlClientes::MueveCliente(int paso)
     // The list scrolls one row with each press, the chosen row with it.
     if (const int arriba = Clientes->rowAt(0) + paso; arriba >= 0 && arriba < Clientes->rowCount())
         Clientes->scrollToItem(Clientes->item(arriba, 1), QAbstractItemView::PositionAtTop);
-    const int fila = Clientes->currentRow() < 0 ? 0 : Clientes->currentRow() + paso;
-    if (fila >= 0 && fila < m_clientes.size()) {
-        muestraCliente(fila);
-        Clientes->scrollToItem(Clientes->item(fila, 1));
+    if (!m_clientes.isEmpty()) {
+        const int actual = Clientes->currentRow();
+        const int fila = actual < 0 ? 0 : std::clamp(actual + paso, 0, int(m_clientes.size()) - 1);
+        // At an end the notes of the customer already listed, and their
+        // marks, stay as they are.
+        if (fila != actual || m_clientes.at(fila).CodInterno != ClienteCodigo) {
+            muestraCliente(fila);
+            Clientes->scrollToItem(Clientes->item(fila, 1));
+        }
     }
     Clientes->setFocus();
 }
@@ -912,25 +918,26 @@ void FrmControlClientes::Buscar()
         tipo = BusquedaCliente::Telefono;
     else if (condicion == u"DNI")
         tipo = BusquedaCliente::Dni;
-    BuscaClientes(texto, tipo);
+    if (BuscaClientes(texto, tipo))
+        cmdArriba->click();
 }
 
-void FrmControlClientes::BuscaClientes(const QString &texto, BusquedaCliente tipo)
+bool FrmControlClientes::BuscaClientes(const QString &texto, BusquedaCliente tipo)
 {
     if (texto.isEmpty()) {
         cargaClientes();
-        return;
+        return true;
     }
     QList<ClienteCuenta> hallados;
     try {
         hallados = BuscaClientesCuenta(m_app, texto, tipo);
     } catch (const std::exception &e) {
         Aviso(m_app, QStringLiteral("Error al buscar clientes ") + TextoError(e));
-        return;
+        return false;
     }
     if (hallados.isEmpty()) {
         AvisoTemporal(m_app, QStringLiteral("No hay clientes con esos datos"));
-        return;
+        return false;
     }
     m_clientes = hallados;
     llenaClientes();
@@ -942,6 +949,7 @@ void FrmControlClientes::BuscaClientes(const QString &texto, BusquedaCliente tip
             Clientes->setFocus();
             break;
         }
+    return true;
 }
 
 } // namespace tpv

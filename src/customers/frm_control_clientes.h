@@ -75,8 +75,9 @@ public:
     // already lists only makes its row current: the marks stay.
     void EligeCliente(int fila);
     // Scrolls the list one row and chooses the customer `paso` rows below
-    // (above when negative), never past the first or the last row; no mark
-    // changes.
+    // (above when negative), never past the first or the last row: at an end
+    // the customer of the current row is chosen when it is not the one
+    // listed already. No mark changes.
     void MueveCliente(int paso);
     // Marks or unmarks the note of grid row `fila`.
     void MarcaAlbaran(int fila);
@@ -120,11 +121,14 @@ public:
     // asked, printed. Nothing goes to the cash machine: the tickets were
     // paid.
     void FacturarTickets();
-    // The search key: the text and kind typed in the search prompt.
+    // The search key: the text and kind typed in the search prompt; once
+    // customers are listed the up key is pressed, so that one of them is
+    // chosen and its notes listed whatever the kind of search.
     void Buscar();
     // Lists the customers found (an empty text: all of them) and chooses the
     // first whose name begins with the text; finding none keeps the list.
-    void BuscaClientes(const QString &texto, BusquedaCliente tipo);
+    // True when the list was filled anew.
+    bool BuscaClientes(const QString &texto, BusquedaCliente tipo);
 
 private:
     // Chooses the customer of grid row `fila` and lists its notes; the row

@@ -604,8 +604,14 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
             db::applySchema(offline);
         }
         // The catalogue is copied when the layout changed or the last copy
-        // is more than a week old; the offline work is never touched.
+        // is more than a week old; the offline work is never touched. The
+        // date file goes first and comes back only once the whole copy is
+        // made: a copy cut short, by an error or by the till going off, is
+        // made again at the next start.
         if (enLinea && (otraVersion || HoraConsumida(app, CarpetaEmergencias(app)))) {
+            if (!BorraFechaEmergencias(app))
+                EscribeLog(app, QStringLiteral("No se puede borrar la fecha de la copia OFFLINE en ")
+                                    + CarpetaEmergencias(app));
             MuestraEstadoArranque(app, QStringLiteral("Creando tablas "));
             CopiaDatosBaseOffline(
                 c1.session(), offline, [&](int hechas, int total) { MuestraProgresoEmergencias(app, hechas, total); },

@@ -105,13 +105,6 @@ void ApartaFicheroEmergencias(App &app)
         EscribeLog(app, QStringLiteral("Emergencias defectuosa apartada en ") + aparte);
 }
 
-void BorraFechaEmergencias(App &app)
-{
-    const QString fecha = BuscaRuta(UnirEmergencias(CarpetaEmergencias(app), QStringLiteral("fecha.txt")));
-    if (!fecha.isEmpty())
-        QFile::remove(fecha);
-}
-
 // Points Connection1 at the emergency file (CadenaConexionPrincipal), after
 // the compaction step; a closed Connection1 is given the string and opened.
 void EnlazaFicheroEmergencias(App &app, bool limpiaCadena, bool soloSiCerrada)
@@ -273,6 +266,12 @@ bool EsTablaNoEncontrada(const DbError &e)
 QString CarpetaEmergencias(App &app)
 {
     return RaizUnidad(app) + QStringLiteral("emergencias");
+}
+
+bool BorraFechaEmergencias(App &app)
+{
+    const QString fecha = BuscaRuta(UnirEmergencias(CarpetaEmergencias(app), QStringLiteral("fecha.txt")));
+    return fecha.isEmpty() || QFile::remove(fecha);
 }
 
 QString FicheroEmergencias(App &app)

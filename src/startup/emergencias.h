@@ -26,6 +26,9 @@ bool ExisteFicheroEmergencias(App &app);
 // unreadable, or holds a date more than 7 days before today (a first line
 // that is not a date counts as 10 days ago).
 bool HoraConsumida(App &app, const QString &carpeta);
+// Removes the emergency folder's date file, so that the next start finds
+// the copy stale and makes it again; true when no date file is left.
+bool BorraFechaEmergencias(App &app);
 
 // True when the fallback holds no data of its own. Server: the offline
 // database's sales, Z, open-table and parked tables are looked at on

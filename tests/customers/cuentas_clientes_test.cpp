@@ -4,6 +4,7 @@
 #include "customers/cuentas_clientes.h"
 #include "customers/frm_control_clientes.h"
 #include "customers/frm_cobro_debidos2.h"
+#include "customers/frm_nuevo_cliente.h"
 #include "fiscal/cadena_ticketbai.h"
 #include "fiscal/ticketbai.h"
 #include "core/ajustes_maquina.h"
@@ -1215,6 +1216,40 @@ TEST_P(CuentasClientesTest, TheCustomerSearchLooksInTheFieldOfItsKind)
     EXPECT_EQ(BuscaClientesCuenta(t.app(), QStringLiteral("Bar"), BusquedaCliente::Nombre).value(0).Codigo, QStringLiteral("0"));
     ASSERT_EQ(DameClientesCuenta(t.app(), QStringLiteral("0%")).size(), 1);
     EXPECT_EQ(DameClientesCuenta(t.app(), QStringLiteral("0%")).value(0).CodInterno, QStringLiteral("1003"));
+}
+
+// The search key chooses one of the customers it lists, and lists its
+// notes, whatever field the search looked in; a search that finds nothing
+// keeps the customer chosen before.
+TEST_P(CuentasClientesTest, TheSearchKeyChoosesAListedCustomerOfAnyKind)
+{
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("12"), QStringLiteral("1002"), 10, 10, {{10, 0}});
+    struct Caso {
+        const char *clase;  // the kind kept for the search prompt
+        const char *texto;
+        const char *elegido;
+        int albaranes;
+    } const casos[] = {
+        {"1", "Eventos", "1002", 1}, {"2", "5002", "1002", 1}, {"3", "Gran", "1002", 1},
+        {"5", "B95", "1002", 1},     {"5", "Z99", "1001", 0}, {"1", "", "1001", 0},
+    };
+    for (const Caso &c : casos) {
+        FrmControlClientes cuentas(t.app());
+        ASSERT_EQ(cuentas.ClienteCodigo, QStringLiteral("1001"));
+        GuardaAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("BusquedaCliente"), QString::fromLatin1(c.clase));
+        t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [&c](QDialog &d) {
+            auto &prompt = static_cast<FrmNuevoCliente &>(d);
+            QTest::keyClicks(prompt.txtTexto, QString::fromLatin1(c.texto));
+            prompt.FpGrabar->click();
+        });
+        if (QByteArrayView(c.elegido) == "1001" && *c.texto)
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &d) { d.accept(); });
+        cuentas.Command3->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(cuentas.ClienteCodigo, QString::fromLatin1(c.elegido)) << c.clase << c.texto;
+        EXPECT_EQ(cuentas.Clientes->currentRow(), 0) << c.clase << c.texto;
+        EXPECT_EQ(cuentas.MshAlbaran->rowCount(), c.albaranes) << c.clase << c.texto;
+    }
 }
 
 // The scroll keys move the chosen customer one row, never past the ends,

@@ -1,6 +1,7 @@
 // Chapters of the demo bar's day on customers: credit, delivery notes and
 // their invoices; company cards, vouchers and the lists of tables.
 #include "recorrido_dia.h"
+#include "core/ajustes_maquina.h"
 #include "core/conexiones.h"
 #include "core/servicios.h"
 #include "documents/frm_ver_documento.h"
@@ -690,6 +691,15 @@ TEST_P(RecorridoDia, CompanyCardsVouchersAndTheListsOfTables)
                  busca(QStringLiteral("Eventos"));
                  ASSERT_EQ(cuentas.Clientes->rowCount(), 1);
                  EXPECT_EQ(cuentas.ClienteCodigo, QStringLiteral("1002"));
+                 // A till that searches by tax number: the customer found is
+                 // chosen as well, though its name is not what was typed.
+                 busca(QString());
+                 GuardaAjuste(*app, kSeccionValoresDefecto, QStringLiteral("BusquedaCliente"), QStringLiteral("5"));
+                 busca(QStringLiteral("B95"));
+                 GuardaAjuste(*app, kSeccionValoresDefecto, QStringLiteral("BusquedaCliente"), QStringLiteral("1"));
+                 ASSERT_EQ(cuentas.Clientes->rowCount(), 1);
+                 EXPECT_EQ(cuentas.ClienteCodigo, QStringLiteral("1002"));
+                 EXPECT_EQ(cuentas.Clientes->currentRow(), 0);
                  busca(QString());
                  ASSERT_EQ(cuentas.Clientes->rowCount(), todos);
                  EXPECT_EQ(cuentas.Clientes->currentRow(), 0);

@@ -1369,6 +1369,50 @@ TEST_P(ServidorTest, UnaCopiaOfflineQueFallaTerminaEnLaCajaDeError)
     EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Error al crear Emergencias. ")));
 }
 
+// A copy cut short after the offline database took the new layout is made
+// again at the next start, though its date file was fresh from the copy
+// before; the sales the till issued offline stay where they are.
+TEST_P(ServidorTest, UnaCopiaOfflineCortadaSeRehaceEnElArranqueSiguiente)
+{
+    auto &aj = t->state<AjustesConexion>();
+    ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase);
+    db().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) "
+                                "VALUES ('ZZ', 'Prueba', 'N', 300)"));
+    {
+        db::createDatabase(db::ConnectionString::parse(test::adminConnectionString()), m_offline);
+        auto offline = db::openConnection(CadenaConexionOffline(t.app()));
+        db::prepareServerDatabase(*offline);
+        db::applySchema(*offline);
+        // built from an older layout, refreshed today, with a sale of its own
+        offline->execute(QStringLiteral("DELETE FROM Parametros WHERE Codigo = 'VERSION_ACTUALIZA'"));
+        offline->execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Importe) VALUES ('T7', 4.5)"));
+        // the payment methods cannot be written there on this start
+        offline->execute(QStringLiteral("ALTER TABLE FormasPago ADD CONSTRAINT nunca CHECK (false) NOT VALID"));
+    }
+    ASSERT_TRUE(QDir().mkpath(CarpetaEmergencias(t.app())));
+    {
+        QFile fecha(CarpetaEmergencias(t.app()) + QStringLiteral("/Fecha.txt"));
+        ASSERT_TRUE(fecha.open(QIODevice::WriteOnly));
+        fecha.write(t->clock().today().toString(QStringLiteral("dd/MM/yyyy")).toLatin1() + "\r\n");
+    }
+    aj.ConBaseOffline = true;
+    t.dialogs().expect(QStringLiteral("QMessageBox"), [](QDialog &d) { d.accept(); });
+    CreaBaseOffline(t.app(), aj.ServidorSql, aj.RutaServidorDatos, aj.NombreBase);
+    t.dialogs().verifyAllShown();
+    ASSERT_FALSE(aj.BaseOfflineDisponible);
+
+    {
+        auto offline = db::openConnection(CadenaConexionOffline(t.app()));
+        offline->execute(QStringLiteral("ALTER TABLE FormasPago DROP CONSTRAINT nunca"));
+    }
+    CreaBaseOffline(t.app(), aj.ServidorSql, aj.RutaServidorDatos, aj.NombreBase);
+    EXPECT_TRUE(aj.BaseOfflineDisponible);
+    auto offline = db::openConnection(CadenaConexionOffline(t.app()));
+    EXPECT_FALSE(offline->query(QStringLiteral("SELECT 1 FROM FormasPago WHERE Codigo = 'ZZ'")).isEmpty());
+    EXPECT_FALSE(offline->query(QStringLiteral("SELECT 1 FROM VentasSinZeta WHERE Documento = 'T7'")).isEmpty());
+    EXPECT_FALSE(HoraConsumida(t.app(), CarpetaEmergencias(t.app())));
+}
+
 // A main server named as this computer, in its letter case, with the
 // offline database on this computer too: no copy is kept, nor counted as a
 // failure. The same name in another letter case is another computer.
