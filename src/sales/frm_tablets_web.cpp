@@ -7,6 +7,7 @@
 #include "core/mensajes.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
+#include "orders/cls_qr_code.h"
 #include "orders/copia_imagenes.h"
 #include "orders/frm_codigo_qr.h"
 #include "orders/camara_web.h"
@@ -215,6 +216,12 @@ FrmTabletsWeb::FrmTabletsWeb(App &app, QWidget *parent) : QDialog(parent), m_app
     Check4->setChecked(true);
     Check5->setChecked(true);
     capa->addWidget(Check4, fila, 0, 1, 2);
+    Check2 = new QCheckBox(QStringLiteral("Creacioón Qr con API internet"), this);
+    Check2->setObjectName(QStringLiteral("Check2"));
+    Check2->setEnabled(false);
+    // Ticked only when this computer cannot make a code itself.
+    Check2->setChecked(ClsQrCode().GetPictureQrCode(QStringLiteral("QR"), 64, 64).isNull());
+    capa->addWidget(Check2, fila + 1, 0, 1, 2);
     SonicClickUltra9 = boton("SonicClickUltra9", QStringLiteral("Imprimir"));
     capa->addWidget(SonicClickUltra9, fila, 2);
     Command3 = boton("Command3", QStringLiteral("Salir"));

@@ -48,6 +48,9 @@ public:
     QCheckBox *Check6 = nullptr;  // "imprimir qr wifi"
     QCheckBox *Check5 = nullptr;  // "imprimir qr todas mesas"
     QCheckBox *Check4 = nullptr;  // "imprimir qr en ficheros" (ticks Check5 too)
+    // Shows whether the QR codes are made by an internet service; they are
+    // made on this computer, so it stays cleared. Shown only: nothing reads it.
+    QCheckBox *Check2 = nullptr;
     ui::TouchButton *SonicClickUltra9 = nullptr;   // "Imprimir"
     ui::TouchButton *Command3 = nullptr;           // "Salir"
 

@@ -314,6 +314,7 @@ TEST_P(RecorridoDia, TabletsReservationsAndASplitBill)
                  auto &opciones = static_cast<FrmOpciones &>(d);
                  espera(QStringLiteral("FrmTabletsWeb"), [&](QDialog &w) {
                      auto &tablets = static_cast<FrmTabletsWeb &>(w);
+                     EXPECT_FALSE(tablets.Check2->isChecked());
                      tablets.txtNombreRed->setText(QStringLiteral("Bar Demo"));
                      espera(QStringLiteral("FrmCodigoQr"), [&](QDialog &q) {
                          auto &qr = static_cast<FrmCodigoQr &>(q);

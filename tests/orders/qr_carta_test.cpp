@@ -281,6 +281,11 @@ TEST_P(QrCartaTest, TheControlScreenShowsTheStoredDataAndItsQrCodes)
     EXPECT_TRUE(tablets.Option1[0]->isChecked());
     EXPECT_EQ(tablets.Text3->text(), QStringLiteral("80"));
     EXPECT_EQ(tablets.Text4->text(), QStringLiteral("82"));
+    // The codes are made on this computer: the internet indicator is clear.
+    ASSERT_NE(tablets.Check2, nullptr);
+    EXPECT_EQ(tablets.Check2->text(), QStringLiteral("Creacioón Qr con API internet"));
+    EXPECT_FALSE(tablets.Check2->isChecked());
+    EXPECT_FALSE(tablets.Check2->isEnabled());
     tablets.Text2->setText(QStringLiteral("192.0.2.10"));
     t.dialogs().expect(QStringLiteral("FrmCodigoQr"), [](QDialog &d) {
         auto &qr = static_cast<FrmCodigoQr &>(d);
