@@ -35,22 +35,6 @@ namespace tpv {
 
 namespace {
 
-// A price as its box shows it: two decimals at least, without thousands
-// grouping (the save reads the box back), and a price of more decimals (a
-// fuel's 1,459) whole.
-QString textoPrecio(double pvp, bool coma)
-{
-    QString texto = RedondeaDosDecimales(pvp) == pvp ? fmt::formatNumber(pvp, QStringLiteral("0.00"))
-                                                     : TextoNumero(pvp).replace(u'.', u',');
-    if (!coma)
-        texto.replace(u',', u'.');
-    return texto;
-}
-
-} // namespace
-
-namespace {
-
 // A colour reference as the card stores it: red in the low byte.
 QColor colorDeReferencia(const QString &texto, const QString &defecto)
 {
@@ -251,7 +235,7 @@ void FrmMostrarFichaArticulo::CargaFichaArticulo()
     // A price never given leaves its box as it was (empty): the save stores 0.
     for (int i = 0; i < 10; ++i)
         if (!f.PvpNulo[std::size_t(i)])
-            Precios[i]->setText(textoPrecio(f.Pvp[std::size_t(i)], m_app.state<ParametrosMoneda>().ComaDecimal));
+            Precios[i]->setText(TextoPrecioCaja(f.Pvp[std::size_t(i)], m_app.state<ParametrosMoneda>().ComaDecimal));
     if (f.Orden)
         txtOrden->setText(QString::number(*f.Orden));
     m_leida = f;
@@ -353,7 +337,7 @@ void FrmMostrarFichaArticulo::Graba()
     f.DescripcionTactil = Text2->text();
     for (int i = 0; i < 10; ++i) {
         Precios[i]->setText(NormalizaDecimalTexto(m_app, Precios[i]->text()));
-        f.Pvp[std::size_t(i)] = NumeroDeTexto(Precios[i]->text());
+        f.Pvp[std::size_t(i)] = NumeroDeCaja(Precios[i]->text(), m_app.state<ParametrosMoneda>().ComaDecimal).value_or(0.0);
     }
     for (int i = 0; i < 5; ++i) {
         if (Barras[i]->text().trimmed().isEmpty())

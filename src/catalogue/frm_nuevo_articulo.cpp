@@ -49,12 +49,12 @@ constexpr const char kLetras[] = "QWERTYUIOPASDFGHJKLÑZXCVBNM";
 constexpr const char kMayusculas[] = "Bloq. Mayus.";
 
 // A number typed in a box; an empty box is 0.
-std::optional<double> numeroCampo(const QString &texto)
+std::optional<double> numeroCampo(const QString &texto, bool coma)
 {
     const QString t = texto.trimmed();
     if (t.isEmpty())
         return 0.0;
-    const auto n = fmt::parseNumber(t);
+    const auto n = NumeroDeCaja(t, coma);
     if (!n || !std::isfinite(*n))
         return std::nullopt;
     return n;
@@ -482,8 +482,10 @@ void FrmNuevoArticulo::CargaArticuloExistente(const QString &codigo)
     txtNombre[1]->setText(a.Descripcion);
     txtNombre[2]->setText(a.DescripcionTactil);
     CargandoArticulo = false;
+    // Each price whole, as the save reads it back: a third decimal is kept.
+    const bool coma = m_app.state<ParametrosMoneda>().ComaDecimal;
     for (int i = 0; i < 10; ++i)
-        txtNombre[size_t(3 + i)]->setText(FormateaDosDecimales(a.Pvp[size_t(i)]));
+        txtNombre[size_t(3 + i)]->setText(TextoPrecioCaja(a.Pvp[size_t(i)], coma));
     txtNombre[0]->setText(a.CodigoBarras);
     for (int i = 0; i < 5; ++i)
         txtNombre[size_t(15 + i)]->setText(a.CodigosBarras[size_t(i)]);
@@ -572,7 +574,7 @@ bool FrmNuevoArticulo::grabar()
         return false;
     }
     for (int i = 0; i < 10; ++i) {
-        const auto p = numeroCampo(txtNombre[size_t(3 + i)]->text());
+        const auto p = numeroCampo(txtNombre[size_t(3 + i)]->text(), m_app.state<ParametrosMoneda>().ComaDecimal);
         if (!p || *p < 0) {
             Aviso(m_app, QStringLiteral("El precio no es correcto"));
             txtNombre[size_t(3 + i)]->setFocus();

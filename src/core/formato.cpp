@@ -105,6 +105,24 @@ QString TextoNumero(double x) { return fmt::formatNumber(x, QString()); }
 QString TextoNumeroComa(double x) { return QString::number(x, 'g', 15).replace(u'.', u','); }
 double NumeroDeTexto(const QString &texto) { return fmt::parseNumber(texto).value_or(0.0); }
 QString FormateaCuatroDecimales(double x) { return fija(x, kCuatro, 4, true); }
+
+std::optional<double> NumeroDeCaja(const QString &texto, bool coma)
+{
+    if (coma)
+        return fmt::parseNumber(texto);
+    QString t = texto;
+    t.replace(u'.', u',');
+    return fmt::parseNumber(t);
+}
+
+QString TextoPrecioCaja(double pvp, bool coma)
+{
+    QString texto = RedondeaDosDecimales(pvp) == pvp ? fmt::formatNumber(pvp, QStringLiteral("0.00"))
+                                                     : TextoNumero(pvp).replace(u'.', u',');
+    if (!coma)
+        texto.replace(u',', u'.');
+    return texto;
+}
 QString FormateaTextoCuatroDecimales(const QString &texto) { return formateaTexto(texto, kCuatro); }
 
 double RedondeaDosDecimales(double valor) { return redondea(valor, 2); }

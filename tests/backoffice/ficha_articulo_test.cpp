@@ -9,6 +9,7 @@
 
 #include "core/mensajes.h"
 #include "platform/connection.h"
+#include "state/parametros_moneda.h"
 #include "state/catalogo_listas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -161,6 +162,27 @@ TEST_P(FichaArticuloTest, TheCardSavesAndHandsTheArticleOverWhenAsked)
     otra.cmdSalir->click();
     EXPECT_FALSE(otra.Resultado());
     EXPECT_EQ(CargaFichaArticulo(t.app(), QStringLiteral("C"))->Descripcion, QStringLiteral("Café"));
+}
+
+// Without the decimal comma a price is read with the point as its decimal
+// separator, also when three decimals follow it; with the comma, as typed.
+TEST_P(FichaArticuloTest, APriceIsReadAsTheCurrencyModeWritesIt)
+{
+    const struct {
+        bool coma;
+        const char *tecleado;
+        double grabado;
+    } casos[] = {{false, "1.459", 1.459}, {false, "1,459", 1.459}, {false, "2.5", 2.5},
+                 {true, "1,459", 1.459}, {true, "2.5", 2.5}};
+    for (const auto &c : casos) {
+        t->state<ParametrosMoneda>().ComaDecimal = c.coma;
+        FrmMostrarFichaArticulo ficha(t.app());
+        ficha.CodigoDelArticuloaModificar = QStringLiteral("A");
+        ficha.show();
+        ficha.Precios[1]->setText(QString::fromLatin1(c.tecleado));
+        ficha.CmdCobrar->click();
+        EXPECT_DOUBLE_EQ(CargaFichaArticulo(t.app(), QStringLiteral("A"))->Pvp[1], c.grabado) << c.tecleado;
+    }
 }
 
 // A colour never given is drawn and stored as the sales buttons' default;

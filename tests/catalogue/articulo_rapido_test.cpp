@@ -367,6 +367,38 @@ TEST_P(FrmNuevoArticuloScreen, AnExistingCodeLoadsTheArticleAndTheSaveUpdatesIt)
     EXPECT_EQ(avisos, 1);
 }
 
+// An article loaded by its code and saved untouched keeps its prices: a
+// fuel's third decimal and a price of thousands come back as stored, with
+// the decimal comma in use and without it.
+TEST_P(FrmNuevoArticuloScreen, AnArticleLoadedAndSavedUntouchedKeepsItsPrices)
+{
+    struct Caso {
+        double pvp;
+        bool coma;
+        const char *caja;
+    };
+    const Caso casos[] = {{1.459, true, "1,459"}, {1.459, false, "1.459"}, {1234.5, true, "1234,50"},
+                          {1234.5, false, "1234.50"}, {2, true, "2,00"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.caja));
+        db().execute(QStringLiteral("UPDATE MaestroArticulos SET PVP1 = ?, PVP6 = ? WHERE Codigo = '1200'"), {c.pvp, c.pvp});
+        t->state<ParametrosMoneda>().ComaDecimal = c.coma;
+        FrmNuevoArticulo f(t.app());
+        abre(f, [&](FrmNuevoArticulo &s) {
+            foco(s.lblcodigo);
+            s.lblcodigo->setText(QStringLiteral("1200"));
+            foco(s.txtNombre[3]);
+            ASSERT_EQ(s.marcaEdicion(), QStringLiteral("MODIFICADO"));
+            EXPECT_EQ(s.txtNombre[3]->text(), QString::fromLatin1(c.caja));
+            EXPECT_EQ(s.txtNombre[8]->text(), QString::fromLatin1(c.caja));
+            s.FpGrabar->click();
+        });
+        EXPECT_EQ(resultado, QDialog::Accepted);
+        EXPECT_DOUBLE_EQ(articulo(QStringLiteral("1200")).number(QStringLiteral("PVP1")), c.pvp);
+        EXPECT_DOUBLE_EQ(articulo(QStringLiteral("1200")).number(QStringLiteral("PVP6")), c.pvp);
+    }
+}
+
 // A family chosen after an article was loaded proposes a new code; the
 // save of the loaded article then finds no row at that code and says so:
 // the form stays, nothing is written and nothing claims it was saved.
