@@ -5,6 +5,7 @@
 #include "startup/base_offline.h"
 
 #include "platform/database_backup.h"
+#include "platform/schema.h"
 #include "state/ajustes_conexion.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -80,6 +81,19 @@ TPV_ENGINE_TEST_SUITE(MantenimientoBaseTest);
 class NormalizacionTest : public test::AppTest
 {
 protected:
+    // The database is shared with the suite's next tests: what a case
+    // changed in its layout is put back.
+    void TearDown() override
+    {
+        if (isServer()) {
+            for (const char *sql : {"DROP TABLE IF EXISTS norma_uno", "DROP TABLE IF EXISTS norma_dos",
+                                    "DROP TABLE IF EXISTS \"12\"", "DROP TABLE IF EXISTS movcajab",
+                                    "ALTER TABLE rapidoshorario ALTER COLUMN HoraFin TYPE time(0) USING NULL"})
+                db().execute(QString::fromLatin1(sql));
+            db::applySchema(db());
+        }
+        AppTest::TearDown();
+    }
     bool existe(const QString &tabla)
     {
         try {
