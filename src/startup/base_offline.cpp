@@ -13,6 +13,7 @@
 #include "startup/emergencias.h"
 #include "core/rutas_ficheros.h"
 #include "core/sondas_base.h"
+#include "core/sondas_columnas.h"
 #include "ui/mensajes_pantalla.h"
 
 #include "core/app.h"
@@ -1032,21 +1033,107 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
     throw FinPrograma();
 }
 
+namespace {
+
+// A table name read from the data, as an identifier of the server's SQL.
+QString identificadorServidor(const QString &nombre)
+{
+    QString n = nombre;
+    return u'"' + n.replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+} // namespace
+
+void ActualizaPresupuestoFechaHora(App &app)
+{
+    if (ExisteCampoEnTabla(app, QStringLiteral("FechaHora"), QStringLiteral("presupuesto")))
+        return;
+    db::Connection &c1 = BasePrincipal(app).session();
+    try {
+        c1.execute(TPV_SQL_SERVIDOR("ALTER TABLE presupuesto ADD FechaHora timestamp(0)"));
+        c1.execute(TPV_SQL_SERVIDOR("ALTER TABLE presupuesto ALTER COLUMN npre TYPE int"));
+        c1.execute(TPV_SQL_SERVIDOR("ALTER TABLE presupuesto ADD PRIMARY KEY (npre)"));
+    } catch (const DbError &) {
+        // The first statement the database refuses ends the step.
+    }
+}
+
+void NormalizaBaseSqlServer(App &app)
+{
+    try {
+        ActualizaPresupuestoFechaHora(app);
+    } catch (const std::exception &) {
+    }
+    Espera(100);
+    // The installation's conversion script runs once, one statement a line;
+    // a line the server refuses is passed over.
+    const QString script = app.folder().file(QStringLiteral("normalizar_sql_server.txt"));
+    QFile fichero(script);
+    if (fichero.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        while (!fichero.atEnd()) {
+            QString linea = QString::fromUtf8(fichero.readLine());
+            while (linea.endsWith(u'\n') || linea.endsWith(u'\r'))
+                linea.chop(1);
+            EjecutaSentencia(app, linea);
+        }
+    }
+    QStringList mesas;
+    try {
+        const db::Recordset rs = BasePrincipal(app).session().query(TPV_SQL("SELECT NMesa FROM defmesas"));
+        for (int i = 0; i < rs.recordCount(); ++i)
+            mesas << rs.row(i).at(0).toString();
+    } catch (const std::exception &) {
+    }
+    fichero.close();
+    QFile::remove(script);
+    // The per-table line tables of the desktop layout go; a number that
+    // names one of the program's own tables never drops it.
+    QSet<QString> propias;
+    for (const QString &t : db::schemaTables())
+        propias.insert(t.toLower());
+    for (const QString &mesa : std::as_const(mesas)) {
+        if (mesa.trimmed().isEmpty() || propias.contains(mesa.toLower()))
+            continue;
+        EjecutaSentencia(app, QStringLiteral("DROP TABLE IF EXISTS ") + identificadorServidor(mesa));
+    }
+    if (!propias.contains(QStringLiteral("movcajab")))
+        EjecutaSentencia(app, QStringLiteral("DROP TABLE IF EXISTS movcajab"));
+    // What the script left out of the program's layout is added.
+    db::applySchema(BasePrincipal(app).session());
+}
+
+void CompruebaTipoHoraFin(App &app)
+{
+    QString tipo;
+    try {
+        const db::Recordset rs = BasePrincipal(app).session().query(
+            TPV_SQL_SERVIDOR("SELECT data_type FROM information_schema.columns WHERE lower(table_name) = 'rapidoshorario' "
+                    "AND lower(column_name) = 'horafin'"));
+        if (rs.recordCount() > 0)
+            tipo = rs.row(0).at(0).toString().trimmed().toLower();
+    } catch (const std::exception &) {
+    }
+    // The server names the type "time without time zone".
+    const bool hora = tipo == u"time" || tipo.startsWith(QLatin1String("time with"));
+    if (!hora)
+        NormalizaBaseSqlServer(app);
+}
+
 void CompruebaNormalizacion(App &app)
 {
     if (!app.state<AjustesConexion>().EsSqlServer)
         return;
-    DataConnection &c1 = BasePrincipal(app);
-    bool normal = ExisteTabla(app, QStringLiteral("mesas"));
-    if (normal) {
-        try {
-            normal = c1.session().columnNames(QStringLiteral("rapidoshorario")).contains(QStringLiteral("horafin"), Qt::CaseInsensitive);
-        } catch (const DbError &) {
-            normal = false;
-        }
+    bool mesas = false;
+    try {
+        BasePrincipal(app).session().query(TPV_SQL("SELECT * FROM mesas WHERE 1 = 0"));
+        mesas = true;
+    } catch (const std::exception &) {
     }
-    if (!normal)
-        db::applySchema(c1.session());
+    if (!mesas) {
+        NormalizaBaseSqlServer(app);
+        return;
+    }
+    CompruebaTipoHoraFin(app);
 }
 
 void ComprobarContadorDocumento(App &app)

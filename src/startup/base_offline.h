@@ -199,9 +199,24 @@ void LimpiaEmergencias(App &app, db::Connection &offline);
 // ends.
 void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase);
 
-// Server only: when table mesas cannot be read or table rapidoshorario lacks
-// HoraFin, brings the main database to the program's schema.
+// Server only, once per start: when table mesas cannot be read
+// (NormalizaBaseSqlServer) or rapidoshorario.HoraFin is not of the type
+// time (CompruebaTipoHoraFin), normalises the main database.
 void CompruebaNormalizacion(App &app);
+// The second test: normalises unless rapidoshorario.HoraFin is a time.
+void CompruebaTipoHoraFin(App &app);
+// Brings a database of the desktop layout to the server's: the budgets'
+// FechaHora (ActualizaPresupuestoFechaHora), the installation's script
+// "normalizar_sql_server.txt" of the program folder run line by line (a
+// refused line is passed over) and then deleted, the per-table line tables
+// named after defmesas.NMesa and table movcajab dropped (never a table of
+// the program's own schema), and what the program's schema still lacks
+// added. Reports nothing of the statements it passes over; throws DbError
+// only when the schema cannot be added.
+void NormalizaBaseSqlServer(App &app);
+// Adds presupuesto.FechaHora and makes npre the integer primary key when
+// FechaHora is missing; the first refused statement ends it.
+void ActualizaPresupuestoFechaHora(App &app);
 
 // Makes sure the counters of this till's document series exist, and that
 // none is behind a number this till is known to have issued

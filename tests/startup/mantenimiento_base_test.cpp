@@ -2,11 +2,15 @@
 // of it, on either engine.
 #include "startup/mantenimiento_base.h"
 
+#include "startup/base_offline.h"
+
 #include "platform/database_backup.h"
+#include "platform/schema.h"
 #include "state/ajustes_conexion.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
+#include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -69,6 +73,97 @@ TEST_P(MantenimientoBaseTest, TheBackupComesBackWholeAndAMissingOneIsToldAndChan
 }
 
 TPV_ENGINE_TEST_SUITE(MantenimientoBaseTest);
+
+// The start-up's normalisation of a server database of the desktop layout:
+// the budgets' FechaHora, the installation's script run once line by line,
+// the per-table line tables and movcajab dropped, never one of the
+// program's own tables. On the desktop engine it does nothing.
+class NormalizacionTest : public test::AppTest
+{
+protected:
+    // The database is shared with the suite's next tests: what a case
+    // changed in its layout is put back.
+    void TearDown() override
+    {
+        if (isServer()) {
+            for (const char *sql : {"DROP TABLE IF EXISTS norma_uno", "DROP TABLE IF EXISTS norma_dos",
+                                    "DROP TABLE IF EXISTS \"12\"", "DROP TABLE IF EXISTS movcajab",
+                                    "ALTER TABLE rapidoshorario ALTER COLUMN HoraFin TYPE time(0) USING NULL"})
+                db().execute(QString::fromLatin1(sql));
+            db::applySchema(db());
+        }
+        AppTest::TearDown();
+    }
+    bool existe(const QString &tabla)
+    {
+        try {
+            db().query(QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE 1 = 0"));
+            return true;
+        } catch (const db::DbError &) {
+            return false;
+        }
+    }
+    bool conFechaHora()
+    {
+        return db().columnNames(QStringLiteral("presupuesto")).contains(QStringLiteral("fechahora"), Qt::CaseInsensitive);
+    }
+    // A database of the desktop layout: a line table for floor table 12,
+    // table movcajab, budgets without FechaHora, and a script whose lines
+    // are an empty one, a refused one and two good ones.
+    void basePlana()
+    {
+        db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar) VALUES ('12', '000')"));
+        db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar) VALUES ('Bonos', '000')"));
+        db().execute(QStringLiteral("CREATE TABLE \"12\" (codigo text)"));
+        db().execute(QStringLiteral("CREATE TABLE movcajab (codigo text)"));
+        db().execute(QStringLiteral("ALTER TABLE presupuesto DROP COLUMN FechaHora"));
+        t.folder().write(QStringLiteral("normalizar_sql_server.txt"),
+                         QByteArrayLiteral("CREATE TABLE norma_uno (a int)\n\nNO ES SQL\r\nCREATE TABLE norma_dos (a int)\n"));
+    }
+};
+
+TEST_P(NormalizacionTest, ADesktopLayoutIsNormalisedOnceAndAServerLayoutIsLeftAlone)
+{
+    if (!isServer()) {
+        t.folder().write(QStringLiteral("normalizar_sql_server.txt"), QByteArrayLiteral("CREATE TABLE norma_uno (a int)\n"));
+        CompruebaNormalizacion(t.app());
+        EXPECT_TRUE(t.folder().exists(QStringLiteral("normalizar_sql_server.txt")));
+        EXPECT_FALSE(existe(QStringLiteral("norma_uno")));
+        return;
+    }
+    // The server layout: nothing runs, the script stays for later.
+    t.folder().write(QStringLiteral("normalizar_sql_server.txt"), QByteArrayLiteral("CREATE TABLE norma_uno (a int)\n"));
+    CompruebaNormalizacion(t.app());
+    EXPECT_TRUE(t.folder().exists(QStringLiteral("normalizar_sql_server.txt")));
+    EXPECT_FALSE(existe(QStringLiteral("norma_uno")));
+
+    // Hours kept in another type than time: the normalisation runs.
+    basePlana();
+    db().execute(QStringLiteral("ALTER TABLE rapidoshorario ALTER COLUMN HoraFin TYPE timestamp(0) USING NULL"));
+    CompruebaNormalizacion(t.app());
+    EXPECT_TRUE(existe(QStringLiteral("norma_uno")));
+    EXPECT_TRUE(existe(QStringLiteral("norma_dos")));  // after the refused line
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("normalizar_sql_server.txt")));
+    EXPECT_FALSE(existe(QStringLiteral("\"12\"")));
+    EXPECT_FALSE(existe(QStringLiteral("movcajab")));
+    EXPECT_TRUE(existe(QStringLiteral("Bonos")));  // a table number naming a table of the program
+    EXPECT_TRUE(conFechaHora());
+}
+
+TEST_P(NormalizacionTest, AMissingOpenTableStoreNormalisesAndComesBack)
+{
+    if (!isServer())
+        GTEST_SKIP() << "the normalisation is the server's";
+    basePlana();
+    db().execute(QStringLiteral("DROP TABLE mesas"));
+    CompruebaNormalizacion(t.app());
+    EXPECT_TRUE(existe(QStringLiteral("norma_dos")));
+    EXPECT_FALSE(existe(QStringLiteral("movcajab")));
+    EXPECT_TRUE(existe(QStringLiteral("mesas")));
+    EXPECT_TRUE(conFechaHora());
+}
+
+TPV_ENGINE_TEST_SUITE(NormalizacionTest);
 
 } // namespace
 } // namespace tpv
