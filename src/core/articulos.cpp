@@ -1197,8 +1197,9 @@ QVariantList ValoresArticuloPrepago(double iva, const QDate &hoy)
 
 void CreaArticuloPrepagoSiFalta(App &app, double iva)
 {
-    // The same row the start-up's upgrade adds, in the columns' order of
-    // ValoresArticuloPrepago.
+    // The one insert of the article, for the start-up's upgrade and for a
+    // reservation's prepayment; a till adding it at the same moment makes
+    // this one add nothing.
     SesionPrincipal(app).execute(
         TPV_SQL("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, PVP1, PVP2, PVP3, "
                 "PVP4, PVP5, Stock, StockMax, StockMin, TipoArticulo, Vendible, LugarPreparacion, PararCantidad, "

@@ -319,7 +319,8 @@ FichaArticulo DameFichaArticuloDesdeBase(App &app, const QString &codigo);
 // the article insert NuevoArticuloPedido.
 QVariantList ValoresArticuloPrepago(double iva, const QDate &hoy);
 // The article "0099" a reservation's prepayment is taken off the table
-// with, added with ValoresArticuloPrepago when the database has none.
+// with, added with ValoresArticuloPrepago when the database has none: the
+// start-up's upgrade adds it through here too.
 // Throws db::DbError.
 void CreaArticuloPrepagoSiFalta(App &app, double iva);
 // Stored stock minus what the open period has sold; 0 on any failure.

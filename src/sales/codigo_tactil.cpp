@@ -21,6 +21,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "sales/frm_gasolina.h"
+#include "orders/tiempo_mesas.h"
 #include "pricing/tarifas.h"
 #include "sales/tipos_articulo.h"
 #include "sales/venta_sorteo.h"
@@ -370,8 +371,7 @@ void AbonoSorteo(App &app, DatosArticulo &articulo)
 QString sacahora(App &app, const QString &texto)
 {
     try {
-        const qsizetype guion = texto.lastIndexOf(u'-');
-        return (guion < 0 ? texto : texto.mid(guion + 1)).trimmed();
+        return sacahora(texto);
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("sacahora") + TextoErrorRegistro(e));
         return QString();

@@ -359,6 +359,7 @@ void FrmVentasTactilSuper::creaControles()
             VerificaCodigoTactilMulti(m_app, articulo);
         else
             VerificaCodigoTactil(m_app, articulo);
+        panelArticulos->GuardaEntradaPulsada(articulo);
         Cargagrid();
         // The refill empties the marker column: the current line, the one
         // the press added, takes the marker again.

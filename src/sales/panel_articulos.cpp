@@ -321,6 +321,8 @@ void PanelArticulos::BtArticulo_Click(int indice)
         pv.TxtCodigo.clear();
         emit inicioPulsacionArticulo();
         m_entradaPulsada = m_catalogo.entrada(indice);
+        m_indicePulsado = indice;
+        m_paginaPulsada = m_catalogo.PaginaArticulos;
         const ArticuloBoton &e = m_entradaPulsada;
         pv.TxtCodigo = e.Codigo;
         ep.TextoBotonArticulo = e.DescripcionTactil.startsWith(u'&') ? e.DescripcionTactil.mid(1) : e.DescripcionTactil;
@@ -350,6 +352,21 @@ void PanelArticulos::BtArticulo_Click(int indice)
     emit finPulsacionArticulo();
     RefrescaPantallaVentas(m_app);
     PonerFocoCodigo(m_app);
+}
+
+void PanelArticulos::GuardaEntradaPulsada(const ArticuloBoton &articulo)
+{
+    ArticuloBoton *celda = m_catalogo.celda(m_indicePulsado, m_paginaPulsada);
+    if (!celda || celda->vacio() || celda->Codigo != articulo.Codigo || celda->Codigo != m_entradaPulsada.Codigo)
+        return;
+    // Only what the lookup itself changes: a page the lookup loaded again
+    // keeps the rest as it read it.
+    celda->Pvp[0] = articulo.Pvp[0];
+    celda->PararCantidad = articulo.PararCantidad;
+    m_entradaPulsada.Pvp[0] = articulo.Pvp[0];
+    m_entradaPulsada.PararCantidad = articulo.PararCantidad;
+    if (m_paginaPulsada == m_catalogo.PaginaArticulos)
+        pintaBoton(m_indicePulsado);
 }
 
 } // namespace tpv

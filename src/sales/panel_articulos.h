@@ -51,6 +51,11 @@ public:
 
     // The record of the article pressed last (handed to the touch lookups).
     const ArticuloBoton &entradaPulsada() const { return m_entradaPulsada; }
+    // What the touch lookup changed on the pressed record (its first price
+    // after a fuel price change, its quantity stop after a weighing) stays
+    // with its button until the page is loaded again; nothing when the page
+    // no longer shows that article there.
+    void GuardaEntradaPulsada(const ArticuloBoton &articulo);
 
     // Controls, named as the screen names them.
     QFrame *Frame4 = nullptr;
@@ -88,6 +93,8 @@ private:
     App &m_app;
     CatalogoArticulosPanel m_catalogo;
     ArticuloBoton m_entradaPulsada;
+    int m_indicePulsado = -1;
+    int m_paginaPulsada = -1;
 };
 
 } // namespace tpv

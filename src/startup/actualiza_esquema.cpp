@@ -412,12 +412,13 @@ bool RellenaPadreFamilias(App &app)
 
 bool CreaArticuloPrepago(App &app)
 {
-    const QDate hoy = app.clock().today();
     const double tipoIva = app.state<EstadoVenta>().IvaDefecto;
     return PasoEsquema(app, QStringLiteral("Prepago"), [&](db::Connection &) {
         if (ExisteArticulo(app, QStringLiteral("0099")))
             return;
-        app.state<DataEnvironment>().run(QStringLiteral("NuevoArticuloPedido"), ValoresArticuloPrepago(tipoIva, hoy));
+        // The one insert of the prepayment article, the one a reservation's
+        // prepayment also adds it with.
+        CreaArticuloPrepagoSiFalta(app, tipoIva);
     });
 }
 

@@ -7,6 +7,10 @@
 #include "sales/frm_ventas_tactil_super.h"
 #include "payment/frm_control_cajon_auto.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "access/frm_apertura_sesion.h"
+#include "core/carga_grupos_usuarios.h"
+#include "sales/frm_gasolina.h"
+#include "teclado_cantidad.h"
 #include "state/estado_cajon.h"
 
 #include "startup/acceso_inicio.h"
@@ -155,6 +159,39 @@ TEST_P(VentasDemoScreen, FirstArticleButtonAfterTheLoadAddsItsLine)
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.text(QStringLiteral("Codigo")), boton.Codigo);
     EXPECT_EQ(venta.LineasTicket.at(1).Nlinea, QString::number(rs.integer(QStringLiteral("nlinea"))));
+}
+
+// A fuel price changed in the fuel dialog of a pressed button is that
+// button's price at once: the next press offers the new price, not the one
+// the page was loaded with.
+TEST_P(VentasDemoScreen, AFuelPriceChangedFromItsButtonStaysWithTheButton)
+{
+    screen->panelFamilias->BtFamilia[0]->click();
+    const QString codigo = screen->panelArticulos->catalogo().entrada(0).Codigo;
+    ASSERT_FALSE(codigo.isEmpty());
+    t->state<tpv::DataEnvironment>().Connection1().execute(
+        QStringLiteral("UPDATE MaestroArticulos SET TipoArticulo = 'H', PVP1 = 1.5, PVP2 = 1.5, PVP3 = 1.5, PVP4 = 1.5, "
+                       "PVP5 = 1.5, PVP6 = 1.5, PVP7 = 1.5, PVP8 = 1.5, PVP9 = 1.5, PVP10 = 1.5 WHERE Codigo = ?"),
+        {codigo});
+    screen->panelFamilias->BtFamilia[0]->click();
+    ASSERT_EQ(screen->panelArticulos->catalogo().entrada(0).TipoArticulo, QStringLiteral("H"));
+    tpv::CargaGruposUsuarios(t.app(), tpv::db::Recordset({QStringLiteral("Usuario"), QStringLiteral("Grupo")},
+                                                         {{QStringLiteral("1"), QStringLiteral("ADMINISTRADORES")}}));
+    t.dialogs().expect(QStringLiteral("FrmGasolina"), [this](QDialog &d) {
+        t.dialogs().expect(QStringLiteral("FrmAperturaSesion"), [](QDialog &c) {
+            auto &s = static_cast<tpv::FrmAperturaSesion &>(c);
+            s.txtCantidad->setText(QStringLiteral("1"));
+            s.AceptarAperturaSesion();
+        });
+        tpv::test::RespondeTeclado(t, QStringLiteral("1,6"));
+        static_cast<tpv::FrmGasolina &>(d).Text1_Click();
+    });
+    screen->panelArticulos->BtArticulo_Click(0);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(t->state<tpv::EstadoVenta>().LineasTicket.size(), 1) << "a price change adds no line";
+    EXPECT_DOUBLE_EQ(screen->panelArticulos->catalogo().entrada(0).Pvp[0], 1.6);
+    EXPECT_DOUBLE_EQ(screen->panelArticulos->catalogo().entrada(0).Pvp[1], 1.5);
+    EXPECT_DOUBLE_EQ(screen->panelArticulos->entradaPulsada().Pvp[0], 1.6);
 }
 
 // On the screen a touch on an article's price caption sells the article
