@@ -83,7 +83,8 @@ struct ConstructorFastFood {
 
 // Loads the options (the optional components of the recipe) and the extras
 // (of the recipe's extras group) of a fast-food article; the halves start
-// as copies of the whole. Database errors reach the caller.
+// as copies of the whole. Database errors reach the caller, with `c`
+// holding what was loaded before the failing step.
 void CargaOpcionesYExtras(App &app, const QString &codigo, ConstructorFastFood &c);
 
 } // namespace tpv

@@ -193,10 +193,9 @@ void FrmFastFood::showEvent(QShowEvent *event)
     try {
         CargaOpcionesYExtras(m_app, CodigoArticuloEscandallar, Eleccion);
     } catch (const std::exception &e) {
-        // The screen opens with nothing to choose; the article line stays.
+        // The screen opens with what was loaded before the failing step:
+        // options read before the extras failed can still be taken off.
         EscribeLog(m_app, QStringLiteral("CargaOpcionesYExtras ") + TextoErrorRegistro(e));
-        Eleccion = ConstructorFastFood();
-        Eleccion.HayEleccion = false;
     }
     Label1->setText(Eleccion.TextoEtiqueta);
     Label1->setVisible(Eleccion.EtiquetaVisible);

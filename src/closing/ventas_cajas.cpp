@@ -121,27 +121,36 @@ bool ImprimeVentasCajasImpresora(App &app, QString &error)
         error);
 }
 
-bool CompruebaSesionesCerradas(App &app)
-{
-    db::Recordset cajas = BasePrincipal(app).execute(TPV_SQL("SELECT ncaja, DescripcionCaja FROM Cajas ORDER BY ncaja"));
-    for (cajas.moveFirst(); !cajas.eof(); cajas.moveNext()) {
-        const FilaEstadoSesion s = LeeEstadoSesion(app, cajas.text(QStringLiteral("ncaja")));
-        if (s.Existe && s.Estado)
-            return false;
-    }
-    return true;
-}
+namespace {
 
-QStringList CajasConSesionAbierta(App &app)
+// The tills of Cajas whose session is open, in till order; with primera the
+// walk stops at the first one found. A till without a session row, or with a
+// null state, counts as closed.
+QStringList sesionesAbiertas(App &app, bool primera)
 {
     QStringList abiertas;
     db::Recordset cajas = BasePrincipal(app).execute(TPV_SQL("SELECT ncaja, DescripcionCaja FROM Cajas ORDER BY ncaja"));
     for (cajas.moveFirst(); !cajas.eof(); cajas.moveNext()) {
         const FilaEstadoSesion s = LeeEstadoSesion(app, cajas.text(QStringLiteral("ncaja")));
-        if (s.Existe && s.Estado)
+        if (s.Existe && s.Estado) {
             abiertas << cajas.text(QStringLiteral("DescripcionCaja"));
+            if (primera)
+                break;
+        }
     }
     return abiertas;
+}
+
+} // namespace
+
+bool CompruebaSesionesCerradas(App &app)
+{
+    return sesionesAbiertas(app, true).isEmpty();
+}
+
+QStringList CajasConSesionAbierta(App &app)
+{
+    return sesionesAbiertas(app, false);
 }
 
 TotalesCajaCierre CalculaTotalesCajaCierre(App &app, const QString &caja)

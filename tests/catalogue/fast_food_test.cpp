@@ -457,6 +457,30 @@ TEST_P(FrmFastFoodScreen, TheExtraKeyReadsTheRecipeAgainForTheLabel)
     }
 }
 
+TEST_P(FrmFastFoodScreen, ExtrasThatCannotBeReadLeaveTheOptionsLoaded)
+{
+    // The options are read, then the extras group fails: the options can
+    // still be taken off and the choice accepted.
+    db().execute(QStringLiteral("DROP TABLE Extras"));
+    t.dialogs().expect(QStringLiteral("FrmFastFood"), [](QDialog &d) {
+        auto &f = static_cast<FrmFastFood &>(d);
+        EXPECT_TRUE(f.Command1->isVisible());
+        ASSERT_EQ(f.Eleccion.OpcionesCompleta.size(), 3);
+        EXPECT_EQ(f.Eleccion.ExtrasCompleta.size(), 1);
+        f.Option1[0]->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f.Timer2->isActive(); }, 2000));
+        EXPECT_EQ(f.BtArticulo[0]->caption(), QStringLiteral("cebolla"));
+        f.BtArticulo[0]->click();
+        f.Command1->click();
+    });
+    FrmFastFood f(t.app());
+    f.CodigoArticuloEscandallar = QStringLiteral("BURGER");
+    t.app().dialogs().show(f);
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(f.Resultado());
+    EXPECT_EQ(filas(t->state<ResultadosConstructores>().LineasFastFood), QStringList{QStringLiteral("CEBOLLA|-1|0|0")});
+}
+
 TPV_ENGINE_TEST_SUITE(FrmFastFoodScreen);
 
 } // namespace
