@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+#include <stdexcept>
+
 namespace tpv {
 
 bool ExisteConectorRecever(App &app)
@@ -25,7 +28,12 @@ void VigilaServidor(App &app)
     if (QFileInfo(RutaEnCarpetaPrograma(app, QStringLiteral("autoarranqueserver.bat"))).isFile())
         return;
     const auto r = AtrapaPaso([&] {
-        if (EstaEnEjecucion(app, QStringLiteral("dozudarizir.exe")))
+        // A process table that cannot be read says nothing about the
+        // server: it is not started (nor a running copy stopped) blind.
+        const std::optional<bool> enMarcha = BuscaEnEjecucion(app, QStringLiteral("dozudarizir.exe"));
+        if (!enMarcha)
+            throw std::runtime_error("no se puede leer la lista de procesos");
+        if (*enMarcha)
             return;
         // The hourglass while the server starts again, the arrow after.
         PunteroEsperaMientras espera;

@@ -29,8 +29,9 @@ bool ArrancaProgramaServidor(App &app, const QString &carpeta, const QString &pr
 // The print and web server's watchdog: unless "autoarranqueserver.bat" in
 // the program folder keeps the server running by itself, a server
 // "servidor/dozudarizir.exe" that no longer runs is logged ("Server apagado,
-// se intenta volver a arrancar") and started again. A failure is logged
-// ("Server apagado con errores. " and the reason); never throws.
+// se intenta volver a arrancar") and started again. A failure, a process
+// table that cannot be read among them, is logged ("Server apagado con
+// errores. " and the reason) and starts nothing; never throws.
 void VigilaServidor(App &app);
 
 // The folder and the sub-path joined with one separator; with `crea` the

@@ -186,6 +186,22 @@ TEST_F(ProgramaServidor, TheWatchdogStartsTheServerOnlyWhenItIsNotRunning)
     EXPECT_EQ(t.dayLog().count(linea), 1);
 }
 
+// A process table that cannot be read is a failure of the watchdog, logged
+// as such: the server is not started again on a guess.
+TEST_F(ProgramaServidor, TheWatchdogStartsNothingWhenTheProcessTableCannotBeRead)
+{
+    QDir(t.folder().path()).mkpath(QStringLiteral("servidor"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), t.folder().file(QStringLiteral("servidor/dozudarizir.exe"))));
+    t->state<AjustesConexion>().ServidorSql = QStringLiteral("20");
+    t->state<AjustesConexion>().NombreBase = QStringLiteral("0");
+    QDir(t.folder().path()).mkpath(QStringLiteral("proc_vacio"));
+    t->state<TablaProcesos>().raiz = t.folder().file(QStringLiteral("proc_vacio"));
+    VigilaServidor(t.app());
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("Server apagado, se intenta volver a arrancar")));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Server apagado con errores. ")));
+    EXPECT_TRUE(ProcesosEnMarcha(t.app()).isEmpty());
+}
+
 TEST_F(ProgramaServidor, TheInstallationChecksAndTheirLogLines)
 {
     const struct {
