@@ -18,9 +18,7 @@
 #include "state/ajustes_impresion.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_cocina.h"
-#include "state/lineas_impresion.h"
 #include "state/parametros_pantalla_ventas.h"
-#include "state/peticion_imprimir.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -478,18 +476,10 @@ void FrmAparcados::visualiza(int aparcado)
     // The listing and its prints read only these lines, so the printed
     // document's header (operator, date, table) is left to the prints that
     // read it, which set it themselves.
-    auto &imprimir = m_app.state<EstadoLineasImpresion>().LineasImprimir;
-    const QList<LineaTicket> anteriores = imprimir;
-    imprimir = QList<LineaTicket>{LineaTicket{}};
+    QList<LineaTicket> imprimir{LineaTicket{}};
     for (const LineaAparcada &l : std::as_const(lineas))
         imprimir << lineaPreviaAparcado(l, agrupa);
-    auto &p = m_app.state<PeticionImprimir>();
-    // Not the open table's listing: no table title over it.
-    p.listadomesa = false;
-    p.EnvioGridImpresion = true;
-    MuestraImprimir(m_app, this);
-    p.EnvioGridImpresion = false;
-    m_app.state<EstadoLineasImpresion>().LineasImprimir = anteriores;
+    MuestraLineasDocumento(m_app, imprimir, QString(), this);
 }
 
 void FrmAparcados::SeleccionaAparcado(int fila)

@@ -35,7 +35,11 @@ bool SesionCobro::FormaCobroNoPermitida(const QString &tipoDocumento, const QStr
 
 QString SesionCobro::TextoCambio(Centimos cambio)
 {
-    return FormateaDosDecimales(DeCentimos(cambio));
+    // Money missing reads as an amount ("-3,50"); change to give back as the
+    // plain number ("1,5", "0").
+    if (cambio < 0)
+        return FormateaDosDecimales(DeCentimos(cambio));
+    return TextoNumero(DeCentimos(cambio));
 }
 
 void SesionCobro::ConfiguraMonedasBilletes(bool sol)

@@ -40,8 +40,8 @@ public:
     static QList<FormaCobroPantalla> FormasListadas(const QList<FormaPagoLista> &lista);
     // A method of print type "N" fits only a delivery note ("A").
     static bool FormaCobroNoPermitida(const QString &tipoDocumento, const QString &tipoImpresion);
-    // The change as the screen shows it, with two decimals like every other
-    // amount ("3,40", "0,00", "-3,50").
+    // The change as the screen shows it: money missing with two decimals
+    // ("-3,50"), change to give back as the plain number ("1,5", "3,4", "0").
     static QString TextoCambio(Centimos cambio);
 
     // Face values of the keys: the euro set, or the sol set (TipoMoneda

@@ -45,6 +45,13 @@ TEST_P(RecorridoDia, TheTableIsPaidAndTheBarSellsQuickly)
                  EXPECT_EQ(cobrar.lblTotalCobrado->text(), QStringLiteral("50,00"));
                  const double cambio = 50 - fmt::parseNumber(total).value_or(0);
                  EXPECT_EQ(cobrar.Label3->text(), SesionCobro::TextoCambio(ACentimos(cambio)));
+                 // "Limpiar" forgets the note: nothing to give back, shown
+                 // as the plain 0; the note counted again.
+                 pulsa(cobrar.fpBtn2);
+                 EXPECT_EQ(cobrar.Label3->text(), QStringLiteral("0"));
+                 EXPECT_EQ(cobrar.lblTotalCobrado->text(), total);
+                 EXPECT_FALSE(cobrar.fpBtn2->isVisibleTo(&cobrar));
+                 pulsa(cobrar.fpBilletes[3]);
                  pulsa(cobrar.CmdCobrar);
              });
              pulsa(ventas().CmdF12);

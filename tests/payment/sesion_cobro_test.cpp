@@ -96,16 +96,17 @@ class SesionCobroTextoCambio : public ::testing::TestWithParam<CasoCambio>
 {
 };
 
-TEST_P(SesionCobroTextoCambio, ShowsTwoDecimalsLikeEveryOtherAmount)
+TEST_P(SesionCobroTextoCambio, ShowsMissingMoneyWithTwoDecimalsAndChangePlain)
 {
     test::CommaDecimalLocale locale;
     EXPECT_EQ(SesionCobro::TextoCambio(GetParam().cambio), QString::fromUtf8(GetParam().texto));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, SesionCobroTextoCambio,
-                         ::testing::Values(CasoCambio{150, "1,50"}, CasoCambio{340, "3,40"}, CasoCambio{0, "0,00"},
-                                           CasoCambio{265, "2,65"}, CasoCambio{-350, "-3,50"},
-                                           CasoCambio{123450, "1.234,50"}, CasoCambio{-1, "-0,01"}));
+                         ::testing::Values(CasoCambio{150, "1,5"}, CasoCambio{340, "3,4"}, CasoCambio{0, "0"},
+                                           CasoCambio{265, "2,65"}, CasoCambio{1, "0,01"},
+                                           CasoCambio{-350, "-3,50"}, CasoCambio{-123450, "-1.234,50"},
+                                           CasoCambio{-1, "-0,01"}));
 
 TEST(SesionCobro, SolSetHidesTheTwoCentCoinAndItsCountIsIgnored)
 {

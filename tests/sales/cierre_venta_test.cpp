@@ -2706,7 +2706,7 @@ TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountGivesTheDifferenceBackInCash)
     cobraEnPantalla([&](FrmCobrar &cobrar) {
         ASSERT_NO_FATAL_FAILURE(CincoDeMasConTarjeta(cobrar, total));
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea devolver 5,00 € en efectivo ?"));
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea devolver 5 € en efectivo ?"));
             DialogsCierreVenta::clickButton(QStringLiteral("Command1"))(m);
         });
     });

@@ -919,7 +919,7 @@ TEST_P(CierreVentaScreenDivision, ATipChosenBeforeTheSplitIsSharedAmongTheParts)
             DialogosDivision::clickButton(QStringLiteral("Command1"))(m);
         });
         cobrar.SonicClickUltra1->click();
-        EXPECT_EQ(cobrar.Label3->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(cobrar.Label3->text(), QStringLiteral("0"));
     });
     const QList<Centimos> importes = importesDocumentos();
     ASSERT_EQ(importes.size(), 2);

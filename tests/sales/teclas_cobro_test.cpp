@@ -492,7 +492,7 @@ TEST_P(TeclasCobroScreen, TheAmountTypedForATerminalCardTakesTheTipAtOnce)
             });
             cobrar.Label1_Click();
             EXPECT_EQ(cobrar.CmdCobrar->isVisibleTo(&cobrar), c.cobrar);
-            EXPECT_EQ(cobrar.Label3->text(), QStringLiteral("0,00"));
+            EXPECT_EQ(cobrar.Label3->text(), QStringLiteral("0"));
         }
         cobrar.cmdSalir->click();
     });
