@@ -102,13 +102,16 @@ bool ImprimeHojasQr(App &app, const QString &impresora, const QList<QList<CeldaQ
 {
     auto &sistema = app.state<ImpresorasSistema>();
     // The first installed printer of that name, whatever its letter case;
-    // else the current printer.
-    QString destino = sistema.ImpresoraActual;
+    // else the current printer (the system's default while none has been
+    // made current). The one found serves these sheets only.
+    QString destino;
     for (const QString &nombre : sistema.Instaladas())
         if (!impresora.isEmpty() && nombre.compare(impresora, Qt::CaseInsensitive) == 0) {
             destino = nombre;
             break;
         }
+    if (destino.isEmpty())
+        destino = sistema.DestinoPagina(QString(), ImpresorasSistema::SiFalta::Actual);
     for (const QList<CeldaQr> &celdas : trabajos) {
         platform::PageOutput salida;
         QString error;

@@ -70,11 +70,18 @@ void ImprimeComprobantePagoProveedor(App &app, const QString &operador, const QS
         return true;
     };
     s.pagina = [&] {
+        // The first installed printer whose name in capitals is the receipt
+        // printer setting; else the current printer.
         auto &sistema = app.state<ImpresorasSistema>();
-        if (sistema.EstaInstalada(nombre.toUpper()))
-            sistema.ImpresoraActual = nombre.toUpper();
+        QString propia;
+        for (const QString &instalada : sistema.Instaladas())
+            if (instalada.toUpper() == nombre) {
+                propia = instalada;
+                break;
+            }
+        const QString destino = sistema.DestinoPagina(propia, ImpresorasSistema::SiFalta::Actual);
         platform::PageOutput salida;
-        if (auto res = sistema.Comienza(salida, sistema.ImpresoraActual); !res)
+        if (auto res = sistema.Comienza(salida, destino); !res)
             falloComprobanteProveedor(res.error);
         QPainter &p = salida.painter();
         QFont f = FuenteImpresion(QString(), 12);

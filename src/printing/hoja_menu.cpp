@@ -424,13 +424,12 @@ void ImprimePieMenu(App &app, SuperficiePagina &sup)
 bool ImprimeHojasMenu(App &app, const QString &impresora, int copias)
 {
     auto &sistema = app.state<ImpresorasSistema>();
-    if (!impresora.isEmpty() && sistema.EstaInstalada(impresora))
-        sistema.ImpresoraActual = impresora;
+    const QString destino = sistema.DestinoPagina(impresora, ImpresorasSistema::SiFalta::Actual);
     for (int i = 0; i < qMax(1, copias); ++i) {
         platform::PageOutput salida;
         std::optional<QString> error;
         try {
-            if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
+            if (auto r = sistema.Comienza(salida, destino); !r) {
                 error = r.error;
             } else {
                 SuperficiePagina hoja(salida.painter());

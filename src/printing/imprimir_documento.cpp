@@ -282,7 +282,7 @@ bool imprimeDocumentoPagina(App &app, const QString &impresora, bool ivaIncluido
                             bool anulacion, DocumentoDePeticion *documento)
 {
     auto &sistema = app.state<ImpresorasSistema>();
-    const QString pagina = sistema.EstaInstalada && sistema.EstaInstalada(impresora) ? impresora : sistema.ImpresoraActual;
+    const QString pagina = sistema.DestinoPagina(impresora, ImpresorasSistema::SiFalta::Actual);
     // A ticket on the PDF printer comes out as the receipt printer prints it.
     if (tipo == u"T" && pagina.compare(kImpresoraPdf, Qt::CaseInsensitive) == 0)
         return ImprimeTicketRolloPdf(app, ivaIncluido, esPreticket);

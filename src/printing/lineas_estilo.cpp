@@ -520,7 +520,7 @@ bool ImprimeDocumentoEstilo(App &app, const QString &impresora, const DocumentoE
     };
     s.pagina = [&app, nombre, &doc, nombrePdf] {
         auto &sistema = app.state<ImpresorasSistema>();
-        const QString pagina = sistema.EstaInstalada && sistema.EstaInstalada(nombre) ? nombre : sistema.ImpresoraActual;
+        const QString pagina = sistema.DestinoPagina(nombre, ImpresorasSistema::SiFalta::Actual);
         app.state<NombreImpresionPdf>().Nombre = nombrePdf;
         platform::PageOutput salida;
         const platform::PrintResult inicio = sistema.Comienza(salida, pagina);

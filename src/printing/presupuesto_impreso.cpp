@@ -566,13 +566,13 @@ bool ImprimePresupuesto(App &app, qint64 npre, bool logo, const QString &impreso
     }
     {
         // The installed printer of that name becomes the current one; with
-        // none, the current one prints.
+        // none, the current one prints (the system's default while none has
+        // been made current).
         auto &sistema = app.state<ImpresorasSistema>();
-        if (sistema.EstaInstalada && sistema.EstaInstalada(impresora))
-            sistema.ImpresoraActual = impresora;
+        const QString destino = sistema.DestinoPagina(impresora, ImpresorasSistema::SiFalta::Actual);
         platform::PageOutput salida;
         app.state<NombreImpresionPdf>().Nombre = QStringLiteral("Presupuesto");
-        const platform::PrintResult inicio = sistema.Comienza(salida, sistema.ImpresoraActual);
+        const platform::PrintResult inicio = sistema.Comienza(salida, destino);
         if (!inicio) {
             error = inicio.error;
             return false;

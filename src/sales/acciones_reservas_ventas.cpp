@@ -62,12 +62,11 @@ bool imprimeTicketPagina(App &app, const QString &impresora, const QStringList &
 {
     auto &sistema = app.state<ImpresorasSistema>();
     const QString elegida = app.state<EstadoCobro>().ImpresoraElegida.toUpper();
-    if (sistema.EstaInstalada(impresora))
-        sistema.ImpresoraActual = impresora;
-    else if (!elegida.isEmpty() && sistema.EstaInstalada(elegida))
-        sistema.ImpresoraActual = elegida;
+    const QString propia = sistema.EstaInstalada(impresora)                       ? impresora
+                           : !elegida.isEmpty() && sistema.EstaInstalada(elegida) ? elegida
+                                                                                  : QString();
     platform::PageOutput salida;
-    if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
+    if (auto r = sistema.Comienza(salida, sistema.DestinoPagina(propia, ImpresorasSistema::SiFalta::Actual)); !r) {
         error = r.error;
         return false;
     }

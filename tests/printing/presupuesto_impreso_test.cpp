@@ -568,6 +568,15 @@ TEST_P(PresupuestoImpresoTest, ThePrinterNameChoosesTheRouteAndTheLogo)
     }
     EXPECT_EQ(usadas, (QStringList{QStringLiteral("ANTERIOR"), QStringLiteral("Oficina"), QStringLiteral("Oficina")}));
     EXPECT_EQ(sistema.ImpresoraActual, QStringLiteral("Oficina"));
+
+    // Right after start-up no printer has been made current: a budget on a
+    // printer not installed goes to the system's default printer.
+    sistema.ImpresoraActual.clear();
+    sistema.Predeterminada = [] { return QStringLiteral("DEFECTO"); };
+    usadas.clear();
+    QString error;
+    EXPECT_TRUE(ImprimePresupuesto(t.app(), n, false, QStringLiteral("Otra"), error)) << error.toStdString();
+    EXPECT_EQ(usadas, QStringList{QStringLiteral("DEFECTO")});
 }
 
 // A VAT field narrower than a rate's row ("  2,18 al 10%", measured with a

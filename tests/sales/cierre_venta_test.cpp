@@ -1362,8 +1362,11 @@ TEST_P(CierreVentaScreen, APagePrinterGetsTheStoredDocumentDrawn)
     EXPECT_EQ(impresoras, QStringList{QStringLiteral("HP CAJA")});
     EXPECT_GT(QFileInfo(pdf).size(), 0);
     EXPECT_TRUE(impreso().isEmpty());
+    // The document's printer became the current one.
+    EXPECT_EQ(sistema.ImpresoraActual, QStringLiteral("HP CAJA"));
     // A kind with no printer of its own is drawn on the current printer,
     // never on the receipt printer.
+    sistema.ImpresoraActual = QStringLiteral("Predeterminada");
     impresoras.clear();
     for (const QString &tipo : {QStringLiteral("X"), QString()})
         EXPECT_TRUE(ImprimirDocumentoImpresora(t.app(), true, false, tipo)) << tipo.toStdString();

@@ -1,14 +1,21 @@
 // Which printer a drawn receipt goes to when its own is not installed.
+#include "backoffice/ticket_reserva.h"
 #include "closing/pagina_cierre.h"
 #include "orders/cambio_mesa_cocina.h"
+#include "orders/hojas_qr.h"
 #include "payment/ticket_fallo_tarjeta.h"
 #include "printing/comprobante_pago.h"
+#include "printing/hoja_menu.h"
 #include "printing/impresoras_sistema.h"
+#include "printing/imprimir_documento.h"
+#include "printing/lineas_estilo.h"
 #include "printing/listado_impreso.h"
 #include "printing/superficie_pagina.h"
 #include "state/listado_visor.h"
+#include "sales/acciones_reservas_ventas.h"
 #include "sales/pagos_zapper.h"
 #include "state/ajustes_impresoras.h"
+#include "state/formato_menu.h"
 #include "support/test_app.h"
 
 #include <functional>
@@ -90,6 +97,25 @@ TEST(RecibosDibujados, ADrawnDocumentWithNoCurrentPrinterGoesToTheDefaultPrinter
     const auto falloTarjeta = [](test::TestApp &t) {
         ImprimeFalloTarjeta(t.app(), QStringLiteral("R1 1250"), QStringLiteral("Denegada"), {QString(), QStringLiteral("V")});
     };
+    // Sales documents, styled text documents, menu sheets, reservation
+    // tickets and QR sheets on a page printer.
+    const auto documento = [](test::TestApp &t) {
+        ImprimeDocumentoPagina(t.app(), QStringLiteral("NINGUNA"), true, false, QStringLiteral("F"));
+    };
+    const auto estilo = [](test::TestApp &t) {
+        DocumentoEstilo doc;
+        doc.linea(QStringLiteral("HOLA"));
+        ImprimeDocumentoEstilo(t.app(), QStringLiteral("NINGUNA"), doc, QStringLiteral("Listado"));
+    };
+    const auto menu = [](test::TestApp &t) {
+        t->state<FormatoMenu>().Cargado = true;
+        ImprimeHojasMenu(t.app(), QStringLiteral("NINGUNA"), 1);
+    };
+    const auto reserva = [](test::TestApp &t) {
+        InstalaAccionesReservas(t.app());
+        ImprimeTicketReserva(t.app(), {QStringLiteral("RESERVA MESA 4")}, false);
+    };
+    const auto qr = [](test::TestApp &t) { ImprimeHojasQr(t.app(), QStringLiteral("NINGUNA"), {CeldasQrWifi({}, 1)}, 1); };
     const struct {
         const char *documento;
         std::function<void(test::TestApp &)> imprime;
@@ -99,6 +125,11 @@ TEST(RecibosDibujados, ADrawnDocumentWithNoCurrentPrinterGoesToTheDefaultPrinter
         {"cierre", cierre, "", "OFICINA"},      {"cierre", cierre, "COCINA", "COCINA"},
         {"cocina", cocina, "", "OFICINA"},      {"cocina", cocina, "COCINA", "COCINA"},
         {"tarjeta", falloTarjeta, "", "OFICINA"}, {"tarjeta", falloTarjeta, "COCINA", "COCINA"},
+        {"documento", documento, "", "OFICINA"}, {"documento", documento, "COCINA", "COCINA"},
+        {"estilo", estilo, "", "OFICINA"},      {"estilo", estilo, "COCINA", "COCINA"},
+        {"menu", menu, "", "OFICINA"},          {"menu", menu, "COCINA", "COCINA"},
+        {"reserva", reserva, "", "OFICINA"},    {"reserva", reserva, "COCINA", "COCINA"},
+        {"qr", qr, "", "OFICINA"},              {"qr", qr, "COCINA", "COCINA"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.documento) + " actual=" + c.actual);
