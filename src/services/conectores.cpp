@@ -175,8 +175,12 @@ void ArrancaConectorWooCommerce(App &app)
             return;
         app.state<InterruptoresInicio>().ConRepartoOnline = true;
         qputenv("TPV_TIENDA_PASS", clave.toUtf8());
+        // The web shop is no till's work: a connector that does not start is
+        // left to the day log.
+        AvisoFalloCompanero callado;
+        callado.callado = true;
         ArrancaCompanero(app, programaConector(app, QStringLiteral("ConectorWooCommerce/ConectorWooCommerce")),
-                         {app.state<AjustesConexion>().ServidorSql, ftp, usuario}, {}, false);
+                         {app.state<AjustesConexion>().ServidorSql, ftp, usuario}, {}, false, callado);
         qunsetenv("TPV_TIENDA_PASS");
         Espera(1000);
     } catch (const db::DbError &) {

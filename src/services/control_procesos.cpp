@@ -60,7 +60,9 @@ void avisaUnaVez(App &app, const QString &ruta, const QString &texto, const Avis
     if (v.avisados.contains(clave))
         return;
     v.avisados.insert(clave);
-    EscribeLog(app, texto);
+    EscribeLog(app, aviso.registro.isEmpty() ? texto : aviso.registro);
+    if (aviso.callado)
+        return;
     if (aviso.titulo.isEmpty())
         Aviso(app, texto);
     else

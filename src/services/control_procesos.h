@@ -19,9 +19,13 @@ class App;
 // without a Windows ".exe" ending.
 
 // What the operator is told when a companion program does not start.
+// `callado`: the operator is told nothing; the day log gets `registro`
+// when set, else the usual line.
 struct AvisoFalloCompanero {
     QString titulo;
     QString texto;
+    bool callado = false;
+    QString registro = {};
 };
 
 // The companion programs the till keeps running: started by
@@ -47,7 +51,8 @@ struct CompanerosVigilados {
 // again; the till goes on. With `vigilar` the program is started again when it stops. Gives the
 // process id, 0 when it did not start. Never throws. `avisoFallo`, when
 // it has a title, is what the operator is told instead (the system's
-// critical box), that text still going to the day log.
+// critical box), that text still going to the day log; with `callado`
+// nothing is shown and only the day log is written.
 qint64 ArrancaCompanero(App &app, const QString &ruta, const QStringList &argumentos = {},
                         const QString &carpeta = {}, bool vigilar = true, const AvisoFalloCompanero &avisoFallo = {});
 

@@ -126,8 +126,12 @@ void ArrancaControlCamaras(App &app)
     const QString ruta = app.folder().file(programa);
     // A missing program is no news: the sales screen's clock asks again at
     // every tick. Watched: started again by that clock when it stops.
+    // One that does not start is told to the day log only.
+    AvisoFalloCompanero callado;
+    callado.callado = true;
+    callado.registro = QStringLiteral("problema al buscar el proceso camaras");
     if (QFileInfo(ruta).isFile())
-        ArrancaCompanero(app, ruta, {}, app.folder().path(), true);
+        ArrancaCompanero(app, ruta, {}, app.folder().path(), true, callado);
 }
 
 void CierraEnlaceCamaras(App &app)

@@ -221,6 +221,19 @@ TEST_F(EnlaceCamaras, AMissingCameraProgramIsLeftUntold)
     EXPECT_FALSE(t.dayLog().contains(QStringLiteral("ControlCamaras")));
 }
 
+// A camera program that is there but does not start is told to the day
+// log alone, once, however often the sales screen's clock asks again.
+TEST_F(EnlaceCamaras, ACameraProgramThatDoesNotStartIsOnlyLogged)
+{
+    ASSERT_TRUE(t.folder().write(QStringLiteral("ControlCamaras.exe"), "no es un programa"));
+    t->state<ParametrosCobro>().CamaraSegurTipo = 4;
+    for (int i = 0; i < 3; ++i)
+        ArrancaControlCamaras(t.app());  // an unexpected screen fails the test
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(ProcesosEnMarcha(t.app()).isEmpty());
+    EXPECT_EQ(t.dayLog().count(QStringLiteral("problema al buscar el proceso camaras")), 1);
+}
+
 // A camera program that another process started is running all the same:
 // no second one is started.
 TEST_F(EnlaceCamaras, ACameraProgramStartedByAnotherProcessIsNotStartedAgain)

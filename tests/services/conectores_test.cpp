@@ -168,6 +168,20 @@ TEST_P(ConectoresTest, AConnectorThatDoesNotStartIsToldWithWhatStopsWorking)
     }
 }
 
+// A web-shop connector that does not start ends its starter without a
+// word to the operator: only the day log tells it.
+TEST_P(ConectoresTest, AShopConnectorThatDoesNotStartIsNotTold)
+{
+    ASSERT_TRUE(t.folder().write(QStringLiteral("ConectorWooCommerce/ConectorWooCommerce"), "no es un programa"));
+    parametro(QStringLiteral("TIENDA_FTP"), QStringLiteral("ftp.tienda.es"));
+    parametro(QStringLiteral("TIENDA_USER"), QStringLiteral("bar"));
+    parametro(QStringLiteral("TIENDA_PASS"), QStringLiteral("clave-ftp"));
+    ArrancaConectorWooCommerce(t.app());  // an unexpected screen fails the test
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(ProcesosEnMarcha(t.app()).isEmpty());
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No se puede arrancar ConectorWooCommerce")));
+}
+
 TEST_P(ConectoresTest, OrdersOlderThanSevenDaysAreLoggedAndDeleted)
 {
     BorraPedidosOnlineAntiguos(t.app());
