@@ -82,6 +82,7 @@ void FrmVentasTactilSuper::Command2_Click()
         QString destino = elegida.Mesa.trimmed();
         if (!elegida.conMesa() || destino.isEmpty())
             return;
+        app.state<EstadoPantallaVentas>().MesaCambio = destino;
         EscribeLog(app, QStringLiteral("Pulsado traspaso de la ") + origen + QStringLiteral(" a la ") + destino);
         if (destino == origen) {
             Aviso(app, QStringLiteral("La mesa Destino y Origen es la misma"));

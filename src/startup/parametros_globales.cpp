@@ -605,6 +605,18 @@ void leeZIniciaApagado(LecturaParametrosGlobales &l, const QVariant &valor)
         l.app.state<AjustesPantallaVentas>().ZIniciaApagado = texto;
 }
 
+// The last working date: kept as stored when it reads as a date, else
+// today's date written "dd/MM/yy".
+void leeUltimaFecha(LecturaParametrosGlobales &l, const QVariant &valor)
+{
+    const QString texto = valor.isNull() ? QString() : valor.toString();
+    const int tipo = fmt::parseDateTime(texto.trimmed()).typeId();
+    l.app.state<ParametrosFilasCreadas>().UltimaFecha =
+        tipo == QMetaType::QDate || tipo == QMetaType::QDateTime
+            ? texto
+            : l.app.clock().today().toString(QStringLiteral("dd/MM/yy"));
+}
+
 void leeMailClave(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     // The stored value carries two characters in front of the password.
@@ -694,6 +706,7 @@ const ReglaParametrosGlobales kReglasParametrosGlobales[] = {
     {"CAM_05_NOMBRE", Clase::Especial, en<&ParametrosCobro::Cam05Nombre>(), 0, nullptr, leeNombreCamara<&ParametrosCobro::Cam05Nombre>},
     {"CAM_06_NOMBRE", Clase::Especial, en<&ParametrosCobro::Cam06Nombre>(), 0, nullptr, leeNombreCamara<&ParametrosCobro::Cam06Nombre>},
     {"MUSICA", Clase::SFlagEstricto, en<&ParametrosPantallaVentas::MusicaActiva>(), Mayus},
+    {"ULTIMAFECHA", Clase::Especial, {}, 0, nullptr, leeUltimaFecha},
     {"SALTOMUSICA", Clase::Especial, en<&ParametrosPantallaVentas::SegundosSaltoMusica>(), 0, nullptr, leeSaltoMusica},
     {"USO_BONOS", Clase::SFlagEstricto, en<&ParametrosCobro::UsoBonos>(), Mayus | ConDefecto},
     {"CONTROL_STOCK_DIA", Clase::SFlagEstricto, en<&ParametrosPantallaVentas::ControlStockDia>(), Mayus | ConDefecto},

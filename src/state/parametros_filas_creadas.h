@@ -47,6 +47,7 @@ struct ParametrosFilasCreadas {
     bool ArticuloNuevoFam = false;
     QString ActualizaOnline;                      // "S": one menu upload asked for this start
     QString HorarioCierre;
+    QString UltimaFecha;                          // last working date (ULTIMAFECHA), as stored or "dd/MM/yy"
     QString CodigoReparto = QStringLiteral("NOHAY");
 };
 

@@ -324,6 +324,8 @@ TEST_P(RecorridoDia, TheTableTakesCodesScalesAndSearchesMovesAndIsReminded)
              pulsa(v.Command2);
              pantalla.PlaningGrafico = grafico;
              EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
+             // The screen remembers the table the lines went to.
+             EXPECT_EQ(app->state<EstadoPantallaVentas>().MesaCambio, otra);
              EXPECT_EQ(lineasGuardadas(mesa), antes);
              EXPECT_EQ(lineasGuardadas(otra), (QStringList{QStringLiteral("0201x1"), QStringLiteral("0303x1")}));
              EXPECT_TRUE(mesaAbierta(otra));

@@ -130,6 +130,10 @@ TEST_P(ParametrosGlobalesTest, EachValueKindReadsItsRow)
         {"ZCIEGA_DESCUADRE", "s", [](tpv::App &p) { return p.state<tpv::AjustesImpresion>().ZCiegaDescuadre; }, true},
         {"ZCIEGA_DESCUADRE", "N", [](tpv::App &p) { return p.state<tpv::AjustesImpresion>().ZCiegaDescuadre; }, false},
         // The end of the business night also bounds the night that counts as the day before.
+        // The last working date: a date as stored, anything else today.
+        {"ULTIMAFECHA", "15/02/05", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().UltimaFecha; }, "15/02/05"},
+        {"ULTIMAFECHA", "ayer", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().UltimaFecha == p.clock().today().toString(QStringLiteral("dd/MM/yy")); }, true},
+        {"ULTIMAFECHA", kNulo, [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().UltimaFecha == p.clock().today().toString(QStringLiteral("dd/MM/yy")); }, true},
         {"HORARIO_CIERRE", "7:00", [](tpv::App &p) { return tpv::EsHoraDiaAnterior(p, QTime(6, 30)); }, true},
         {"HORARIO_CIERRE", kNulo, [](tpv::App &p) { return tpv::EsHoraDiaAnterior(p, QTime(6, 30)); }, false},
         {"HORARIO_CIERRE", "tarde", [](tpv::App &p) { return tpv::EsHoraDiaAnterior(p, QTime(5, 30)); }, true},
