@@ -859,7 +859,9 @@ void Busqueda::menu(const Fila &articulo)
     builder.CodigoMenu = codigo;
     builder.DescripcionMenu = fila.Descripcion;
     builder.PlatosPendientes = false;
-    // A menu with no dishes defined is sold as its line alone.
+    // A menu with no dishes defined is sold as its line alone: from a menu
+    // key the chooser is not opened for it; a typed code opens it all the
+    // same, and closing it (it has no dish to give) still sells the line.
     bool sinPlatos = false;
     paso([&] {
         sinPlatos = BasePrincipal(m_app)
@@ -867,10 +869,10 @@ void Busqueda::menu(const Fila &articulo)
                         .isEmpty();
     });
     bool cancelado = !sinPlatos;
-    if (!sinPlatos)
+    if (!sinPlatos || !m_desdeBoton)
         paso([&] {
             muestra(builder);
-            cancelado = !builder.Resultado();
+            cancelado = !sinPlatos && !builder.Resultado();
         });
     if (cancelado) {
         borrarlinea(m_app);

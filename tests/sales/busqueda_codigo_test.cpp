@@ -693,6 +693,9 @@ TEST_P(VerificaCodigoTest, AFailingFastFoodStepIsLoggedUnderTheLookupThatRanIt)
 TEST_P(VerificaCodigoTest, ASetMenuWithoutDishesIsSoldAsItsLineAlone)
 {
     alta({QStringLiteral("MENU"), QStringLiteral("Menu del dia"), QStringLiteral("M"), 11.0});
+    // A typed code opens the dish chooser even with no dish defined; closing
+    // it still sells the menu line.
+    t.dialogs().expect(QStringLiteral("FrmMenus"), tpv::platform::ScriptedDialogs::reject());
     busca(QStringLiteral("MENU"), QStringLiteral("2"));
     t.dialogs().verifyAllShown();
     ASSERT_EQ(lineas().size(), 1);
@@ -715,9 +718,13 @@ TEST_P(VerificaCodigoTest, ASetMenuWithoutDishesIsSoldAsItsLineAlone)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.desdeTecla ? "tecla " : "codigo ") + c.cantidad);
+        // From a menu key the chooser stays shut; a typed code opens it.
+        if (!c.desdeTecla)
+            t.dialogs().expect(QStringLiteral("FrmMenus"), tpv::platform::ScriptedDialogs::accept());
         p().TxtCodigo = QStringLiteral("MENU");
         p().txtCantidad = QString::fromLatin1(c.cantidad);
         tpv::VerificaCodigo(t.app(), c.desdeTecla);
+        t.dialogs().verifyAllShown();
         EXPECT_DOUBLE_EQ(lineas().last().Cantidad, c.menus);
     }
     t.dialogs().verifyAllShown();
