@@ -102,13 +102,15 @@ void GrabaCodigoPostalDocumento(App &app, const QString &codigoPostal, const QSt
     t.commit();
 }
 
-void PideCodigoPostalDocumentos(App &app, const QStringList &documentos)
+void PideCodigoPostalDocumentos(App &app, const QStringList &documentos, bool parcial)
 {
-    const auto r = FrmCambiaCantidad2::pide(app, nullptr, QStringLiteral("Codigo Postal"), QString(),
-                                            QStringLiteral("NONEGATIVOS"));
+    auto &estado = app.state<EstadoCodigoPostal>();
+    const auto r = FrmCambiaCantidad2::pide(app, nullptr, QStringLiteral("Codigo Postal"),
+                                            parcial ? estado.UltimoDado : QString(), QStringLiteral("NONEGATIVOS"));
     const QString cp = r.Cancelado ? QString() : r.Valor.trimmed();
     if (cp.isEmpty())
         return;
+    estado.UltimoDado = cp;
     for (const QString &documento : documentos) {
         try {
             GrabaCodigoPostalDocumento(app, cp, documento);

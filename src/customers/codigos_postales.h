@@ -41,9 +41,17 @@ void CargaCodigosPostales(App &app, const std::function<bool()> &pregunta);
 // db::DbError.
 void GrabaCodigoPostalDocumento(App &app, const QString &codigoPostal, const QString &documento);
 
+// The last postcode given on the keypad, offered again when a partial
+// payment asks for one.
+struct EstadoCodigoPostal {
+    QString UltimoDado;
+};
+
 // Asks for a postcode on the numeric keypad ("Codigo Postal") and keeps
 // it for each stored document; cancelled or empty, nothing is kept. A
-// failure to keep it goes to the day log: the sale stays stored.
-void PideCodigoPostalDocumentos(App &app, const QStringList &documentos);
+// partial payment (`parcial`) opens the keypad with the last postcode
+// given; any other save opens it at 0. A failure to keep it goes to the
+// day log: the sale stays stored.
+void PideCodigoPostalDocumentos(App &app, const QStringList &documentos, bool parcial = false);
 
 } // namespace tpv

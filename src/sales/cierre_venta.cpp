@@ -235,9 +235,10 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
     if (!d.pagosQr.isEmpty())
         IntentaPaso(app, QStringLiteral("MarcaZapperTratado "), [&] { MarcaZapperTratado(app, d.pagosQr); });
     // The postcode of the stored document, when the setting asks for it; the
-    // parts of a split bill are not asked.
+    // parts of a split bill are not asked; a partial payment is offered the
+    // last postcode given.
     if (app.state<ParametrosCocina>().CodigoPostalPedir && d.partes.isEmpty())
-        PideCodigoPostalDocumentos(app, {d.codigo});
+        PideCodigoPostalDocumentos(app, {d.codigo}, d.parcial);
     for (int i = 1; i <= documentos; ++i) {
         DesmarcaPagoCajon(app, i);
         AnotaPagoCajon(app, i);

@@ -88,6 +88,21 @@ TEST_P(CodigosPostalesTest, ADocumentKeepsTheLastPostcodeGiven)
     t.dialogs().expect(QStringLiteral("FrmCambiaCantidad2"), [](QDialog &d) { d.reject(); });
     PideCodigoPostalDocumentos(t.app(), {QStringLiteral("TA0000000000008")});
     t.dialogs().verifyAllShown();
+    // A partial payment opens the keypad with the last postcode given; any
+    // other save opens it at 0.
+    struct Apertura {
+        bool parcial;
+        const char *enCaja;
+    } const aperturas[] = {{true, "48002"}, {false, "0"}};
+    for (const Apertura &a : aperturas) {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad2"), [&](QDialog &d) {
+            EXPECT_EQ(static_cast<FrmCambiaCantidad &>(d).txtCantidad->text(), QString::fromLatin1(a.enCaja))
+                << a.parcial;
+            d.reject();
+        });
+        PideCodigoPostalDocumentos(t.app(), {QStringLiteral("TA0000000000009")}, a.parcial);
+    }
+    t.dialogs().verifyAllShown();
     db::Recordset rs = db().query(QStringLiteral("SELECT CodigoPostal, Doc FROM CodigoPostalVentas"));
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.number(QStringLiteral("CodigoPostal")), 48002);
