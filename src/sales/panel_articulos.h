@@ -53,8 +53,8 @@ public:
     const ArticuloBoton &entradaPulsada() const { return m_entradaPulsada; }
     // What the touch lookup changed on the pressed record (its first price
     // after a fuel price change, its quantity stop after a weighing) stays
-    // with its button until the page is loaded again; nothing when the page
-    // no longer shows that article there.
+    // with its button until the page is loaded again; nothing when that
+    // slot of the page now shows another article.
     void GuardaEntradaPulsada(const ArticuloBoton &articulo);
 
     // Controls, named as the screen names them.
