@@ -147,7 +147,8 @@ double DameRecargoTipoIva(App &app, double iva)
     return rs.number(QStringLiteral("CodigoRecargo"));
 }
 
-void GrabaArticuloRapido(App &app, const ArticuloRapido &a, bool modificar, const std::optional<AltaExtra> &extra)
+void GrabaArticuloRapido(App &app, const ArticuloRapido &a, bool modificar, const std::optional<AltaExtra> &extra,
+                         const ArticuloRapido *leido)
 {
     db::Connection &con = SesionPrincipal(app);
     db::Transaction tx(con);
@@ -173,14 +174,39 @@ void GrabaArticuloRapido(App &app, const ArticuloRapido &a, bool modificar, cons
     if (modificar) {
         QVariantList v{a.CodigoFamilia, a.Descripcion, a.DescripcionTactil};
         v << precios << a.LugarPreparacion << a.Iva << a.IvaCompra << a.CodigoBarras << a.Codigo;
+        // The row changes only while it holds what the form read (its nulls
+        // read as empty or 0), so another till's change is not overwritten.
+        const bool mismoCodigo = leido && leido->Codigo == a.Codigo;
+        if (mismoCodigo) {
+            v << leido->CodigoFamilia << leido->Descripcion << leido->DescripcionTactil << leido->LugarPreparacion
+              << leido->CodigoBarras << leido->Iva << leido->IvaCompra;
+            for (double p : leido->Pvp)
+                v << p;
+        }
         // The code may have changed since the article was loaded (a family
         // chosen proposes a new one) or another till may have removed it:
         // nothing updated is no save.
-        const int filas = con.execute(TPV_SQL("UPDATE MaestroArticulos SET CodigoFamilia = ?, Descripcion = ?, DescripcionTactil = ?, "
-                            "PVP1 = ?, PVP2 = ?, PVP3 = ?, PVP4 = ?, PVP5 = ?, PVP6 = ?, PVP7 = ?, PVP8 = ?, "
-                            "PVP9 = ?, PVP10 = ?, StockMax = 0, LugarPreparacion = ?, IVAarticulo = ?, "
-                            "IvaCompra = ?, CodigoBarras = ? WHERE Codigo = ?"),
-                    v);
+        const int filas = con.execute(
+            mismoCodigo
+                ? TPV_SQL("UPDATE MaestroArticulos SET CodigoFamilia = ?, Descripcion = ?, DescripcionTactil = ?, "
+                          "PVP1 = ?, PVP2 = ?, PVP3 = ?, PVP4 = ?, PVP5 = ?, PVP6 = ?, PVP7 = ?, PVP8 = ?, "
+                          "PVP9 = ?, PVP10 = ?, StockMax = 0, LugarPreparacion = ?, IVAarticulo = ?, "
+                          "IvaCompra = ?, CodigoBarras = ? WHERE Codigo = ? AND COALESCE(CodigoFamilia, '') = ? "
+                          "AND COALESCE(Descripcion, '') = ? AND COALESCE(DescripcionTactil, '') = ? "
+                          "AND COALESCE(LugarPreparacion, '') = ? AND COALESCE(CodigoBarras, '') = ? "
+                          "AND COALESCE(IVAarticulo, 0) = ? AND COALESCE(IvaCompra, 0) = ? "
+                          "AND COALESCE(PVP1, 0) = ? AND COALESCE(PVP2, 0) = ? AND COALESCE(PVP3, 0) = ? "
+                          "AND COALESCE(PVP4, 0) = ? AND COALESCE(PVP5, 0) = ? AND COALESCE(PVP6, 0) = ? "
+                          "AND COALESCE(PVP7, 0) = ? AND COALESCE(PVP8, 0) = ? AND COALESCE(PVP9, 0) = ? "
+                          "AND COALESCE(PVP10, 0) = ?")
+                : TPV_SQL("UPDATE MaestroArticulos SET CodigoFamilia = ?, Descripcion = ?, DescripcionTactil = ?, "
+                          "PVP1 = ?, PVP2 = ?, PVP3 = ?, PVP4 = ?, PVP5 = ?, PVP6 = ?, PVP7 = ?, PVP8 = ?, "
+                          "PVP9 = ?, PVP10 = ?, StockMax = 0, LugarPreparacion = ?, IVAarticulo = ?, "
+                          "IvaCompra = ?, CodigoBarras = ? WHERE Codigo = ?"),
+            v);
+        if (filas == 0 && mismoCodigo && DameArticuloRapido(app, a.Codigo))
+            throw db::DbError(db::ErrorKind::Other, QStringLiteral("el artículo ") + a.Codigo
+                                                        + QStringLiteral(" se ha modificado en otra caja; vuelva a cargarlo"));
         if (filas == 0)
             throw db::DbError(db::ErrorKind::Other,
                               QStringLiteral("no existe el artículo ") + a.Codigo + QStringLiteral(" que se modificaba"));

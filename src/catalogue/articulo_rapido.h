@@ -80,8 +80,12 @@ double DameRecargoTipoIva(App &app, double iva);
 // the surcharge rate of its VAT. With an extra, the article joins the group
 // unless it is already a member, with the group's count of free extras.
 // Nothing stays written when a step fails. Throws db::DbError, also when
-// the code is taken or the extra's group has no rows.
+// the code is taken or the extra's group has no rows. With `leido` (the
+// article as the form loaded it) an update changes the row only while it
+// still holds what was read: one changed at another till meanwhile is no
+// save, and the error says so.
 void GrabaArticuloRapido(App &app, const ArticuloRapido &articulo, bool modificar,
-                         const std::optional<AltaExtra> &extra = std::nullopt);
+                         const std::optional<AltaExtra> &extra = std::nullopt,
+                         const ArticuloRapido *leido = nullptr);
 
 } // namespace tpv

@@ -474,8 +474,10 @@ void FrmNuevoArticulo::CargaArticuloExistente(const QString &codigo)
         return;
     const auto leido = AtrapaPaso([&] { return DameArticuloRapido(m_app, codigo); });
     ponMarca(QString());
+    m_leido.reset();
     if (!leido || !leido.valor())
         return;
+    m_leido = leido.valor();
     const ArticuloRapido &a = *leido.valor();
     ponMarca(QString::fromLatin1(kModificado));
     CargandoArticulo = true;
@@ -610,7 +612,7 @@ bool FrmNuevoArticulo::grabar()
     if (EsExtra)
         extra = AltaExtra{CodigoExtra, GExtras->currentText(), pvpcero->isChecked()};
     const bool modificar = marcaEdicion() == QLatin1String(kModificado);
-    if (const auto r = AtrapaPaso([&] { GrabaArticuloRapido(m_app, a, modificar, extra); }); !r) {
+    if (const auto r = AtrapaPaso([&] { GrabaArticuloRapido(m_app, a, modificar, extra, m_leido ? &*m_leido : nullptr); }); !r) {
         Aviso(m_app, QStringLiteral("Error al grabar nuevo articulo .") + r.error());
         return false;
     }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "catalogue/articulo_rapido.h"
 #include "catalogue/dialogo_constructor.h"
 #include "ui/declaraciones_pantalla.h"
 
 #include <array>
+#include <optional>
 
 class QListWidgetItem;
 
@@ -100,6 +102,9 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    // The article as the look-up read it; the save changes it only while
+    // the stored row still holds that.
+    std::optional<ArticuloRapido> m_leido;
     void preparar();
     void escribe(const QString &texto);
     void borraUltimo();

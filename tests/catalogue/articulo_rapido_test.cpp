@@ -431,6 +431,47 @@ TEST_P(FrmNuevoArticuloScreen, AnUpdateThatFindsNoArticleIsNoSave)
     EXPECT_EQ(db().query(QStringLiteral("SELECT * FROM MaestroArticulos")).recordCount(), 2);
 }
 
+// An article another till changes between the look-up and the save keeps
+// that till's change: each column the form read is a change elsewhere.
+TEST_P(FrmNuevoArticuloScreen, AnArticleChangedAtAnotherTillIsNotOverwritten)
+{
+    const struct {
+        const char *cambio;
+        const char *columna;
+        const char *queda;
+    } kCasos[] = {
+        {"UPDATE MaestroArticulos SET PVP2 = 2 WHERE Codigo = '1200'", "PVP2", "2"},
+        {"UPDATE MaestroArticulos SET Descripcion = 'AGUA FRIA' WHERE Codigo = '1200'", "Descripcion", "AGUA FRIA"},
+        {"UPDATE MaestroArticulos SET IVAarticulo = 21 WHERE Codigo = '1200'", "IVAarticulo", "21"},
+    };
+    for (const auto &c : kCasos) {
+        SCOPED_TRACE(c.columna);
+        db().execute(QStringLiteral("UPDATE MaestroArticulos SET Descripcion = 'AGUA 1200', PVP2 = 1.5, IVAarticulo = NULL "
+                                    "WHERE Codigo = '1200'"));
+        int avisos = 0;
+        test::Ganchos<AvisoServidorArticulos>(t.app()).ArticuloGrabado = [&avisos](App &) { ++avisos; };
+        FrmNuevoArticulo f(t.app());
+        abre(f, [&](FrmNuevoArticulo &s) {
+            foco(s.lblcodigo);
+            s.lblcodigo->setText(QStringLiteral("1200"));
+            foco(s.txtNombre[3]);
+            ASSERT_EQ(s.marcaEdicion(), QStringLiteral("MODIFICADO"));
+            db().execute(QString::fromLatin1(c.cambio));
+            s.txtNombre[4]->setText(QStringLiteral("1,75"));
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+                EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.contains(QStringLiteral("otra caja")))
+                    << t->state<EstadoDialogos>().TextoMensaje.toStdString();
+                m.accept();
+            });
+            s.FpGrabar->click();
+            s.reject();
+        });
+        EXPECT_EQ(avisos, 0);
+        EXPECT_EQ(articulo(QStringLiteral("1200")).value(QString::fromLatin1(c.columna)).toString(),
+                  QString::fromLatin1(c.queda));
+    }
+}
+
 TEST_P(FrmNuevoArticuloScreen, TypingANameListsSimilarArticlesAndABarcodeTakenIsRefused)
 {
     FrmNuevoArticulo f(t.app());
