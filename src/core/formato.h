@@ -28,10 +28,12 @@ QString FormateaDosDecimales(Centimos c);
 QString TextoNumero(double x);
 // A number written as text in the system's form; 0 when it is none.
 double NumeroDeTexto(const QString &texto);
-// A price as an edit box shows it for correction: two decimals at least,
-// every further decimal it holds (a fuel's 1,459), no thousands grouping
-// (the save reads the box back), the decimal separator ',' with `coma`
-// and '.' without: 1.5 -> "1,50", 1.459 -> "1,459", 1234.5 -> "1234,50".
+// An article's unit price as its stored PVP column holds it (fractions of
+// a cent for fuel, so no cents value), as an edit box shows it for
+// correction: two decimals at least, every further decimal it holds (a
+// fuel's 1,459), no thousands grouping (the save reads the box back), the
+// decimal separator ',' with `coma` and '.' without: 1.5 -> "1,50",
+// 1.459 -> "1,459", 1234.5 -> "1234,50".
 QString TextoPrecioCaja(double pvp, bool coma);
 // A number typed in an edit box, read as the currency mode writes it: with
 // `coma` the system's reading (NumeroDeTexto); without it ',' and '.' are

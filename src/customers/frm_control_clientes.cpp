@@ -311,8 +311,8 @@ void FrmControlClientes::eligeSinMarcar(int fila)
         Option1[0]->setChecked(true);
         GuardaAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("MostrarAlbaranes"), QStringLiteral("0"));
     }
-    // The customer whose notes "Todos" lists keeps that list and its
-    // marks, unless a change of period waits to be listed.
+    // The customer already shown with all its notes keeps them listed with
+    // their marks, unless a change of period waits to be listed.
     if (yaTodos && !Timer2->isActive() && !ClienteCodigo.isEmpty() && m_clientes.at(fila).CodInterno == ClienteCodigo) {
         haceActual(fila);
         DescuentoLitro = 0;

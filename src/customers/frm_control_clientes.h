@@ -71,8 +71,9 @@ public:
 
     // A press on grid row `fila`: chooses its customer, as muestraCliente
     // does, under the filter "Todos", and in the several-customers mode
-    // marks or unmarks it. A press on the customer whose notes "Todos"
-    // already lists only makes its row current: the marks stay.
+    // marks or unmarks it. A press on the customer already shown with all
+    // its notes (the filter "Todos") only makes its row current: the marks
+    // stay.
     void EligeCliente(int fila);
     // Scrolls the list one row and chooses the customer `paso` rows below
     // (above when negative), never past the first or the last row: at an end

@@ -906,8 +906,8 @@ TEST_P(CuentasClientesTest, AFailedListingKeepsThePreviousLists)
     EXPECT_TRUE(cuentas.MshCredito->isVisibleTo(&cuentas));
 }
 
-// A press on the customer whose notes "Todos" lists keeps that list: the
-// notes marked on it stay, only the typed fuel discount goes. Another
+// A press on the customer already shown with all its notes (the filter
+// "Todos") keeps them listed: the notes marked on it stay, only the typed fuel discount goes. Another
 // filter, another customer (pressed or moved to) or a new period lists
 // anew.
 TEST_P(CuentasClientesTest, ThePressOnTheListedCustomerKeepsItsMarks)
